@@ -1,0 +1,41 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+    LaunchOptions options;
+    CLI::App app{"Dustmere: an idle town-building game"};
+    app.set_version_flag("--version", std::string("dustmere ") + DUSTMERE_VERSION);
+    app.add_option("--data-dir", options.dataDir, "Folder of the saved game (default $XDG_DATA_HOME/dustmere)");
+    app.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: beside the executable)");
+    uint64_t seed = 0;
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
+    std::string size;
+    app.add_option("--size", size, "Window size WxH (default 540x960)");
+    app.add_option("--system-language", options.systemLanguage,
+                   "Language code the first start takes as the system's (for example ru, en)");
+    app.add_flag("--headless", options.headless, "Run without a display and without sound");
+    app.add_option("--script", options.scriptFile, "Drive the game with the automation commands of FILE");
+    auto* check = app.add_option("--check-content", options.checkContentDir,
+                                 "Check the content (of DIR, default the assets in use) and exit")
+                      ->expected(0, 1);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, app.exit(e)};
+    }
+    options.checkContent = check->count() > 0;
+    if (seedOption->count() > 0) options.seed = seed;
+    if (!size.empty()) {
+        std::smatch match;
+        if (!std::regex_match(size, match, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+            std::fprintf(stderr, "--size: expected WxH, for example 540x960, got \"%s\"\n", size.c_str());
+            return {std::nullopt, 2};
+        }
+        options.width = std::stoi(match[1]);
+        options.height = std::stoi(match[2]);
+    }
+    return {options, 0};
+}
