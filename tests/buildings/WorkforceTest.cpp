@@ -105,14 +105,17 @@ TEST_F(WorkforceTest, BuildingIsManagedByAnyManagementFeature) {
         const char* what;
         Setup setup;
     };
-    for (Case c : {Case{"manager", [](ScriptableBuilding& b, auto, auto) { b.managerAvailable = true; }},
-                   Case{"send workers", [](ScriptableBuilding& b, auto, auto) { b.managedSendWorkers = true; }},
-                   Case{"workers", [](ScriptableBuilding& b, auto, auto) { b.managedWorkers = true; }},
-                   Case{"trade", [](ScriptableBuilding& b, auto, auto) { b.managedSellBuyResources = true; }},
-                   Case{"prayer", [](ScriptableBuilding& b, auto, auto) { b.managedPrayer = true; }},
-                   Case{"mining", [](ScriptableBuilding& b, const ScriptableItem* i,
-                                     auto) { b.minedResources = {{i, 100, 1}}; }},
-                   Case{"crafting", [](ScriptableBuilding& b, auto, const ScriptableRecipe* r) { b.craft = {r}; }}}) {
+    for (Case c :
+         {Case{"manager", [](ScriptableBuilding&b, auto, auto) { b.managerAvailable = true; }},
+          Case{"send workers", [](ScriptableBuilding&b, auto, auto) { b.managedSendWorkers = true; }},
+          Case{"workers", [](ScriptableBuilding&b, auto, auto) { b.managedWorkers = true; }},
+          Case{"trade", [](ScriptableBuilding&b, auto, auto) { b.managedSellBuyResources = true; }},
+          Case{"prayer", [](ScriptableBuilding&b, auto, auto) { b.managedPrayer = true; }},
+          Case{"mining",
+               [](ScriptableBuilding&b, const ScriptableItem*i, auto) {
+                   b.minedResources = {{i, 100, 1}};
+               }},
+          Case{"crafting", [](ScriptableBuilding&b, auto, const ScriptableRecipe*r) { b.craft = {r}; }}}) {
         ScriptableBuilding building;
         EXPECT_FALSE(Global::BuildingIsManaged(building));
         c.setup(building, &ore, &recipe);

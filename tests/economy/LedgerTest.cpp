@@ -71,15 +71,15 @@ TEST_F(LedgerTest, FreeSpaceByStorage) {
     SetStored(water, 4999);
     SetStored(dollars, 21000);
     SetStored(gold, 7);
-    SetShop(wood, 500);  // the shop stock fills no storage
+    SetShop(wood, 500);                   // the shop stock fills no storage
     Global::instruments[0].amount = 300;  // nor do tools
 
     struct Case {
         const ScriptableItem* item;
         int64_t free;
     };
-    for (Case c : {Case{wood, 5000}, Case{stone, 5000}, Case{axe, 5000}, Case{water, 1},
-                   Case{gold, -1000}, Case{dollars, -1000}, Case{coins, -1}, Case{nullptr, 0}}) {
+    for (Case c : {Case{wood, 5000}, Case{stone, 5000}, Case{axe, 5000}, Case{water, 1}, Case{gold, -1000},
+                   Case{dollars, -1000}, Case{coins, -1}, Case{nullptr, 0}}) {
         EXPECT_EQ(Global::FreeSpaceInStorage(c.item), c.free) << (c.item ? c.item->name : "no item");
     }
     EXPECT_EQ(Global::TotalResources(), 5000);
@@ -104,10 +104,10 @@ TEST_F(LedgerTest, AddResourceFillsUpToTheFreeSpace) {
         int64_t after;
         size_t notices;
     };
-    for (Case c : {Case{9900, 300, true, 10000, 1}, Case{9900, 300, false, 10000, 0},
-                   Case{9900, 100, true, 10000, 0}, Case{0, 300, true, 300, 0},
-                   Case{10000, 5, true, 10000, 1}, Case{12000, 5, true, 12000, 1},
-                   Case{12000, 5, false, 12000, 0}}) {
+    for (Case c :
+         {Case{9900, 300, true, 10000, 1}, Case{9900, 300, false, 10000, 0}, Case{9900, 100, true, 10000, 0},
+          Case{0, 300, true, 300, 0}, Case{10000, 5, true, 10000, 1}, Case{12000, 5, true, 12000, 1},
+          Case{12000, 5, false, 12000, 0}}) {
         Global::notifications.clear();
         Global::showInfoPanel = c.infoPanel;
         SetStored(wood, c.stored);
@@ -183,8 +183,8 @@ TEST_F(LedgerTest, IncreaseDollarsLimitsTheIncrementNotTheStock) {
     struct Case {
         int64_t stored, add, after;
     };
-    for (Case c : {Case{19000, 5000, 24000}, Case{0, 50000, 20000}, Case{100, -40, 100},
-                   Case{0, 20000, 20000}}) {
+    for (Case c :
+         {Case{19000, 5000, 24000}, Case{0, 50000, 20000}, Case{100, -40, 100}, Case{0, 20000, 20000}}) {
         SetStored(dollars, c.stored);
         Global::IncreaseDollars(c.add);
         EXPECT_EQ(Global::GetDollarsAmount(), c.after) << c.stored << " + " << c.add;
@@ -215,9 +215,9 @@ TEST_F(LedgerTest, AffordabilityCountsTheShopFirstAndNeedsMoreThanAnEqualStock) 
         int64_t stored, shop, cost;
         bool enough;
     };
-    for (Case c : {Case{50, 0, 50, false}, Case{50, 0, 49, true}, Case{100, 30, 50, true},
-                   Case{20, 30, 50, false}, Case{21, 30, 50, true}, Case{0, 30, 30, true},
-                   Case{0, 0, 0, true}, Case{0, 0, 1, false}}) {
+    for (Case c :
+         {Case{50, 0, 50, false}, Case{50, 0, 49, true}, Case{100, 30, 50, true}, Case{20, 30, 50, false},
+          Case{21, 30, 50, true}, Case{0, 30, 30, true}, Case{0, 0, 0, true}, Case{0, 0, 1, false}}) {
         SetStored(wood, c.stored);
         SetShop(wood, c.shop);
         EXPECT_EQ(Global::EnoughResource({wood, c.cost}), c.enough)

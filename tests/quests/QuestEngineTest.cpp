@@ -26,8 +26,12 @@ protected:
         StateTest::TearDown();
     }
 
-    Quest& Record(const ScriptableQuest& quest) { return Global::quests[Global::FindQuestIndexInGlobalList(quest.name)]; }
-    void SetWood(int64_t amount) { Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount = amount; }
+    Quest& Record(const ScriptableQuest& quest) {
+        return Global::quests[Global::FindQuestIndexInGlobalList(quest.name)];
+    }
+    void SetWood(int64_t amount) {
+        Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount = amount;
+    }
     void Build() { Global::buildings[0].level = 1; }
     void Research() { Global::researches[0].level = 1; }
 
@@ -70,11 +74,12 @@ TEST_F(QuestEngineTest, OnlyOpenQuestsAreEvaluated) {
         QuestType type;
         bool accepted, completed, predecessorDone, announced;
     };
-    for (Case c : {Case{QuestType::story, true, false, true, true}, Case{QuestType::story, false, false, true, false},
-                   Case{QuestType::story, true, true, true, false}, Case{QuestType::story, true, false, false, false},
-                   Case{QuestType::achievement, false, false, true, true},
-                   Case{QuestType::achievement, false, true, true, false},
-                   Case{QuestType::achievement, false, false, false, false}}) {
+    for (Case c :
+         {Case{QuestType::story, true, false, true, true}, Case{QuestType::story, false, false, true, false},
+          Case{QuestType::story, true, true, true, false}, Case{QuestType::story, true, false, false, false},
+          Case{QuestType::achievement, false, false, true, true},
+          Case{QuestType::achievement, false, true, true, false},
+          Case{QuestType::achievement, false, false, false, false}}) {
         ContentFixture local;
         auto& first = local.Quest("First");
         auto& quest = local.Quest("Goal", c.type);
