@@ -13,7 +13,9 @@ AdvertisingService& Advertising() {
     return *installed;
 }
 
-void InstallAdvertisingService(std::unique_ptr<AdvertisingService> service) { installed = std::move(service); }
+void InstallAdvertisingService(std::unique_ptr<AdvertisingService> service) {
+    installed = std::move(service);
+}
 
 void DesktopVideoService::Initialize(const std::string& gameId, bool testMode) {
     Log::Info("Rewarded videos: desktop stand-in for game " + gameId + (testMode ? " (test mode)" : ""));
@@ -47,7 +49,8 @@ void DesktopVideoService::Skip() {
     playing.clear();
     untilReady = warmUpSeconds;
     readyReported = false;
-    pending.push_back([placement](AdvertisingListener& l) { l.OnVideoFinished(placement, VideoResult::skipped); });
+    pending.push_back(
+        [placement](AdvertisingListener& l) { l.OnVideoFinished(placement, VideoResult::skipped); });
 }
 
 void DesktopVideoService::Update(float dt) {
@@ -58,7 +61,8 @@ void DesktopVideoService::Update(float dt) {
             playing.clear();
             untilReady = warmUpSeconds;  // the next video loads after this one
             readyReported = false;
-            pending.push_back([placement](AdvertisingListener& l) { l.OnVideoFinished(placement, VideoResult::finished); });
+            pending.push_back(
+                [placement](AdvertisingListener& l) { l.OnVideoFinished(placement, VideoResult::finished); });
         }
     } else if (initialized && untilReady > 0) {
         untilReady -= dt;
@@ -73,4 +77,3 @@ void DesktopVideoService::Update(float dt) {
     for (auto& callback : now)
         if (listener) callback(*listener);
 }
-

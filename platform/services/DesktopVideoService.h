@@ -30,7 +30,7 @@ private:
     bool initialized = false;
     float untilReady = 0;  // seconds of warm-up left; ready at 0
     bool readyReported = false;
-    std::string playing;   // the placement on screen, empty when none
+    std::string playing;  // the placement on screen, empty when none
     float played = 0;
     std::deque<std::function<void(AdvertisingListener&)>> pending;  // delivered by Update
 };
