@@ -42,8 +42,9 @@ void SetAmount(const std::string& key, int64_t amount) {
 // Lays the saved amount over `amount` when the key exists. A text that is not a whole 64-bit
 // number keeps the fresh value: losing one stock beats refusing the whole save.
 void LoadAmount(const std::string& key, int64_t& amount) {
-    if (!Prefs().HasKey(key)) return;
-    std::string text = Prefs().GetString(key);
+    std::optional<std::string> stored = Prefs().FindString(key);
+    if (!stored && !Prefs().HasKey(key)) return;  // never saved
+    std::string text = stored.value_or("");
     int64_t parsed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
@@ -175,6 +176,8 @@ bool LoadSettings() {
 
 bool LoadAllData() {
     CreateNullLists();
+    // Read from one snapshot: consistent, and far quicker than a read lock per key.
+    PreferenceStore::Transaction snapshot(Prefs());
     if (!Prefs().HasKey(kSave)) return false;
 
     adsDisabled = GetBool("Shop_ADS_State");

@@ -38,6 +38,7 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0);
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
     std::optional<int32_t> FindInt(const std::string& key);
+    std::optional<std::string> FindString(const std::string& key);
 
     // Each returns false (and logs) when the value could not be written.
     bool SetInt(const std::string& key, int32_t value);
