@@ -1,0 +1,43 @@
+#pragma once
+// The desktop shell: window (or an offscreen one), renderer, fonts, textures, sound, input.
+// This header is SDL-free so app/ and bench/ can use the shell without including SDL.
+#include <memory>
+#include <string>
+
+struct DesktopOptions {
+    int width = 540;  // window size in pixels; the interface is laid out at 540x960 and scaled
+    int height = 960;
+    bool headless = false;   // offscreen video and dummy audio: no display, no sound card
+    std::string assetsDir;   // holds sprites/ and sounds/
+};
+
+// What one pump of the window's events asked of the game.
+struct DesktopEvents {
+    bool quit = false;   // window closed, SIGINT or SIGTERM
+    bool paused = false;   // minimised
+    bool resumed = false;  // restored after a minimise
+};
+
+class Desktop {
+public:
+    // Opens the shell, or returns nullptr with a one-line reason in error.
+    static std::unique_ptr<Desktop> Open(const DesktopOptions& options, std::string& error);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    int Width() const;
+    int Height() const;
+    // Pixels per reference pixel of the 540x960 layout.
+    float Scale() const;
+
+    DesktopEvents PumpEvents();
+    // Seconds since the shell opened, from the monotonic timer.
+    double Seconds() const;
+
+    struct Impl;
+
+private:
+    explicit Desktop(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl;
+};
