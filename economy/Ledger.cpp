@@ -55,13 +55,20 @@ int64_t StoredOfStorage(StorageType storage) {
     return total;
 }
 
-int64_t BankCapacity() { return dollarsMaxDefault + AvailableDollarsMaxValue(); }
-int64_t WarehouseCapacity() { return itemsAmountMax + AvailableAmountResources(); }
-int64_t WaterCapacity() { return waterAmountMax + AvailableWaterAmountResources(); }
+int64_t BankCapacity() {
+    return dollarsMaxDefault + AvailableDollarsMaxValue();
+}
+int64_t WarehouseCapacity() {
+    return itemsAmountMax + AvailableAmountResources();
+}
+int64_t WaterCapacity() {
+    return waterAmountMax + AvailableWaterAmountResources();
+}
 
 void RaiseStorageFull(const std::string& storageName) {
     if (!showInfoPanel) return;
-    AddNotificationUnlessListed(Notifications{nullptr, "The " + storageName + " is full", NotificationsType::resource});
+    AddNotificationUnlessListed(
+        Notifications{nullptr, "The " + storageName + " is full", NotificationsType::resource});
 }
 
 // What of a cost the shop stock covers, and what is left for the stored stock.
@@ -82,26 +89,52 @@ ShopShare ShareOfShop(const ScriptableItemAndAmount& ingredient) {
 
 }  // namespace
 
-int64_t GetCoinsAmount() { return StoredAmount(kCoins); }
-void IncreaseCoins(int64_t increaseBy) { ChangeStored(kCoins, increaseBy); }
-void DecreaseCoins(int64_t value) { ChangeStored(kCoins, -value); }
-int64_t GetDollarsAmount() { return StoredAmount(kDollars); }
-void IncreaseDollars(int64_t increaseBy) { ChangeStored(kDollars, ClampInSinglePrecision(increaseBy, BankCapacity())); }
-void DecreaseDollars(int64_t value) { ChangeStored(kDollars, -value); }
+int64_t GetCoinsAmount() {
+    return StoredAmount(kCoins);
+}
+void IncreaseCoins(int64_t increaseBy) {
+    ChangeStored(kCoins, increaseBy);
+}
+void DecreaseCoins(int64_t value) {
+    ChangeStored(kCoins, -value);
+}
+int64_t GetDollarsAmount() {
+    return StoredAmount(kDollars);
+}
+void IncreaseDollars(int64_t increaseBy) {
+    ChangeStored(kDollars, ClampInSinglePrecision(increaseBy, BankCapacity()));
+}
+void DecreaseDollars(int64_t value) {
+    ChangeStored(kDollars, -value);
+}
 
-int64_t AvailableDollarsMaxValue() { return BuildingCapacity(&ScriptableBuilding::dollarsStorage); }
-int64_t AvailableAmountResources() { return BuildingCapacity(&ScriptableBuilding::resourceStorage); }
-int64_t AvailableWaterAmountResources() { return BuildingCapacity(&ScriptableBuilding::waterStorage); }
-int64_t TotalResources() { return StoredOfStorage(StorageType::warehouse); }
-int64_t TotalWaterResources() { return StoredOfStorage(StorageType::waterTower); }
+int64_t AvailableDollarsMaxValue() {
+    return BuildingCapacity(&ScriptableBuilding::dollarsStorage);
+}
+int64_t AvailableAmountResources() {
+    return BuildingCapacity(&ScriptableBuilding::resourceStorage);
+}
+int64_t AvailableWaterAmountResources() {
+    return BuildingCapacity(&ScriptableBuilding::waterStorage);
+}
+int64_t TotalResources() {
+    return StoredOfStorage(StorageType::warehouse);
+}
+int64_t TotalWaterResources() {
+    return StoredOfStorage(StorageType::waterTower);
+}
 
 std::string GetStorageTypeForItem(const ScriptableItem* item) {
     if (const auto* resource = dynamic_cast<const ScriptableResource*>(item)) {
         switch (resource->storageType) {
-            case StorageType::warehouse: return "Warehouse";
-            case StorageType::bank: return "Bank";
-            case StorageType::waterTower: return "Water Storage";
-            default: return "";
+            case StorageType::warehouse:
+                return "Warehouse";
+            case StorageType::bank:
+                return "Bank";
+            case StorageType::waterTower:
+                return "Water Storage";
+            default:
+                return "";
         }
     }
     if (dynamic_cast<const ScriptableInstrument*>(item)) return "Warehouse";
@@ -111,12 +144,17 @@ std::string GetStorageTypeForItem(const ScriptableItem* item) {
 int64_t FreeSpaceInStorage(const ScriptableItem* item) {
     if (const auto* resource = dynamic_cast<const ScriptableResource*>(item)) {
         switch (resource->storageType) {
-            case StorageType::none: return -1;
+            case StorageType::none:
+                return -1;
             // The bank holds dollars: its free space is measured against them whatever is asked.
-            case StorageType::bank: return BankCapacity() - GetDollarsAmount();
-            case StorageType::warehouse: return WarehouseCapacity() - TotalResources();
-            case StorageType::waterTower: return WaterCapacity() - TotalWaterResources();
-            default: return 0;
+            case StorageType::bank:
+                return BankCapacity() - GetDollarsAmount();
+            case StorageType::warehouse:
+                return WarehouseCapacity() - TotalResources();
+            case StorageType::waterTower:
+                return WaterCapacity() - TotalWaterResources();
+            default:
+                return 0;
         }
     }
     // Tools are limited by the warehouse's free space but do not fill it.
@@ -233,7 +271,8 @@ std::vector<Resource> AvailebleResourcesForCamp() {
     for (const Resource& entry : resources) {
         int shop = FindResourceIndexInGlobalListShop(entry.name);
         bool shown = entry.item->increaseAmount > 0 || entry.item->storageType == StorageType::bank ||
-                     MinedOrCraftedByABuiltBuilding(entry.item) || (shop >= 0 && resourcesShop[shop].amount >= 1);
+                     MinedOrCraftedByABuiltBuilding(entry.item) ||
+                     (shop >= 0 && resourcesShop[shop].amount >= 1);
         if (shown) listed.push_back(entry);
     }
     return listed;

@@ -11,8 +11,12 @@ std::function<void()> checkQuestsHook;
 std::function<void(const std::string&)> showInfoHook;
 }  // namespace
 
-void SetCheckQuests(std::function<void()> checkQuests) { checkQuestsHook = std::move(checkQuests); }
-void SetShowInfo(std::function<void(const std::string&)> showInfo) { showInfoHook = std::move(showInfo); }
+void SetCheckQuests(std::function<void()> checkQuests) {
+    checkQuestsHook = std::move(checkQuests);
+}
+void SetShowInfo(std::function<void(const std::string&)> showInfo) {
+    showInfoHook = std::move(showInfo);
+}
 
 }  // namespace QuestEngineHooks
 
@@ -49,8 +53,12 @@ int ResearchLevel(const ScriptableResearch* research) {
     return index < 0 ? 0 : researches[index].level;
 }
 
-bool BuildingMet(const ScriptableBuilding* building) { return BuildingLevel(building) != 0; }
-bool ResearchMet(const ScriptableResearch* research) { return ResearchLevel(research) >= 1; }
+bool BuildingMet(const ScriptableBuilding* building) {
+    return BuildingLevel(building) != 0;
+}
+bool ResearchMet(const ScriptableResearch* research) {
+    return ResearchLevel(research) >= 1;
+}
 
 bool CriteriaMet(const ScriptableQuest& quest) {
     return std::all_of(quest.items.begin(), quest.items.end(), ItemMet) &&
@@ -63,15 +71,17 @@ bool IsOpen(const Quest& record) {
     return record.item->questType == QuestType::achievement || record.accepted;
 }
 
-bool ShowsLines() { return language == Languages::Eng || language == Languages::Rus; }
+bool ShowsLines() {
+    return language == Languages::Eng || language == Languages::Rus;
+}
 
 std::string LocalName(const ScriptableItem& item) {
     return language == Languages::Rus ? item.nameRus : item.nameEng;
 }
 
 QuestTask ItemLine(const ScriptableItemAndAmount& entry, bool completed) {
-    return QuestTask{entry.item->image, LocalName(*entry.item) + " : " + std::to_string(entry.amount), completed,
-                     QuestTaskType::resources, entry.item};
+    return QuestTask{entry.item->image, LocalName(*entry.item) + " : " + std::to_string(entry.amount),
+                     completed, QuestTaskType::resources, entry.item};
 }
 
 template <class Change>
@@ -101,13 +111,15 @@ void CheckAllQuestEvent() {
             continue;
         }
         std::string text = "Quest " + quest.name + " is Completed";
-        if (AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest})) ShowInfo(text);
+        if (AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest}))
+            ShowInfo(text);
     }
 }
 
 const ScriptableQuest* FindCurrentStoryQuest() {
     for (const Quest& record : quests) {
-        if (record.item->questType == QuestType::story && record.accepted && !record.completed) return record.item;
+        if (record.item->questType == QuestType::story && record.accepted && !record.completed)
+            return record.item;
     }
     return nullptr;
 }
@@ -178,12 +190,14 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     for (const ScriptableBuilding* building : quest.buildings) {
         if (!building) continue;
         std::string text = russian ? "Построить : " + building->nameRus : "Building : " + building->nameEng;
-        tasks.push_back({building->sprite, text, BuildingLevel(building) > 0, QuestTaskType::buildings, building});
+        tasks.push_back(
+            {building->sprite, text, BuildingLevel(building) > 0, QuestTaskType::buildings, building});
     }
     for (const ScriptableResearch* research : quest.researches) {
         if (!research) continue;
         std::string text = russian ? "Изучить : " + research->nameRus : "Research : " + research->nameEng;
-        tasks.push_back({research->sprite, text, ResearchLevel(research) > 0, QuestTaskType::reserches, research});
+        tasks.push_back(
+            {research->sprite, text, ResearchLevel(research) > 0, QuestTaskType::reserches, research});
     }
     return tasks;
 }
@@ -193,8 +207,8 @@ std::vector<QuestTask> GetRewardForQuest(const ScriptableQuest& quest) {
     if (!ShowsLines()) return rewards;
     if (quest.rewardInhabitants > 0) {
         std::string label = language == Languages::Rus ? "Жители : " : "Inhabitants : ";
-        rewards.push_back(
-            {nullptr, label + std::to_string(quest.rewardInhabitants), false, QuestTaskType::inhabitans, nullptr});
+        rewards.push_back({nullptr, label + std::to_string(quest.rewardInhabitants), false,
+                           QuestTaskType::inhabitans, nullptr});
     }
     for (const ScriptableItemAndAmount& reward : quest.rewardItems) {
         if (reward.item) rewards.push_back(ItemLine(reward, false));
