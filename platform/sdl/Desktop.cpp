@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/engine/Log.h"
 #include "platform/sdl/DesktopImpl.h"
@@ -59,6 +60,8 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Plain memory for the window's pixels: no GL driver is loaded where there is no screen.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     } else if (!HasDisplay()) {
         error = "No display found (DISPLAY/WAYLAND_DISPLAY not set); run with --headless to play without a window.";
         return nullptr;
@@ -164,4 +167,41 @@ DesktopEvents Desktop::PumpEvents() {
     }
     if (quitSignal) events.quit = true;
     return events;
+}
+
+void Desktop::BeginFrame() {
+    // An earth colour under everything: what shows where the map has no picture.
+    SDL_SetRenderDrawColor(impl->renderer, 0x6b, 0x54, 0x3a, 0xff);
+    SDL_RenderClear(impl->renderer);
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void Desktop::EndFrame() {
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Desktop::Present() { SDL_RenderPresent(impl->renderer); }
+
+bool Desktop::SaveScreenshot(const std::string& file, std::string& error) {
+    const int width = Width(), height = Height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = std::string("Cannot make the screenshot: ") + SDL_GetError();
+        return false;
+    }
+    std::error_code ignored;
+    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+    bool saved = SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                      surface->pitch) == 0;
+    if (!saved) error = std::string("Cannot read the window's pixels: ") + SDL_GetError();
+    if (saved && IMG_SavePNG(surface, file.c_str()) != 0) {
+        saved = false;
+        error = "Cannot write " + file + ": " + IMG_GetError();
+    }
+    SDL_FreeSurface(surface);
+    return saved;
 }

@@ -32,6 +32,14 @@ public:
     float Scale() const;
 
     DesktopEvents PumpEvents();
+
+    // A frame: BeginFrame clears and starts the interface, the scene is drawn between them,
+    // EndFrame draws the interface on top. Present shows it; a screenshot reads it back first.
+    void BeginFrame();
+    void EndFrame();
+    void Present();
+    // Writes what the last frame drew as a PNG; false with a reason when it cannot.
+    bool SaveScreenshot(const std::string& file, std::string& error);
     // Seconds since the shell opened, from the monotonic timer.
     double Seconds() const;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -13,13 +13,8 @@ namespace {
 
 class DataDirTest : public testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("dustmere-datadir-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
+    TempDir temp;
+    fs::path root{temp.path};
 };
 
 TEST_F(DataDirTest, ChoosesOptionThenXdgThenHomeAndCreatesIt) {

@@ -1,0 +1,341 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
+
+// True when the error says the file is busy elsewhere, not that it is broken.
+bool IsInUse(int code) {
+    int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string CompactUtcStamp(std::chrono::system_clock::time_point now) {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Moves the store and its journal companions aside; returns the new name of the store file.
+std::optional<std::string> MoveAside(const std::string& path, std::chrono::system_clock::time_point now) {
+    std::string target = path + ".corrupt-" + CompactUtcStamp(now);
+    for (int n = 2; fs::exists(target); ++n)
+        target = path + ".corrupt-" + CompactUtcStamp(now) + "-" + std::to_string(n);
+    std::error_code error;
+    fs::rename(path, target, error);
+    if (error) {
+        Log::Error("Could not move the damaged save file " + path + " aside: " + error.message());
+        return std::nullopt;
+    }
+    // A journal left beside a fresh file would be replayed into it, so it moves too.
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (!fs::exists(path + companion)) continue;
+        fs::rename(path + companion, target + companion, error);
+        if (error) {
+            Log::Error("Could not move " + path + companion + " aside: " + error.message());
+            return std::nullopt;
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+struct PreferenceStore::Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+
+    // Binds the key and leaves the statement ready to step; the key must outlive the step.
+    sqlite3_stmt* With(const std::string& key) {
+        sqlite3_reset(stmt);
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return stmt;
+    }
+};
+
+namespace {
+
+// Runs the statement to its end and resets it; true when it finished without error.
+bool StepToEnd(sqlite3_stmt* stmt) {
+    int code = sqlite3_step(stmt);
+    while (code == SQLITE_ROW) code = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return code == SQLITE_DONE;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db(db), path(std::move(path)) {}
+
+PreferenceStore::~PreferenceStore() {
+    selectValue.reset();
+    upsertValue.reset();
+    deleteValue.reset();
+    sqlite3_close(db);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& path, ConnectError& error) {
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, path));
+    auto fail = [&](int failedCode) {
+        error.text =
+            db && sqlite3_errcode(db) == failedCode ? sqlite3_errmsg(db) : sqlite3_errstr(failedCode);
+        error.inUse = IsInUse(failedCode);
+        return nullptr;
+    };
+    if (code != SQLITE_OK) return fail(code);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+
+    std::string check;
+    code = sqlite3_exec(
+        db, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &check, nullptr);
+    if (code != SQLITE_OK) return fail(code);
+    if (check != "ok") {
+        error.text = "the file is damaged (" + check + ")";
+        return nullptr;
+    }
+    // An existing table of another shape is not ours to reuse. Nothing is written before these
+    // checks pass, so a file moved aside keeps its bytes.
+    std::vector<std::string> columns;
+    code = sqlite3_exec(
+        db, "SELECT name || ':' || pk FROM pragma_table_info('prefs') ORDER BY cid",
+        [](void* out, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "");
+            return 0;
+        },
+        &columns, nullptr);
+    if (code != SQLITE_OK) return fail(code);
+    if (!columns.empty() && columns != std::vector<std::string>{"key:1", "type:0", "value:0"}) {
+        error.text = "the file holds a table of another shape";
+        return nullptr;
+    }
+
+    // WAL with a full sync: a commit is on disk when it returns, and an unfinished one is ignored.
+    std::string journalMode;
+    code = sqlite3_exec(
+        db, "PRAGMA journal_mode=WAL",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &journalMode, nullptr);
+    if (code != SQLITE_OK) return fail(code);
+    if (path != ":memory:" && journalMode != "wal") {
+        error.text = "the journal could not be switched to WAL";
+        return nullptr;
+    }
+    if ((code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(code);
+
+    if ((code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code);
+
+    auto prepare = [&](std::unique_ptr<Statement>& statement, const char* sql) {
+        statement = std::make_unique<Statement>();
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement->stmt, nullptr);
+    };
+    if ((code = prepare(store->selectValue, "SELECT type, value FROM prefs WHERE key = ?1")) != SQLITE_OK ||
+        (code = prepare(store->upsertValue,
+                        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")) !=
+            SQLITE_OK ||
+        (code = prepare(store->deleteValue, "DELETE FROM prefs WHERE key = ?1")) != SQLITE_OK)
+        return fail(code);
+    return store;
+}
+
+PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path,
+                                                  std::chrono::system_clock::time_point now) {
+    OpenResult result;
+    ConnectError error;
+    result.store = Connect(path, error);
+    if (result.store) return result;
+
+    if (error.inUse) {
+        result.message = "The save file " + path + " is in use by another running copy of Dustmere.";
+    } else if (!fs::exists(path)) {
+        result.message = "Dustmere could not create its save file " + path + ": " + error.text + ".";
+    } else {
+        Log::Error("The save file " + path + " cannot be read: " + error.text);
+        std::optional<std::string> movedTo = MoveAside(path, now);
+        if (!movedTo) {
+            result.message = "The save file " + path + " cannot be read and could not be moved aside.";
+        } else if (!(result.store = Connect(path, error))) {
+            result.message = "The unreadable save file was kept as " + *movedTo +
+                             ", but a new one could not be created: " + error.text + ".";
+        } else {
+            result.message =
+                "The save file could not be read and was kept as " + *movedTo + "; a new game begins.";
+            Log::Warning(result.message);
+            return result;
+        }
+    }
+    Log::Error(result.message);
+    return result;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
+    ConnectError error;
+    std::unique_ptr<PreferenceStore> store = Connect(":memory:", error);
+    if (!store) Log::Error("Could not open an in-memory store: " + error.text);
+    return store;
+}
+
+std::string PreferenceStore::LastError() const {
+    return sqlite3_errmsg(db);
+}
+
+bool PreferenceStore::Exec(const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error(std::string("Save store: ") + sql + " failed: " + LastError());
+    return false;
+}
+
+std::optional<PreferenceStore::ValueType> PreferenceStore::TypeOf(const std::string& key) {
+    sqlite3_stmt* stmt = selectValue->With(key);
+    std::optional<ValueType> type;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        int32_t stored = sqlite3_column_int(stmt, 0);
+        if (stored >= 0 && stored <= static_cast<int32_t>(ValueType::String))
+            type = static_cast<ValueType>(stored);
+    }
+    sqlite3_reset(stmt);
+    return type;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) {
+    return TypeOf(key).has_value();
+}
+
+std::optional<int32_t> PreferenceStore::FindInt(const std::string& key) {
+    sqlite3_stmt* stmt = selectValue->With(key);
+    std::optional<int32_t> value;
+    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == static_cast<int>(ValueType::Int))
+        value = static_cast<int32_t>(sqlite3_column_int64(stmt, 1));
+    sqlite3_reset(stmt);
+    return value;
+}
+
+int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
+    return FindInt(key).value_or(defaultValue);
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+    sqlite3_stmt* stmt = selectValue->With(key);
+    float value = defaultValue;
+    // Floats keep their bit pattern, so every value (NaN and -0 included) comes back exactly.
+    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == static_cast<int>(ValueType::Float))
+        value = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(stmt, 1)));
+    sqlite3_reset(stmt);
+    return value;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+    sqlite3_stmt* stmt = selectValue->With(key);
+    std::string value = defaultValue;
+    if (sqlite3_step(stmt) == SQLITE_ROW &&
+        sqlite3_column_int(stmt, 0) == static_cast<int>(ValueType::String)) {
+        const unsigned char* text = sqlite3_column_text(stmt, 1);
+        value.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+    }
+    sqlite3_reset(stmt);
+    return value;
+}
+
+bool PreferenceStore::Write(const std::function<bool()>& step) {
+    if (inTransaction) {
+        if (transactionFailed) return false;
+        ++transactionWrites;
+        if (writeFault && !writeFault(transactionWrites)) {
+            Log::Error("Save store: write " + std::to_string(transactionWrites) + " failed (injected)");
+            transactionFailed = true;
+            return false;
+        }
+    }
+    if (step()) return true;
+    Log::Error("Save store: a write to " + path + " failed: " + LastError());
+    if (inTransaction) transactionFailed = true;
+    return false;
+}
+
+bool PreferenceStore::SetInt(const std::string& key, int32_t value) {
+    return Write([&] {
+        sqlite3_stmt* stmt = upsertValue->With(key);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int));
+        sqlite3_bind_int(stmt, 3, value);
+        return StepToEnd(stmt);
+    });
+}
+
+bool PreferenceStore::SetFloat(const std::string& key, float value) {
+    return Write([&] {
+        sqlite3_stmt* stmt = upsertValue->With(key);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float));
+        sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(value));
+        return StepToEnd(stmt);
+    });
+}
+
+bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    return Write([&] {
+        sqlite3_stmt* stmt = upsertValue->With(key);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String));
+        sqlite3_bind_text(stmt, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        return StepToEnd(stmt);
+    });
+}
+
+bool PreferenceStore::DeleteKey(const std::string& key) {
+    return Write([&] { return StepToEnd(deleteValue->With(key)); });
+}
+
+void PreferenceStore::SetWriteFaultForTesting(WriteFault fault) {
+    writeFault = std::move(fault);
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store(store) {
+    open = store.Exec("BEGIN IMMEDIATE");
+    store.inTransaction = true;
+    store.transactionFailed = !open;  // a save that could not begin writes nothing
+    store.transactionWrites = 0;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (store.inTransaction) {
+        if (open) store.Exec("ROLLBACK");
+        store.inTransaction = false;
+    }
+}
+
+bool PreferenceStore::Transaction::Commit() {
+    if (!store.inTransaction) return false;
+    store.inTransaction = false;
+    if (!open) return false;
+    if (!store.transactionFailed && store.Exec("COMMIT")) return true;
+    if (!sqlite3_get_autocommit(store.db))
+        store.Exec("ROLLBACK");  // a failed COMMIT may have rolled back already
+    return false;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The persistent key-value store the game saves into: one SQLite file, one table of typed
+// values (32-bit ints, 32-bit floats, strings). Single writes commit at once; a whole save
+// goes through one Transaction, so an interrupted save leaves the previous one whole.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+class PreferenceStore {
+public:
+    enum class ValueType : int32_t { Int = 0, Float = 1, String = 2 };
+
+    struct OpenResult {
+        std::unique_ptr<PreferenceStore> store;  // empty when no store could be opened at all
+        std::string message;  // for the player: why a file was moved aside, or why nothing opened
+    };
+
+    // Opens or creates the file. A file that is not a readable store of ours is moved aside as
+    // <path>.corrupt-<now as 20261223T120000Z> (never deleted) and a fresh store is created.
+    static OpenResult Open(const std::string& path, std::chrono::system_clock::time_point now);
+    // A store that lives only as long as the process (used before a real one is opened).
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    bool HasKey(const std::string& key);
+    std::optional<ValueType> TypeOf(const std::string& key);
+
+    // A missing key, or one holding another type, gives the default.
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
+    float GetFloat(const std::string& key, float defaultValue = 0);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    std::optional<int32_t> FindInt(const std::string& key);
+
+    // Each returns false (and logs) when the value could not be written.
+    bool SetInt(const std::string& key, int32_t value);
+    bool SetFloat(const std::string& key, float value);
+    bool SetString(const std::string& key, const std::string& value);
+    bool DeleteKey(const std::string& key);
+
+    // Every write between construction and Commit lands together or not at all. After a failed
+    // write the remaining writes are skipped and Commit rolls back and returns false. Destroyed
+    // without Commit, it rolls back.
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        bool Commit();
+
+    private:
+        PreferenceStore& store;
+        bool open = false;
+    };
+
+    // Tests only: called before every write inside a transaction with its 1-based index; when
+    // it returns false that write fails as a disk error would. An empty function removes it.
+    using WriteFault = std::function<bool(int writeIndex)>;
+    void SetWriteFaultForTesting(WriteFault fault);
+
+    const std::string& Path() const { return path; }
+
+private:
+    PreferenceStore(sqlite3* db, std::string path);
+    struct ConnectError {
+        std::string text;
+        bool inUse = false;  // locked by another process: not damaged, so never moved aside
+    };
+    static std::unique_ptr<PreferenceStore> Connect(const std::string& path, ConnectError& error);
+
+    struct Statement;
+    bool Write(const std::function<bool()>& step);
+    bool Exec(const char* sql);
+    std::string LastError() const;
+
+    sqlite3* db = nullptr;
+    std::string path;
+    std::unique_ptr<Statement> selectValue, upsertValue, deleteValue;
+    bool inTransaction = false;
+    bool transactionFailed = false;
+    int transactionWrites = 0;
+    WriteFault writeFault;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Stands between the game and the rewarded-video service: shows a video for a purpose and,
+// when it was watched to the end, grants the reward of the last purpose asked for. The screens
+// that pay the rewards register themselves as receivers when they are built.
+#include <functional>
+#include <string>
+
+#include "platform/services/AdvertisingService.h"
+#include "state/ContentDefinitions.h"
+
+class GameADS : public AdvertisingListener {
+public:
+    std::string gameId;  // a setting of the build
+    std::string rewardedVideo = "rewardedVideo";
+    std::string interstitial = "video";  // configured, never shown
+    bool testMode = true;
+
+    static GameADS* singleton;
+    static AdsType adsType;
+
+    GameADS();
+    ~GameADS() override;
+    GameADS(const GameADS&) = delete;
+    GameADS& operator=(const GameADS&) = delete;
+
+    // With the game scene: listens to the service and initialises it.
+    void Start();
+    // Advances the service by the frame time; its results arrive from here.
+    void Update(float dt);
+
+    void ShowRewardedVideo(int type);
+    // What the video buttons of the screens follow.
+    bool IsRewardedVideoReady() const;
+
+    void OnVideoFinished(const std::string& placement, VideoResult result) override;
+
+    // The reward paid for a purpose: fortune (a free spin), building (the selected
+    // construction shortened), idleTime (the time-away yield doubled, then the panel closed),
+    // mainWindows (the gift). An empty function removes it; none and research pay nothing.
+    using RewardReceiver = std::function<void()>;
+    static void SetRewardReceiver(AdsType type, RewardReceiver receiver);
+};

@@ -1,0 +1,224 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <bit>
+#include <filesystem>
+#include <limits>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+const system_clock::time_point kNoon = system_clock::from_time_t(1798027200);  // 2026-12-23T12:00:00Z
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string path = dir.File("prefs.sqlite3");
+
+    std::unique_ptr<PreferenceStore> OpenOrFail() {
+        PreferenceStore::OpenResult result = PreferenceStore::Open(path, kNoon);
+        EXPECT_TRUE(result.store) << result.message;
+        EXPECT_EQ(result.message, "");
+        return std::move(result.store);
+    }
+};
+
+TEST_F(PreferenceStoreTest, TypedValuesSurviveReopeningExactly) {
+    const int32_t ints[] = {0, -1, 1, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max()};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::bit_cast<float>(0x7FC12345u)};  // a NaN with a payload
+    const std::string strings[] = {"", "it's \"quoted\"; DROP TABLE prefs; --", "Пыльный город", "a\nb"};
+    {
+        auto store = OpenOrFail();
+        for (size_t i = 0; i < std::size(ints); ++i)
+            EXPECT_TRUE(store->SetInt("int" + std::to_string(i), ints[i]));
+        for (size_t i = 0; i < std::size(floats); ++i)
+            store->SetFloat("float" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < std::size(strings); ++i)
+            store->SetString("Ключ " + std::to_string(i), strings[i]);
+    }
+    auto store = OpenOrFail();
+    for (size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(store->GetInt("int" + std::to_string(i), 7), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("float" + std::to_string(i))),
+                  std::bit_cast<uint32_t>(floats[i]))
+            << i;
+    for (size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(store->GetString("Ключ " + std::to_string(i), "x"), strings[i]);
+    EXPECT_EQ(store->TypeOf("int0"), PreferenceStore::ValueType::Int);
+    EXPECT_EQ(store->TypeOf("float0"), PreferenceStore::ValueType::Float);
+    EXPECT_EQ(store->TypeOf("Ключ 0"), PreferenceStore::ValueType::String);
+}
+
+TEST_F(PreferenceStoreTest, MissingKeysAndOtherTypesGiveTheDefault) {
+    auto store = OpenOrFail();
+    store->SetString("name", "12");
+    store->SetInt("count", 3);
+    EXPECT_EQ(store->GetInt("name", -5), -5);
+    EXPECT_EQ(store->GetFloat("count", 2.5f), 2.5f);
+    EXPECT_EQ(store->GetString("count", "none"), "none");
+    EXPECT_EQ(store->GetInt("absent"), 0);
+    EXPECT_FALSE(store->HasKey("absent"));
+    EXPECT_EQ(store->TypeOf("absent"), std::nullopt);
+
+    // A value overwritten with another type takes the new type.
+    store->SetFloat("count", 1.5f);
+    EXPECT_EQ(store->GetFloat("count"), 1.5f);
+    EXPECT_EQ(store->GetInt("count", -1), -1);
+
+    EXPECT_TRUE(store->DeleteKey("count"));
+    EXPECT_FALSE(store->HasKey("count"));
+    EXPECT_TRUE(store->HasKey("name"));
+}
+
+TEST_F(PreferenceStoreTest, SingleWritesOutsideATransactionAreOnDiskAtOnce) {
+    auto writer = OpenOrFail();
+    writer->SetFloat("MusicVolume", 0.25f);
+    auto reader = OpenOrFail();  // a second connection sees only what was committed
+    EXPECT_EQ(reader->GetFloat("MusicVolume"), 0.25f);
+}
+
+TEST_F(PreferenceStoreTest, TransactionLandsWholeOnCommitAndNotAtAllOtherwise) {
+    auto store = OpenOrFail();
+    store->SetInt("a", 1);
+    {
+        PreferenceStore::Transaction transaction(*store);
+        store->SetInt("a", 2);
+        store->SetInt("b", 2);
+        // dropped without Commit
+    }
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_FALSE(store->HasKey("b"));
+    {
+        PreferenceStore::Transaction transaction(*store);
+        store->SetInt("a", 3);
+        store->DeleteKey("a");
+        store->SetInt("b", 3);
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(OpenOrFail()->GetInt("b"), 3);
+}
+
+TEST_F(PreferenceStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
+    auto store = OpenOrFail();
+    for (int i = 1; i <= 6; ++i) store->SetInt("k" + std::to_string(i), i);
+
+    std::vector<int> calls;
+    store->SetWriteFaultForTesting([&](int write) {
+        calls.push_back(write);
+        return write != 3;
+    });
+    PreferenceStore::Transaction transaction(*store);
+    EXPECT_TRUE(store->SetInt("k1", 100));
+    EXPECT_TRUE(store->SetInt("k2", 100));
+    EXPECT_FALSE(store->SetInt("k3", 100));
+    EXPECT_FALSE(store->SetInt("k4", 100));  // skipped after the failure
+    EXPECT_FALSE(transaction.Commit());
+    EXPECT_THAT(calls, ::testing::ElementsAre(1, 2, 3));
+
+    store->SetWriteFaultForTesting({});
+    auto reopened = OpenOrFail();
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(reopened->GetInt("k" + std::to_string(i)), i);
+    EXPECT_TRUE(store->SetInt("k1", 9));  // the store works on after a failed save
+    EXPECT_EQ(reopened->GetInt("k1"), 9);
+}
+
+TEST_F(PreferenceStoreTest, AProcessDyingHalfwayThroughATransactionLeavesThePreviousValues) {
+    {
+        auto store = OpenOrFail();
+        for (int i = 1; i <= 4; ++i) store->SetInt("k" + std::to_string(i), i);
+    }
+    EXPECT_EXIT(
+        {
+            auto store = PreferenceStore::Open(path, kNoon).store;
+            store->SetWriteFaultForTesting([](int write) {
+                if (write == 3) _exit(3);  // the power goes out between two writes
+                return true;
+            });
+            PreferenceStore::Transaction transaction(*store);
+            for (int i = 1; i <= 4; ++i) store->SetInt("k" + std::to_string(i), 50 + i);
+            transaction.Commit();
+        },
+        ::testing::ExitedWithCode(3), "");
+    auto store = OpenOrFail();
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(store->GetInt("k" + std::to_string(i)), i);
+}
+
+// Files that are not a store of ours, each made by a small recipe on the path.
+struct Unreadable {
+    const char* what;
+    void (*make)(const std::string& path);
+};
+
+void RawSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+class UnreadableStoreTest : public PreferenceStoreTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableStoreTest, IsMovedAsideAndAFreshStoreBegins) {
+    GetParam().make(path);
+    std::string original = TempDir::ReadBytes(path);
+
+    PreferenceStore::OpenResult result = PreferenceStore::Open(path, kNoon);
+
+    ASSERT_TRUE(result.store) << result.message;
+    std::string kept = path + ".corrupt-20261223T120000Z";
+    EXPECT_EQ(result.message,
+              "The save file could not be read and was kept as " + kept + "; a new game begins.");
+    EXPECT_TRUE(TempDir::ReadBytes(kept) == original) << "the kept file was changed";
+    EXPECT_FALSE(result.store->HasKey("Save"));
+    EXPECT_TRUE(result.store->SetInt("Save", 0));
+    EXPECT_TRUE(OpenOrFail()->HasKey("Save"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStoreTest,
+    ::testing::Values(
+        Unreadable{"garbage",
+                   [](const std::string& p) { TempDir::WriteBytes(p, std::string(5000, '\x5A')); }},
+        Unreadable{"text",
+                   [](const std::string& p) { TempDir::WriteBytes(p, "SQLite format 3\n but not really"); }},
+        Unreadable{"wrongShape",
+                   [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(name TEXT, amount INTEGER)"); }},
+        Unreadable{
+            "keyNotPrimary",
+            [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value)"); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PreferenceStoreTest, ASecondDamagedFileInTheSameSecondKeepsTheFirst) {
+    TempDir::WriteBytes(path, "first");
+    ASSERT_TRUE(PreferenceStore::Open(path, kNoon).store);
+    fs::remove(path);
+    TempDir::WriteBytes(path, "second");
+    PreferenceStore::OpenResult result = PreferenceStore::Open(path, kNoon);
+    ASSERT_TRUE(result.store);
+    EXPECT_EQ(TempDir::ReadBytes(path + ".corrupt-20261223T120000Z"), "first");
+    EXPECT_EQ(TempDir::ReadBytes(path + ".corrupt-20261223T120000Z-2"), "second");
+}
+
+TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileIsReportedAndNothingOpens) {
+    PreferenceStore::OpenResult result = PreferenceStore::Open(dir.File("missing/prefs.sqlite3"), kNoon);
+    EXPECT_FALSE(result.store);
+    EXPECT_THAT(result.message, ::testing::StartsWith("Dustmere could not create its save file "));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "rewards/GameADS.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/services/DesktopVideoService.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class GameADSTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto desktop = std::make_unique<DesktopVideoService>();
+        service = desktop.get();
+        InstallAdvertisingService(std::move(desktop));
+        GameADS::adsType = AdsType::none;
+        for (AdsType type : kAllTypes)
+            GameADS::SetRewardReceiver(type, [this, type] { granted.push_back(type); });
+        ads.Start();
+        Run(DesktopVideoService::warmUpSeconds);
+    }
+    void TearDown() override {
+        for (AdsType type : kAllTypes) GameADS::SetRewardReceiver(type, {});
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.5f) ads.Update(0.5f);
+    }
+    void Watch(AdsType type, bool skip = false) {
+        ads.ShowRewardedVideo(static_cast<int>(type));
+        ASSERT_TRUE(service->IsPlaying());
+        Run(1);
+        if (skip) service->Skip();
+        Run(DesktopVideoService::videoSeconds + DesktopVideoService::warmUpSeconds);
+    }
+
+    static constexpr AdsType kAllTypes[] = {AdsType::none,     AdsType::fortune,  AdsType::building,
+                                            AdsType::research, AdsType::idleTime, AdsType::mainWindows};
+    GameADS ads;
+    DesktopVideoService* service = nullptr;
+    std::vector<AdsType> granted;
+};
+
+TEST_F(GameADSTest, AFinishedVideoPaysTheReceiverOfItsPurpose) {
+    EXPECT_EQ(GameADS::singleton, &ads);
+    for (AdsType type : {AdsType::fortune, AdsType::building, AdsType::idleTime, AdsType::mainWindows}) {
+        granted.clear();
+        Watch(type);
+        EXPECT_THAT(granted, ElementsAre(type));
+        EXPECT_EQ(GameADS::adsType, AdsType::none);
+    }
+}
+
+TEST_F(GameADSTest, ResearchAndNoneShowAVideoButPayNothing) {
+    for (AdsType type : {AdsType::research, AdsType::none}) {
+        Watch(type);
+        EXPECT_THAT(granted, IsEmpty());
+    }
+}
+
+TEST_F(GameADSTest, ASkippedVideoPaysNothingAndALaterOneUsesItsOwnPurpose) {
+    Watch(AdsType::building, /*skip=*/true);
+    EXPECT_THAT(granted, IsEmpty());
+    EXPECT_EQ(GameADS::adsType, AdsType::building);  // kept until a video finishes
+    Watch(AdsType::fortune);
+    EXPECT_THAT(granted, ElementsAre(AdsType::fortune));
+}
+
+TEST_F(GameADSTest, ARequestWhileNotReadyShowsNothingButTheLastPurposeIsPaid) {
+    ads.ShowRewardedVideo(static_cast<int>(AdsType::building));
+    ads.ShowRewardedVideo(static_cast<int>(AdsType::idleTime));  // playing already: not shown
+    EXPECT_EQ(GameADS::adsType, AdsType::idleTime);
+    Run(DesktopVideoService::videoSeconds);
+    EXPECT_THAT(granted, ElementsAre(AdsType::idleTime));
+    EXPECT_FALSE(ads.IsRewardedVideoReady());
+}
+
+TEST_F(GameADSTest, AReceiverNotBuiltYetMeansNoRewardAndNoCrash) {
+    GameADS::SetRewardReceiver(AdsType::mainWindows, {});
+    Watch(AdsType::mainWindows);
+    EXPECT_THAT(granted, IsEmpty());
+    EXPECT_EQ(GameADS::adsType, AdsType::none);
+}
+
+TEST_F(GameADSTest, OnlyTheFirstInstanceIsTheSingleton) {
+    GameADS second;
+    EXPECT_EQ(GameADS::singleton, &ads);
+}
+
+}  // namespace
