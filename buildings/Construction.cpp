@@ -1,8 +1,8 @@
 #include "buildings/Construction.h"
 
-#include "buildings/BuildingScreenHooks.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "ui/UIInfo.h"
 
 namespace {
 
@@ -118,6 +118,6 @@ void CompleteConstructionForCoins(const ScriptableBuilding& building) {
     record.adsAmount = 0;
     record.showRedPrompt = false;
     Global::buildings[index] = record;
-    BuildingScreenHooks::ShowInfo("Completed construction of the " + record.name);
+    if (UIInfo::singleton) UIInfo::singleton->Show("Completed construction of the " + record.name);
     if (building.inhabitantsIncrease.baseValue > 0) Global::MoveInhabitantsFromStock();
 }

@@ -3,14 +3,24 @@
 #include <cmath>
 #include <limits>
 
-#include "buildings/BuildingScreenHooks.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "quests/QuestEngine.h"
+#include "ui/UIInfo.h"
 
 namespace {
+
+RecipeErrorHandler recipeErrorHandler;
+
+void ShowRecipeError(const std::string& message) {
+    if (recipeErrorHandler)
+        recipeErrorHandler(message);
+    else
+        Log::Info(message);
+}
 
 // Truncation toward zero that saturates instead of overflowing.
 int32_t TruncateToInt32(float value) {
@@ -92,7 +102,7 @@ void Recipes(size_t k, float dt) {
         if (!r.craft[i]) continue;
         const ScriptableRecipe& q = *b.craft[i];
         if (!Global::EnoughResources(q.ingredients)) {
-            BuildingScreenHooks::ShowError("Not enough resources");
+            ShowRecipeError("Not enough resources");
             r.craft[i] = false;
         } else if (r.lastTimeCraft[i] > 0) {
             r.lastTimeCraft[i] -= dt;
@@ -102,8 +112,7 @@ void Recipes(size_t k, float dt) {
             int32_t amount = Random::Range(q.resultAmountMin, q.resultAmountMax);
             // Unlimited storage (-1) counts as full here.
             if (Global::FreeSpaceInStorage(q.resultItem) < amount) {
-                BuildingScreenHooks::ShowError("The " + Global::GetStorageTypeForItem(q.resultItem) +
-                                               " is full");
+                ShowRecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
                 r.craft[i] = false;
             } else {
                 // Ingredients are paid when the product is due, not when the run starts.
@@ -165,7 +174,7 @@ void Construction(size_t k, float dt) {
     r.workersBuild = 0;
     Store(k, r);
     std::string text = "Completed construction of the " + r.name;
-    BuildingScreenHooks::ShowInfo(text);
+    if (UIInfo::singleton) UIInfo::singleton->Show(text);
     Global::AddNotification(Notifications{b.sprite, text, NotificationsType::building});
     Global::CheckAllQuestEvent();
     // The level is stored first, so the new housing counts at once.
@@ -173,6 +182,10 @@ void Construction(size_t k, float dt) {
 }
 
 }  // namespace
+
+void SetRecipeErrorHandler(RecipeErrorHandler handler) {
+    recipeErrorHandler = std::move(handler);
+}
 
 void ProductionTick(float dt) {
     // The count is read anew: nothing should change it, but a stale count would overrun.

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "buildings/BuildingScreenHooks.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/InfoMessageScene.h"
 
 namespace {
 
@@ -23,13 +23,7 @@ protected:
         house.maxLevel = 5;
         house.buildTime = {60, 1};
         house.workersNeed = {4, 2};
-        BuildingScreenHooks::SetShowInfo([this](const std::string& message) { messages.push_back(message); });
     }
-    void TearDown() override {
-        BuildingScreenHooks::SetShowInfo(nullptr);
-        StateTest::TearDown();
-    }
-    std::vector<std::string> messages;
 
     Buildings& Record(const ScriptableBuilding& building) {
         return Global::buildings[Global::FindBuildingIndexInGlobalList(building.name)];
@@ -190,6 +184,7 @@ TEST_F(ConstructionTest, CoinsCompleteARunningConstructionAtOnce) {
     record.time = 33;
     record.workersBuild = 8;
     record.adsAmount = 1;
+    InfoMessageScene scene;
     CompleteConstructionForCoins(house);
     EXPECT_EQ(record.level, 3);
     EXPECT_EQ(record.time, 0);
@@ -199,7 +194,7 @@ TEST_F(ConstructionTest, CoinsCompleteARunningConstructionAtOnce) {
     EXPECT_EQ(Stored(coins).amount, 80);  // coins.Get(2)
     EXPECT_EQ(Stored(wood).amount, 50);
     EXPECT_EQ(Global::inhabitantsCurrent, 24);
-    EXPECT_EQ(messages, std::vector<std::string>{"Completed construction of the House"});
+    EXPECT_EQ(scene.Message(), "Completed construction of the House");
     EXPECT_TRUE(Global::notifications.empty());  // unlike the timed completion
 }
 

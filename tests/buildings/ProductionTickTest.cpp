@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "buildings/BuildingScreenHooks.h"
 #include "platform/engine/Random.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/InfoMessageScene.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ protected:
         mine.internalStorage = {1000, 1};
     }
     void TearDown() override {
-        BuildingScreenHooks::SetShowError(nullptr);
-        BuildingScreenHooks::SetShowInfo(nullptr);
+        SetRecipeErrorHandler(nullptr);
         StateTest::TearDown();
     }
 
@@ -325,14 +324,14 @@ TEST_F(ConstructionCompletionTest, AHouseIsAlreadyAtItsNewLevelWhenInhabitantsMo
     Global::inhabitantsMax = 20;
     Global::inhabitantsCurrent = 20;
     Global::inhabitantsStock = 10;
-    std::vector<std::string> messages;
-    BuildingScreenHooks::SetShowInfo([&](const std::string& message) { messages.push_back(message); });
+    InfoMessageScene scene;
     Buildings& record = Global::buildings[Global::FindBuildingIndexInGlobalList("House")];
     record.buildComplete = true;
     record.workersBuild = 5;
     record.time = 0.05f;
     ProductionTick(0.1f);  // the countdown passes 0 ...
     EXPECT_EQ(record.level, 0);
+    EXPECT_EQ(scene.Message(), "");
     ProductionTick(0.1f);  // ... and the next frame completes it
     EXPECT_EQ(record.level, 1);
     EXPECT_FALSE(record.buildComplete);
@@ -340,7 +339,7 @@ TEST_F(ConstructionCompletionTest, AHouseIsAlreadyAtItsNewLevelWhenInhabitantsMo
     EXPECT_EQ(record.time, 0);
     EXPECT_EQ(Global::inhabitantsCurrent, 24);
     EXPECT_EQ(Global::inhabitantsStock, 6);
-    EXPECT_EQ(messages, std::vector<std::string>{"Completed construction of the House"});
+    EXPECT_EQ(scene.Message(), "Completed construction of the House");
     ASSERT_EQ(Global::notifications.size(), 1u);
     EXPECT_EQ(Global::notifications[0],
               (Notifications{&picture, "Completed construction of the House", NotificationsType::building}));
@@ -391,7 +390,7 @@ protected:
         planks.time = 4;
         planks.resultItem = &plank;
         mine.craft = {&planks};
-        BuildingScreenHooks::SetShowError([this](const std::string& message) { errors.push_back(message); });
+        SetRecipeErrorHandler([this](const std::string& message) { errors.push_back(message); });
     }
     void StartRecipe() {
         Install();
