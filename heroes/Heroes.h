@@ -1,6 +1,8 @@
 #pragma once
-// Heroes: the lookups, the bonus text, the bonus a manager gives its building, random parts and
-// the upgrade rule. The heroes screen and the production tick call these.
+// Heroes: the bonus text, the bonus a manager gives its building, random parts and the upgrade
+// rule. The heroes screen, the shop and the production tick call these. The lookups
+// FindHeroIndexInGlobalList and FindHeroIndexInGlobalListByPlace sit with the other name
+// lookups in state/Global.h; the first hero placed in a building is its manager.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,8 +11,6 @@
 
 namespace Global {
 
-// The lookups FindHeroIndexInGlobalList and FindHeroIndexInGlobalListByPlace are in
-// state/Global.h with the other name lookups; the first hero placed in a building manages it.
 // One line per bonus ("Resources mining speed +50% \n"); nullopt when the hero has no bonuses.
 std::optional<std::string> HeroBonuses(const People& hero);
 // The value of the manager's first bonus of that kind, or 0.
