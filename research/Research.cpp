@@ -57,7 +57,8 @@ void DecreaseItemsThenResearch(const ScriptableResearch& research, int32_t level
     Global::DecreaseItems(ingredientsList(research, level));
 }
 
-std::vector<ScriptableResearchAndLevel> requiredResearches(const ScriptableResearch& research, int32_t level) {
+std::vector<ScriptableResearchAndLevel> requiredResearches(const ScriptableResearch& research,
+                                                           int32_t level) {
     std::vector<ScriptableResearchAndLevel> list;
     std::copy_if(research.requiredResearches.begin(), research.requiredResearches.end(),
                  std::back_inserter(list),
@@ -72,8 +73,9 @@ bool CheckRequiredResearches(const ScriptableResearch& research, int32_t level) 
 std::vector<ScriptableBuildingAndAmountOrLevel> requiredBuildings(const ScriptableResearch& research,
                                                                   int32_t level) {
     std::vector<ScriptableBuildingAndAmountOrLevel> list;
-    std::copy_if(research.requiredBuildings.begin(), research.requiredBuildings.end(), std::back_inserter(list),
-                 [level](const ScriptableBuildingAndAmountOrLevel& entry) { return entry.forLevel == level + 1; });
+    std::copy_if(
+        research.requiredBuildings.begin(), research.requiredBuildings.end(), std::back_inserter(list),
+        [level](const ScriptableBuildingAndAmountOrLevel& entry) { return entry.forLevel == level + 1; });
     return list;
 }
 
@@ -89,9 +91,9 @@ bool CanStartResearch(const ScriptableResearch& research) {
     if (index < 0) return false;
     const Research& entry = researches[index];
     int32_t level = entry.level;
-    return GetDollarsAmount() >= research.dollars.Get(level) && WorkersFree() >= research.workersNeed.Get(level) &&
-           CheckRequiredIngredients(research, level) && RequirementsMetWithALevelLeft(entry) && entry.time <= 0 &&
-           !AwaitsCompletion(entry);
+    return GetDollarsAmount() >= research.dollars.Get(level) &&
+           WorkersFree() >= research.workersNeed.Get(level) && CheckRequiredIngredients(research, level) &&
+           RequirementsMetWithALevelLeft(entry) && entry.time <= 0 && !AwaitsCompletion(entry);
 }
 
 bool CanBuyResearchForCoins(const ScriptableResearch& research) {

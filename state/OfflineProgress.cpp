@@ -10,10 +10,10 @@
 #include "platform/engine/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/QuestEngine.h"
-#include "ui/UIInfo.h"
 #include "research/Research.h"
 #include "state/DateTimeText.h"
 #include "state/StoreOpening.h"
+#include "ui/UIInfo.h"
 
 namespace Global {
 

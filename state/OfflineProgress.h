@@ -33,9 +33,9 @@ struct IdleAllowanceStep {
 IdleAllowanceStep SpendIdleAllowance(double secondsAway, float allowance);
 
 struct IdleReturn {
-    bool showPanel = false;       // a yield was collected: fill and show the idle panel
-    float availableSeconds = 0;   // this return's time away, capped by the allowance
-    float pendingSeconds = 0;     // all the time the waiting yield covers (= idleSecondsPending)
+    bool showPanel = false;      // a yield was collected: fill and show the idle panel
+    float availableSeconds = 0;  // this return's time away, capped by the allowance
+    float pendingSeconds = 0;    // all the time the waiting yield covers (= idleSecondsPending)
 };
 // The return step: nothing when "LastSession" is missing or unreadable; otherwise updates the
 // allowance ("AvailableIdleAwayTime") and, with showIdleAway and more than 10 s, collects.

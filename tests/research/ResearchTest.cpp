@@ -235,7 +235,8 @@ TEST_F(ResearchTest, PrayerForResearchSpeedRunsTheCountdownFasterByThePrayerBonu
     };
     // 100 s at 1.5 s a frame reaches -0.5 after 67 frames; the 68th completes.
     content.Install();
-    for (Case c : {Case{PreyType::none, 101}, Case{PreyType::buildSpeed, 101}, Case{PreyType::researchSpeed, 68}}) {
+    for (Case c :
+         {Case{PreyType::none, 101}, Case{PreyType::buildSpeed, 101}, Case{PreyType::researchSpeed, 68}}) {
         SCOPED_TRACE(static_cast<int>(c.prayer));
         Affordable();
         Building(chapel).level = 1;
@@ -270,7 +271,8 @@ TEST_F(ResearchTest, CoinPurchaseCompletesExactlyOnce) {
     saws.researchTime = {100, 2};  // 200 s for the level after this one
     InfoMessageScene scene;
     content.Install();
-    for (Case c : {Case{"idle", false, 1}, Case{"running", true, 1}, Case{"pressed twice in a frame", false, 2}}) {
+    for (Case c :
+         {Case{"idle", false, 1}, Case{"running", true, 1}, Case{"pressed twice in a frame", false, 2}}) {
         SCOPED_TRACE(c.what);
         Affordable();
         pushed.clear();
