@@ -1,6 +1,7 @@
 #include "state/OfflineProgress.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 const std::string kLastSession = "LastSession";
 const std::string kAvailableIdleAwayTime = "AvailableIdleAwayTime";
 constexpr float kIncomePeriodSeconds = 10;  // the periodic income of hunters and water workers
+constexpr int kDraws = 100;                 // a mining draw is a whole number from 0 to 99
 
 void WriteAllowance(float allowance) {
     availableIdleAwaySeconds = allowance;
@@ -51,8 +53,9 @@ void AddDollarIncome(const Buildings& building, float availableSeconds, float ra
     AddResourceToIdleTimeList({definition.dollarsItem, perCycle * Cycles(availableSeconds, interval)});
 }
 
-// One draw per cycle; the first mined resource whose chance beats it comes out. The hits are
-// counted per resource and added once each, in the order of their first hit.
+// One draw per cycle; the first mined resource whose chance beats it comes out. The resource
+// of every possible draw is looked up once, and the hits are counted per resource and added
+// once each, in the order of their first hit.
 void AddMining(int index, float availableSeconds, float interval) {
     Buildings building = buildings[index];
     const ScriptableBuilding& definition = *building.item;
@@ -60,21 +63,25 @@ void AddMining(int index, float availableSeconds, float interval) {
     if (mined.empty() || building.workersMining < 1) return;
     if (InternalStock(building) >= definition.internalStorage.Get(building.level)) return;
 
+    std::array<size_t, kDraws> minedByDraw;  // entry + 1, 0 when the draw yields nothing
+    for (int draw = 0; draw < kDraws; ++draw) {
+        auto first =
+            std::find_if(mined.begin(), mined.end(),
+                         [draw](const ScriptableItemForResources& entry) { return entry.yield > draw; });
+        minedByDraw[draw] = first == mined.end() ? 0 : static_cast<size_t>(first - mined.begin()) + 1;
+    }
     float seconds = building.lastTimeResourceMining > 0 ? availableSeconds - building.lastTimeResourceMining
                                                         : availableSeconds;
-    std::vector<int64_t> hits(mined.size(), 0);
+    std::vector<int64_t> hits(mined.size() + 1, 0);
     std::vector<size_t> firstHitOrder;
     for (int64_t cycle = Cycles(seconds, interval); cycle > 0; --cycle) {
-        int draw = Random::Range(0, 100);
-        for (size_t j = 0; j < mined.size(); ++j) {
-            if (mined[j].yield <= draw) continue;
-            if (hits[j]++ == 0) firstHitOrder.push_back(j);
-            break;
-        }
+        size_t entry = minedByDraw[Random::Range(0, kDraws)];
+        if (hits[entry]++ == 0 && entry > 0) firstHitOrder.push_back(entry);
     }
-    for (size_t j : firstHitOrder) {
-        int64_t perCycle = static_cast<int64_t>(building.workersMining) * mined[j].amount;
-        AddResourceToIdleTimeList({mined[j].item, perCycle * hits[j]});
+    for (size_t entry : firstHitOrder) {
+        const ScriptableItemForResources& resource = mined[entry - 1];
+        int64_t perCycle = static_cast<int64_t>(building.workersMining) * resource.amount;
+        AddResourceToIdleTimeList({resource.item, perCycle * hits[entry]});
     }
     building.lastTimeResourceMining = 0;
     buildings[index] = building;
