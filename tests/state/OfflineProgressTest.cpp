@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/DateTimeText.h"
 #include "state/Global.h"
@@ -288,6 +289,28 @@ TEST_F(OfflineProgressTest, AnOfflineCycleYieldsOnlyTheFirstMinedResourceThatBea
     Global::AddResourcesByMinningOnIdleTime(30);
     EXPECT_EQ(Waiting(wood), 6);
     EXPECT_EQ(Waiting(stone), 0);
+}
+
+TEST_F(OfflineProgressTest, EachCycleYieldsTheFirstMinedResourceWhoseChanceBeatsItsDraw) {
+    quarry.minedResources = {{&wood, 30, 1}, {&stone, 60, 1}};  // a draw of 10 gives wood only
+    for (uint32_t seed : {1u, 7u, 42u}) {
+        SCOPED_TRACE(seed);
+        FreshTown();
+        StaffQuarry(1);
+        Random::Seed(seed);
+        int64_t expectedWood = 0, expectedStone = 0;
+        for (int cycle = 0; cycle < 50; ++cycle) {
+            int draw = Random::Range(0, 100);
+            if (draw < 30)
+                ++expectedWood;
+            else if (draw < 60)
+                ++expectedStone;
+        }
+        Random::Seed(seed);
+        Global::AddResourcesByMinningOnIdleTime(500);  // 50 cycles of 10 s
+        EXPECT_EQ(Waiting(wood), expectedWood);
+        EXPECT_EQ(Waiting(stone), expectedStone);
+    }
 }
 
 TEST_F(OfflineProgressTest, EntriesOfTheSameItemAreMergedInCollectionOrder) {
