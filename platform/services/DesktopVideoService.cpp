@@ -1,6 +1,8 @@
 #include "platform/services/DesktopVideoService.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/DesktopVideoOverlay.h"
 
 namespace {
 
@@ -76,4 +78,8 @@ void DesktopVideoService::Update(float dt) {
     now.swap(pending);
     for (auto& callback : now)
         if (listener) callback(*listener);
+}
+
+void DesktopVideoService::UseScene(Scene& scene) {
+    scene.Add<DesktopVideoOverlay>(*this);
 }

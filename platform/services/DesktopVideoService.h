@@ -18,6 +18,8 @@ public:
     bool IsReady(const std::string& placement) const override;
     void Show(const std::string& placement) override;
     void Update(float dt) override;
+    // Adds the overlay that shows the playing video with its Skip button.
+    void UseScene(Scene& scene) override;
 
     bool IsPlaying() const { return !playing.empty(); }
     const std::string& PlayingPlacement() const { return playing; }
