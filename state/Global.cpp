@@ -105,8 +105,9 @@ void CreateNullListForResearches() {
 
 void CreateNullListForHeroes() {
     heroes = {};
-    ForEachItemOfKind<ScriptablePeople>(
-        [](const ScriptablePeople& hero) { heroes.push_back(People{hero.name, 0, 0, "", &hero}); });
+    ForEachItemOfKind<ScriptablePeople>([](const ScriptablePeople& hero) {
+        heroes.push_back(People{hero.name, 0, 0, "", &hero});
+    });
 }
 
 void CreateNullDictionaryAllBoosts() {
@@ -114,12 +115,24 @@ void CreateNullDictionaryAllBoosts() {
     ForEachItemOfKind<ScriptableBoost>([](const ScriptableBoost& boost) { boosts.emplace(boost.name, 0); });
 }
 
-int FindResourceIndexInGlobalList(const std::string& name) { return FindFirst(resources, name); }
-int FindResourceIndexInGlobalListShop(const std::string& name) { return FindFirst(resourcesShop, name); }
-int FindInstrumentIndexInGlobalList(const std::string& name) { return FindFirst(instruments, name); }
-int FindBuildingIndexInGlobalList(const std::string& name) { return FindFirst(buildings, name); }
-int FindResearchIndexInGlobalList(const std::string& name) { return FindFirst(researches, name); }
-int FindHeroIndexInGlobalList(const std::string& hero) { return FindFirst(heroes, hero); }
+int FindResourceIndexInGlobalList(const std::string& name) {
+    return FindFirst(resources, name);
+}
+int FindResourceIndexInGlobalListShop(const std::string& name) {
+    return FindFirst(resourcesShop, name);
+}
+int FindInstrumentIndexInGlobalList(const std::string& name) {
+    return FindFirst(instruments, name);
+}
+int FindBuildingIndexInGlobalList(const std::string& name) {
+    return FindFirst(buildings, name);
+}
+int FindResearchIndexInGlobalList(const std::string& name) {
+    return FindFirst(researches, name);
+}
+int FindHeroIndexInGlobalList(const std::string& hero) {
+    return FindFirst(heroes, hero);
+}
 
 int FindQuestIndexInGlobalList(const std::string& name) {
     for (size_t i = 0; i < quests.size(); ++i) {
@@ -143,6 +156,8 @@ bool AddNotificationUnlessListed(const Notifications& notification) {
     return true;
 }
 
-void AddNotification(const Notifications& notification) { notifications.push_back(notification); }
+void AddNotification(const Notifications& notification) {
+    notifications.push_back(notification);
+}
 
 }  // namespace Global

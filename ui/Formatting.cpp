@@ -69,7 +69,9 @@ std::string DecimalSeparator() {
     return *separatorInUse;
 }
 
-void SetDecimalSeparator(const std::string& separator) { separatorInUse = separator; }
+void SetDecimalSeparator(const std::string& separator) {
+    separatorInUse = separator;
+}
 
 std::string LongToString(int64_t value) {
     if (value >= 1'000'000'000) return TwoDecimals(static_cast<double>(value) / 1e9) + "B";
@@ -78,8 +80,12 @@ std::string LongToString(int64_t value) {
     return std::to_string(value);
 }
 
-int ToInt(bool value) { return value ? 1 : 0; }
-bool ToBool(int value) { return value == 1; }
+int ToInt(bool value) {
+    return value ? 1 : 0;
+}
+bool ToBool(int value) {
+    return value == 1;
+}
 
 }  // namespace UIUtils
 

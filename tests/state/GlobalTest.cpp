@@ -160,10 +160,11 @@ TEST_F(GlobalTest, NotificationPatterns) {
         Notifications entry;
         const char* why;
     };
-    for (const Case& c : {Case{{first, "The Warehouse is full", NotificationsType::resource}, "image"},
-                          Case{{samePath, "The Warehouse is full", NotificationsType::resource}, "other picture"},
-                          Case{{nullptr, "The Bank is full", NotificationsType::resource}, "text"},
-                          Case{{nullptr, "The Warehouse is full", NotificationsType::quest}, "type"}}) {
+    for (const Case& c :
+         {Case{{first, "The Warehouse is full", NotificationsType::resource}, "image"},
+          Case{{samePath, "The Warehouse is full", NotificationsType::resource}, "other picture"},
+          Case{{nullptr, "The Bank is full", NotificationsType::resource}, "text"},
+          Case{{nullptr, "The Warehouse is full", NotificationsType::quest}, "type"}}) {
         EXPECT_TRUE(Global::AddNotificationUnlessListed(c.entry)) << c.why;
     }
     EXPECT_EQ(Global::notifications.size(), 5u);

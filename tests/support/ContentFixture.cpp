@@ -30,11 +30,21 @@ ScriptableResource& ContentFixture::Resource(const std::string& name, StorageTyp
     return resource;
 }
 
-ScriptableResource& ContentFixture::Coins() { return Resource("Coins", StorageType::none); }
-ScriptableResource& ContentFixture::Dollars() { return Resource("Dollars", StorageType::bank); }
-ScriptableInstrument& ContentFixture::Tool(const std::string& name) { return AddItem<ScriptableInstrument>(name); }
-ScriptableBoost& ContentFixture::Boost(const std::string& name) { return AddItem<ScriptableBoost>(name); }
-ScriptablePeople& ContentFixture::Hero(const std::string& name) { return AddItem<ScriptablePeople>(name); }
+ScriptableResource& ContentFixture::Coins() {
+    return Resource("Coins", StorageType::none);
+}
+ScriptableResource& ContentFixture::Dollars() {
+    return Resource("Dollars", StorageType::bank);
+}
+ScriptableInstrument& ContentFixture::Tool(const std::string& name) {
+    return AddItem<ScriptableInstrument>(name);
+}
+ScriptableBoost& ContentFixture::Boost(const std::string& name) {
+    return AddItem<ScriptableBoost>(name);
+}
+ScriptablePeople& ContentFixture::Hero(const std::string& name) {
+    return AddItem<ScriptablePeople>(name);
+}
 
 ScriptableBuilding& ContentFixture::Building(const std::string& name) {
     auto& building = Append(content.buildings, name);
@@ -43,7 +53,9 @@ ScriptableBuilding& ContentFixture::Building(const std::string& name) {
     return building;
 }
 
-ScriptableRecipe& ContentFixture::Recipe(const std::string& name) { return Append(content.recipes, name); }
+ScriptableRecipe& ContentFixture::Recipe(const std::string& name) {
+    return Append(content.recipes, name);
+}
 
 ScriptableResearch& ContentFixture::Research(const std::string& name) {
     auto& research = Append(content.researches, name);
