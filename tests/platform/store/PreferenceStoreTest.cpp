@@ -221,4 +221,23 @@ TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileIsReportedAndNothingOpen
     EXPECT_THAT(result.message, ::testing::StartsWith("Dustmere could not create its save file "));
 }
 
+TEST_F(PreferenceStoreTest, AFileLockedByAnotherCopyIsLeftWhereItIs) {
+    OpenOrFail()->SetInt("Save", 0);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 1",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    PreferenceStore::OpenResult result = PreferenceStore::Open(path, kNoon);
+    EXPECT_FALSE(result.store);
+    EXPECT_EQ(result.message, "The save file " + path + " is in use by another running copy of Dustmere.");
+    EXPECT_FALSE(fs::exists(path + ".corrupt-20261223T120000Z"));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(OpenOrFail()->HasKey("Save"));
+}
+
 }  // namespace
