@@ -22,7 +22,6 @@ public:
     void UseScene(Scene& scene) override;
 
     bool IsPlaying() const { return !playing.empty(); }
-    const std::string& PlayingPlacement() const { return playing; }
     float SecondsLeft() const { return IsPlaying() ? videoSeconds - played : 0; }
     // The overlay's Skip button: the video ends now, reported as skipped on the next frame.
     void Skip();
