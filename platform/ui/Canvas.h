@@ -62,7 +62,8 @@ public:
     void Layout(int width, int height);
     float scale() const { return scale_; }
 
-    // The top-most active widget that takes the pointer at a window point, or nullptr.
+    // The top-most active widget that takes the pointer at a window point, or nullptr. Scroll
+    // panels take it over their whole area.
     Widget* HitTest(Vec2 point) const;
 
     // Routes one pointer event; true when the interface took it.
