@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/ContentStartup.h"
 
 int main(int argc, char** argv) {
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
+    if (std::optional<int> exitCode = PrepareContent(*parsed.options)) return *exitCode;
     return 0;
 }

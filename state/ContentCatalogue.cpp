@@ -34,11 +34,11 @@ std::string WithName(const std::string& pattern, const std::string& name) {
 // names share a key, so the next call tries again.
 template <class T, class Owned>
 const CatalogueMap<T>* Build(std::optional<CatalogueMap<T>>& cache, const std::vector<Owned>& assets,
-                             const std::string& duplicateMessage) {
+                             std::string (*duplicateMessage)(const std::string&)) {
     if (cache) return &*cache;
     auto duplicates = Extensions::FindDuplicates(assets, [](const Owned& asset) { return asset->name; });
     if (!duplicates.empty()) {
-        for (const std::string& name : duplicates) Log::Error(WithName(duplicateMessage, name));
+        for (const std::string& name : duplicates) Log::Error(duplicateMessage(name));
         return nullptr;
     }
     CatalogueMap<T> map;
@@ -85,6 +85,10 @@ void ForEachUtf16Unit(const std::string& text, F f) {
 
 }  // namespace
 
+std::string DuplicateAssetMessage(const std::string& name) { return WithName(kItemDuplicate, name); }
+
+std::string DuplicateQuestMessage(const std::string& name) { return WithName(kQuestDuplicate, name); }
+
 void InstallContent(ContentSet content) {
     installed = std::move(content);
     itemCache.reset();
@@ -96,19 +100,19 @@ void InstallContent(ContentSet content) {
 const ContentSet& InstalledContent() { return installed; }
 
 const CatalogueMap<ScriptableItem>* ScriptableItem::All() {
-    return Build<ScriptableItem>(itemCache, installed.items, kItemDuplicate);
+    return Build<ScriptableItem>(itemCache, installed.items, DuplicateAssetMessage);
 }
 
 const CatalogueMap<ScriptableBuilding>* ScriptableBuilding::dict() {
-    return Build<ScriptableBuilding>(buildingCache, installed.buildings, kItemDuplicate);
+    return Build<ScriptableBuilding>(buildingCache, installed.buildings, DuplicateAssetMessage);
 }
 
 const CatalogueMap<ScriptableResearch>* ScriptableResearch::dict() {
-    return Build<ScriptableResearch>(researchCache, installed.researches, kItemDuplicate);
+    return Build<ScriptableResearch>(researchCache, installed.researches, DuplicateAssetMessage);
 }
 
 const CatalogueMap<ScriptableQuest>* ScriptableQuest::dict() {
-    return Build<ScriptableQuest>(questCache, installed.quests, kQuestDuplicate);
+    return Build<ScriptableQuest>(questCache, installed.quests, DuplicateQuestMessage);
 }
 
 namespace Extensions {

@@ -20,6 +20,11 @@ struct ContentSet {
     std::vector<std::unique_ptr<SoundClip>> sounds;
 };
 
+// The log lines for a name that occurs more than once in a kind: one wording for items, buildings
+// and researches, one for quests. The content checker reports repeated names with the same text.
+std::string DuplicateAssetMessage(const std::string& name);
+std::string DuplicateQuestMessage(const std::string& name);
+
 // Replaces the app's content and forgets every catalogue map built from the previous one.
 void InstallContent(ContentSet content);
 const ContentSet& InstalledContent();

@@ -1,0 +1,57 @@
+#include "app/ContentStartup.h"
+
+#include <cstdio>
+
+#include "platform/assets/AssetPaths.h"
+#include "platform/assets/ContentChecker.h"
+
+namespace {
+
+std::string Count(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ContentSummary(const ContentSet& content) {
+    size_t resources = 0, tools = 0, boosts = 0, heroes = 0;
+    for (const auto& item : content.items) {
+        if (dynamic_cast<const ScriptableResource*>(item.get())) ++resources;
+        else if (dynamic_cast<const ScriptableInstrument*>(item.get())) ++tools;
+        else if (dynamic_cast<const ScriptableBoost*>(item.get())) ++boosts;
+        else ++heroes;
+    }
+    return "Content OK: " + Count(content.items.size(), "item", "items") + " (" +
+           Count(resources, "resource", "resources") + ", " + Count(tools, "tool", "tools") + ", " +
+           Count(boosts, "boost", "boosts") + ", " + Count(heroes, "hero", "heroes") + "), " +
+           Count(content.buildings.size(), "building", "buildings") + ", " +
+           Count(content.recipes.size(), "recipe", "recipes") + ", " +
+           Count(content.researches.size(), "research", "researches") + ", " +
+           Count(content.quests.size(), "quest", "quests");
+}
+
+std::optional<int> PrepareContent(const LaunchOptions& options) {
+    std::filesystem::path assets = options.checkContent && !options.checkContentDir.empty() ? options.checkContentDir
+                                                                                           : options.assetsDir;
+    if (assets.empty()) {
+        AssetsFolder found = DefaultAssetsFolder();
+        if (found.path.empty()) {
+            std::fprintf(stderr, "%s\n", found.error.c_str());
+            return 1;
+        }
+        assets = found.path;
+    } else if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "%s: assets folder not found\n", assets.string().c_str());
+        return 1;
+    }
+
+    LoadedContent loaded = LoadCheckedContent(assets);
+    for (const ContentProblem& problem : loaded.problems) std::fprintf(stderr, "%s\n", problem.Line().c_str());
+    if (!loaded.problems.empty()) return 1;
+    if (options.checkContent) {
+        std::printf("%s\n", ContentSummary(loaded.content).c_str());
+        return 0;
+    }
+    InstallContent(std::move(loaded.content));
+    return std::nullopt;
+}

@@ -1,0 +1,8 @@
+#include "platform/assets/ContentProblem.h"
+
+std::string ContentProblem::Line() const {
+    std::string line = file;
+    for (const std::string* part : {&asset, &field})
+        if (!part->empty()) line += ": " + *part;
+    return line + ": " + message;
+}
