@@ -76,7 +76,10 @@ public:
     void TickAnimations(float dt);
 
     // The chooser whose option list is open (drawn on top of everything), or nullptr.
-    Dropdown* expandedDropdown() const { return As<Dropdown>(expanded_.get()); }
+    Dropdown* expandedDropdown() const {
+        auto* open = As<Dropdown>(expanded_.get());
+        return open && open->activeInHierarchy() ? open : nullptr;
+    }
 
 private:
     void LayoutChildren(Widget& widget);

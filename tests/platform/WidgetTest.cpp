@@ -422,3 +422,29 @@ TEST_F(CanvasTest, SliderFollowsTheDragAcrossItsTrack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasTest, ListSlotButtonsClickUnlessTheyAreDraggedAndMayClearTheirOwnList) {
+    Widget* slotButton = content->child(1)->child(0);
+    int slotClicks = 0;
+    Extensions::SetListener(As<Button>(slotButton)->onClick, [&] {
+        ++slotClicks;
+        UIUtils::BalanceTemplates(*content->child(0), 0, *content);  // the handler's own button goes
+    });
+    // A press that travels along the list scrolls it instead of clicking.
+    Input::PushMouseButton(0, true, {50, 150});
+    Input::PushMouseMove({50, 120});
+    Input::PushMouseButton(0, false, {50, 120});
+    Engine::Frame(0.016f);
+    EXPECT_EQ(slotClicks, 0);
+    EXPECT_FLOAT_EQ(content->scrollOffset, 30);
+    // A still press clicks; the button is destroyed by its own handler without harm.
+    Input::PushMouseButton(0, true, {50, 150});
+    Input::PushMouseButton(0, false, {50, 150});
+    Engine::Frame(0.016f);
+    EXPECT_EQ(slotClicks, 1);
+    EXPECT_EQ(content->childCount(), 0u);
+}
+
+}  // namespace
