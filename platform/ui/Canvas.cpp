@@ -387,7 +387,7 @@ void Canvas::SlideTo(Slider& slider, Vec2 point) {
 }
 
 void Canvas::Expand(Dropdown* dropdown) {
-    if (Dropdown* open = expandedDropdown()) open->expanded_ = false;
+    if (auto* open = As<Dropdown>(expanded_.get())) open->expanded_ = false;
     expanded_ = WidgetHandle(dropdown);
     if (dropdown) dropdown->expanded_ = true;
 }
