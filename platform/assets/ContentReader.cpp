@@ -25,7 +25,9 @@ ContentReader::Scope::Scope(ContentReader& reader, std::string segment) : reader
     reader.path.push_back(std::move(segment));
 }
 
-ContentReader::Scope::~Scope() { reader.path.pop_back(); }
+ContentReader::Scope::~Scope() {
+    reader.path.pop_back();
+}
 
 std::string ContentReader::FieldPath() const {
     std::string text;
@@ -78,13 +80,20 @@ namespace {
 
 const char* KindWord(AssetKind kind) {
     switch (kind) {
-        case AssetKind::item: return "item";
-        case AssetKind::resource: return "resource";
-        case AssetKind::tool: return "tool";
-        case AssetKind::building: return "building";
-        case AssetKind::recipe: return "recipe";
-        case AssetKind::research: return "research";
-        case AssetKind::quest: return "quest";
+        case AssetKind::item:
+            return "item";
+        case AssetKind::resource:
+            return "resource";
+        case AssetKind::tool:
+            return "tool";
+        case AssetKind::building:
+            return "building";
+        case AssetKind::recipe:
+            return "recipe";
+        case AssetKind::research:
+            return "research";
+        case AssetKind::quest:
+            return "quest";
     }
     return "asset";
 }
@@ -115,7 +124,8 @@ AssetKind CategoryOf(AssetKind kind) {
 
 }  // namespace
 
-void ContentReader::Reference(const Json& json, AssetKind kind, std::function<void(const ContentAsset*)> bind) {
+void ContentReader::Reference(const Json& json, AssetKind kind,
+                              std::function<void(const ContentAsset*)> bind) {
     if (!json.is_string() || json.get_ref<const std::string&>().empty()) {
         Problem(std::string("expected the name of a ") + KindWord(kind));
         return;
@@ -139,8 +149,10 @@ void ContentReader::ResolveReferences() {
         const std::map<std::string, const ContentAsset*>* names = nullptr;
         std::string otherKind;
         for (const auto& [kind, byName] : index.kinds) {
-            if (kind == category) names = &byName;
-            else if (otherKind.empty() && byName.count(reference.name)) otherKind = KindWord(kind);
+            if (kind == category)
+                names = &byName;
+            else if (otherKind.empty() && byName.count(reference.name))
+                otherKind = KindWord(kind);
         }
         auto found = names->find(reference.name);
         if (found == names->end()) {
@@ -156,11 +168,13 @@ void ContentReader::ResolveReferences() {
             continue;
         }
         const auto* item = dynamic_cast<const ScriptableItem*>(found->second);
-        bool fits = reference.kind == AssetKind::resource ? dynamic_cast<const ScriptableResource*>(item) != nullptr
-                    : reference.kind == AssetKind::tool   ? dynamic_cast<const ScriptableInstrument*>(item) != nullptr
-                                                          : true;
+        bool fits =
+            reference.kind == AssetKind::resource ? dynamic_cast<const ScriptableResource*>(item) != nullptr
+            : reference.kind == AssetKind::tool   ? dynamic_cast<const ScriptableInstrument*>(item) != nullptr
+                                                  : true;
         if (!fits) {
-            report("\"" + reference.name + "\" is " + ItemKindWord(*item) + "; expected a " + KindWord(reference.kind));
+            report("\"" + reference.name + "\" is " + ItemKindWord(*item) + "; expected a " +
+                   KindWord(reference.kind));
             continue;
         }
         reference.bind(found->second);
@@ -220,7 +234,8 @@ void ReadEnum(ContentReader& reader, const Json& json, E& value,
         value = entry;
         return;
     }
-    reader.Problem("unknown value \"" + written + "\"" + DidYouMean(written, known) + "; expected one of " + list);
+    reader.Problem("unknown value \"" + written + "\"" + DidYouMean(written, known) + "; expected one of " +
+                   list);
 }
 
 }  // namespace
@@ -280,31 +295,39 @@ void Read(ContentReader& reader, const Json& json, const SoundClip*& value) {
 
 void Read(ContentReader& reader, const Json& json, StorageType& value) {
     ReadEnum(reader, json, value,
-             {{"none", StorageType::none}, {"bank", StorageType::bank}, {"warehouse", StorageType::warehouse},
+             {{"none", StorageType::none},
+              {"bank", StorageType::bank},
+              {"warehouse", StorageType::warehouse},
               {"waterTower", StorageType::waterTower}});
 }
 
 void Read(ContentReader& reader, const Json& json, MiningMethod& value) {
     ReadEnum(reader, json, value,
-             {{"none", MiningMethod::none}, {"hunters", MiningMethod::hunters},
-              {"woodAndRock", MiningMethod::woodAndRock}, {"water", MiningMethod::water}});
+             {{"none", MiningMethod::none},
+              {"hunters", MiningMethod::hunters},
+              {"woodAndRock", MiningMethod::woodAndRock},
+              {"water", MiningMethod::water}});
 }
 
 void Read(ContentReader& reader, const Json& json, BuildingsType& value) {
     ReadEnum(reader, json, value,
-             {{"social", BuildingsType::social}, {"mining", BuildingsType::mining},
-              {"storages", BuildingsType::storages}, {"factorys", BuildingsType::factorys}});
+             {{"social", BuildingsType::social},
+              {"mining", BuildingsType::mining},
+              {"storages", BuildingsType::storages},
+              {"factorys", BuildingsType::factorys}});
 }
 
 void Read(ContentReader& reader, const Json& json, RecipeType& value) {
     ReadEnum(reader, json, value,
-             {{"processing", RecipeType::processing}, {"instruments", RecipeType::instruments},
+             {{"processing", RecipeType::processing},
+              {"instruments", RecipeType::instruments},
               {"weapons", RecipeType::weapons}});
 }
 
 void Read(ContentReader& reader, const Json& json, RarityType& value) {
-    ReadEnum(reader, json, value,
-             {{"normal", RarityType::normal}, {"rare", RarityType::rare}, {"legendary", RarityType::legendary}});
+    ReadEnum(
+        reader, json, value,
+        {{"normal", RarityType::normal}, {"rare", RarityType::rare}, {"legendary", RarityType::legendary}});
 }
 
 void Read(ContentReader& reader, const Json& json, HeroBonusType& value) {
@@ -326,7 +349,12 @@ void Read(ContentReader& reader, const Json& json, QuestType& value) {
 
 void Read(ContentReader& reader, const Json& json, PromptType& value) {
     ReadEnum(reader, json, value,
-             {{"none", PromptType::none}, {"workers", PromptType::workers}, {"quest", PromptType::quest},
-              {"building", PromptType::building}, {"research", PromptType::research},
-              {"heroes", PromptType::heroes}, {"boosts", PromptType::boosts}, {"shop", PromptType::shop}});
+             {{"none", PromptType::none},
+              {"workers", PromptType::workers},
+              {"quest", PromptType::quest},
+              {"building", PromptType::building},
+              {"research", PromptType::research},
+              {"heroes", PromptType::heroes},
+              {"boosts", PromptType::boosts},
+              {"shop", PromptType::shop}});
 }

@@ -96,20 +96,28 @@ void Read(ContentReader& reader, const Json& json, PromptType& value);
 
 template <class T>
 constexpr AssetKind KindOf() {
-    if constexpr (std::is_same_v<T, ScriptableResource>) return AssetKind::resource;
-    else if constexpr (std::is_same_v<T, ScriptableInstrument>) return AssetKind::tool;
-    else if constexpr (std::is_same_v<T, ScriptableBuilding>) return AssetKind::building;
-    else if constexpr (std::is_same_v<T, ScriptableRecipe>) return AssetKind::recipe;
-    else if constexpr (std::is_same_v<T, ScriptableResearch>) return AssetKind::research;
-    else if constexpr (std::is_same_v<T, ScriptableQuest>) return AssetKind::quest;
-    else return AssetKind::item;
+    if constexpr (std::is_same_v<T, ScriptableResource>)
+        return AssetKind::resource;
+    else if constexpr (std::is_same_v<T, ScriptableInstrument>)
+        return AssetKind::tool;
+    else if constexpr (std::is_same_v<T, ScriptableBuilding>)
+        return AssetKind::building;
+    else if constexpr (std::is_same_v<T, ScriptableRecipe>)
+        return AssetKind::recipe;
+    else if constexpr (std::is_same_v<T, ScriptableResearch>)
+        return AssetKind::research;
+    else if constexpr (std::is_same_v<T, ScriptableQuest>)
+        return AssetKind::quest;
+    else
+        return AssetKind::item;
 }
 
 // A reference to another asset, written as its name.
 template <class T>
-    requires std::is_base_of_v<ContentAsset, T>
+requires std::is_base_of_v<ContentAsset, T>
 void Read(ContentReader& reader, const Json& json, const T*& slot) {
-    reader.Reference(json, KindOf<T>(), [&slot](const ContentAsset* asset) { slot = dynamic_cast<const T*>(asset); });
+    reader.Reference(json, KindOf<T>(),
+                     [&slot](const ContentAsset* asset) { slot = dynamic_cast<const T*>(asset); });
 }
 
 template <class T>
@@ -144,7 +152,8 @@ void ReadObject(ContentReader& reader, const Json& json, T& target, const FieldT
     }
     for (const auto& [key, value] : json.items()) {
         auto scope = reader.Enter(key);
-        auto field = std::find_if(fields.begin(), fields.end(), [&](const Field<T>& f) { return f.name == key; });
+        auto field =
+            std::find_if(fields.begin(), fields.end(), [&](const Field<T>& f) { return f.name == key; });
         if (field != fields.end()) {
             field->read(reader, value, target);
             continue;
@@ -162,18 +171,19 @@ void ReadObject(ContentReader& reader, const Json& json, T& target, const FieldT
 
 // A field read straight into a member (of T or of a base of T).
 template <class T, class Base, class Member>
-    requires std::is_base_of_v<Base, T>
-Field<T> MemberField(std::string name, Member Base::*member, bool required = false) {
-    return {std::move(name), [member](ContentReader& reader, const Json& json, T& target) {
-                Read(reader, json, target.*member);
-            },
-            required};
+requires std::is_base_of_v<Base, T> Field<T> MemberField(std::string name, Member Base::*member,
+                                                         bool required = false) {
+    return {
+        std::move(name),
+        [member](ContentReader& reader, const Json& json, T& target) { Read(reader, json, target.*member); },
+        required};
 }
 
 // A list of references whose entries must be of one kind narrower than the list's type.
 template <class T, class Base, class Target>
-    requires std::is_base_of_v<Base, T>
-Field<T> ReferenceListField(std::string name, std::vector<const Target*> Base::*member, AssetKind kind) {
+requires std::is_base_of_v<Base, T> Field<T> ReferenceListField(std::string name,
+                                                                std::vector<const Target*> Base::*member,
+                                                                AssetKind kind) {
     return {std::move(name), [member, kind](ContentReader& reader, const Json& json, T& target) {
                 std::vector<const Target*>& list = target.*member;
                 if (!json.is_array()) {
