@@ -74,16 +74,15 @@ private:
 
     // A field the loader already complained about holds a default, not the designer's value.
     bool AlreadyReported(const std::string& file, const std::string& asset, const std::string& field) const {
-        for (const ContentProblem& problem : loaded.problems) {
-            if (problem.file != file || problem.asset != asset) continue;
-            const std::string& other = problem.field;
-            auto within = [](const std::string& inner, const std::string& outer) {
-                return inner.compare(0, outer.size(), outer) == 0 &&
-                       (inner.size() == outer.size() || inner[outer.size()] == '.' ||
-                        inner[outer.size()] == '[');
-            };
-            if (within(other, field) || within(field, other)) return true;
-        }
+        auto within = [](const std::string& inner, const std::string& outer) {
+            return inner.compare(0, outer.size(), outer) == 0 &&
+                   (inner.size() == outer.size() || inner[outer.size()] == '.' || inner[outer.size()] == '[');
+        };
+        for (const ContentProblems* list : {&loaded.problems, &loaded.quiet})
+            for (const ContentProblem& problem : *list)
+                if (problem.file == file && problem.asset == asset &&
+                    (within(problem.field, field) || within(field, problem.field)))
+                    return true;
         return false;
     }
 
@@ -222,20 +221,24 @@ private:
         }
     }
 
+    bool KnownMaxLevel(const ContentAsset& asset) {
+        return !AlreadyReported(FileOf(asset), asset.name, "maxLevel");
+    }
+
     void CheckRequirements(const ContentAsset& asset,
                            const std::vector<ScriptableResearchAndLevel>& researches,
                            const std::vector<ScriptableBuildingAndAmountOrLevel>& buildings,
                            const std::string& prefix) {
         for (size_t k = 0; k < researches.size(); ++k) {
             const ScriptableResearchAndLevel& need = researches[k];
-            if (need.item && need.researachLevel > need.item->maxLevel)
+            if (need.item && need.researachLevel > need.item->maxLevel && KnownMaxLevel(*need.item))
                 Report(asset, prefix + "Researches[" + std::to_string(k) + "].researachLevel",
                        std::to_string(need.researachLevel) + " can never be reached: \"" + need.item->name +
                            "\" stops at level " + std::to_string(need.item->maxLevel));
         }
         for (size_t k = 0; k < buildings.size(); ++k) {
             const ScriptableBuildingAndAmountOrLevel& need = buildings[k];
-            if (need.item && need.requiredBuildingLevel > need.item->maxLevel)
+            if (need.item && need.requiredBuildingLevel > need.item->maxLevel && KnownMaxLevel(*need.item))
                 Report(asset, prefix + "Buildings[" + std::to_string(k) + "].requiredBuildingLevel",
                        std::to_string(need.requiredBuildingLevel) + " can never be reached: \"" +
                            need.item->name + "\" stops at level " + std::to_string(need.item->maxLevel));

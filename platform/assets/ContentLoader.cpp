@@ -375,6 +375,7 @@ void ReadItem(ContentReader& reader, LoadedContent& loaded, const std::string& f
     if (kind == json.end()) {
         auto scope = reader.Enter("kind");
         reader.Problem("missing" + expected);
+        reader.Unreadable(AssetKind::item, name);
         return;
     }
     std::string written = kind->is_string() ? kind->get<std::string>() : kind->dump();
@@ -389,6 +390,7 @@ void ReadItem(ContentReader& reader, LoadedContent& loaded, const std::string& f
     else {
         auto scope = reader.Enter("kind");
         reader.Problem("unknown value \"" + written + "\"" + DidYouMean(written, kinds) + expected);
+        reader.Unreadable(AssetKind::item, name);
     }
 }
 
@@ -407,10 +409,19 @@ void ReadAsset(ContentReader& reader, LoadedContent& loaded, const std::string& 
         AddAsset(reader, loaded, content.quests, file, name, json, QuestFields());
 }
 
+AssetKind FolderKind(const std::string& kind) {
+    if (kind == "items") return AssetKind::item;
+    if (kind == "buildings") return AssetKind::building;
+    if (kind == "recipes") return AssetKind::recipe;
+    if (kind == "researches") return AssetKind::research;
+    return AssetKind::quest;
+}
+
 void ReadFile(ContentReader& reader, LoadedContent& loaded, const std::string& kind, const fs::path& path,
               const std::string& file) {
     auto fileProblem = [&](std::string message) {
         loaded.problems.push_back({file, "", "", std::move(message)});
+        reader.Unreadable(FolderKind(kind));
     };
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -435,6 +446,7 @@ void ReadFile(ContentReader& reader, LoadedContent& loaded, const std::string& k
         reader.SetAsset(file, label);
         if (!json.is_object()) {
             reader.Problem("expected an asset object {\"name\": ...}");
+            reader.Unreadable(FolderKind(kind));
             continue;
         }
         auto name = json.find("name");
@@ -442,6 +454,7 @@ void ReadFile(ContentReader& reader, LoadedContent& loaded, const std::string& k
         if (!named) {
             auto scope = reader.Enter("name");
             reader.Problem(name == json.end() ? "missing" : "expected a text \"...\" that is not empty");
+            reader.Unreadable(FolderKind(kind));
             continue;
         }
         reader.SetAsset(file, name->get<std::string>());
@@ -470,7 +483,7 @@ std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
 
 LoadedContent LoadContent(const fs::path& assetsDir) {
     LoadedContent loaded;
-    ContentReader reader(assetsDir, loaded.content, loaded.problems);
+    ContentReader reader(assetsDir, loaded.content, loaded.problems, loaded.quiet);
     fs::path contentDir = assetsDir / "content";
     if (!fs::is_directory(contentDir)) {
         loaded.problems.push_back({"content", "", "", "folder not found in " + assetsDir.string()});

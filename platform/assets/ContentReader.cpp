@@ -8,8 +8,9 @@
 
 namespace fs = std::filesystem;
 
-ContentReader::ContentReader(fs::path assetsDir, ContentSet& content, ContentProblems& problems)
-    : assetsDir(std::move(assetsDir)), content(content), problems(problems) {}
+ContentReader::ContentReader(fs::path assetsDir, ContentSet& content, ContentProblems& problems,
+                             ContentProblems& quiet)
+    : assetsDir(std::move(assetsDir)), content(content), problems(problems), quiet(quiet) {}
 
 void ContentReader::SetAsset(std::string fileName, std::string assetName) {
     file = std::move(fileName);
@@ -142,8 +143,8 @@ void ContentReader::ResolveReferences() {
     index.Add(AssetKind::quest, content.quests);
 
     for (PendingReference& reference : pending) {
-        auto report = [&](std::string message) {
-            problems.push_back({reference.file, reference.asset, reference.field, std::move(message)});
+        auto report = [&](std::string message, ContentProblems& into) {
+            into.push_back({reference.file, reference.asset, reference.field, std::move(message)});
         };
         AssetKind category = CategoryOf(reference.kind);
         const std::map<std::string, const ContentAsset*>* names = nullptr;
@@ -155,6 +156,9 @@ void ContentReader::ResolveReferences() {
                 otherKind = KindWord(kind);
         }
         auto found = names->find(reference.name);
+        bool wasUnreadable = std::any_of(unreadable.begin(), unreadable.end(), [&](const auto& entry) {
+            return entry.first == category && (entry.second.empty() || entry.second == reference.name);
+        });
         if (found == names->end()) {
             std::string hint;
             if (!otherKind.empty()) {
@@ -164,7 +168,8 @@ void ContentReader::ResolveReferences() {
                 for (const auto& entry : *names) candidates.push_back(entry.first);
                 hint = DidYouMean(reference.name, candidates);
             }
-            report(std::string("no ") + KindWord(category) + " named \"" + reference.name + "\"" + hint);
+            report(std::string("no ") + KindWord(category) + " named \"" + reference.name + "\"" + hint,
+                   wasUnreadable ? quiet : problems);
             continue;
         }
         const auto* item = dynamic_cast<const ScriptableItem*>(found->second);
@@ -174,12 +179,17 @@ void ContentReader::ResolveReferences() {
                                                   : true;
         if (!fits) {
             report("\"" + reference.name + "\" is " + ItemKindWord(*item) + "; expected a " +
-                   KindWord(reference.kind));
+                       KindWord(reference.kind),
+                   problems);
             continue;
         }
         reference.bind(found->second);
     }
     pending.clear();
+}
+
+void ContentReader::Unreadable(AssetKind kind, const std::string& name) {
+    unreadable.emplace_back(CategoryOf(kind), name);
 }
 
 std::string UnknownFieldMessage(const std::string& key, const std::vector<std::string>& known) {

@@ -31,7 +31,9 @@ enum class AssetKind { item, resource, tool, building, recipe, research, quest }
 
 class ContentReader {
 public:
-    ContentReader(std::filesystem::path assetsDir, ContentSet& content, ContentProblems& problems);
+    // `quiet` gets the problems that only follow from one already in `problems`.
+    ContentReader(std::filesystem::path assetsDir, ContentSet& content, ContentProblems& problems,
+                  ContentProblems& quiet);
 
     // Where the problems reported next are: the file (relative to the assets folder) and the asset.
     void SetAsset(std::string file, std::string asset);
@@ -59,6 +61,10 @@ public:
     void Reference(const Json& json, AssetKind kind, std::function<void(const ContentAsset*)> bind);
     void ResolveReferences();
 
+    // An asset that could not be read is already reported; references to it would only repeat
+    // that. An empty name stands for every asset of the kind (a file that did not parse).
+    void Unreadable(AssetKind kind, const std::string& name = "");
+
 private:
     struct PendingReference {
         std::string file, asset, field, name;
@@ -71,11 +77,13 @@ private:
     std::filesystem::path assetsDir;
     ContentSet& content;
     ContentProblems& problems;
+    ContentProblems& quiet;
     std::string file, asset;
     std::vector<std::string> path;
     std::map<std::string, const Sprite*> spritesByPath;
     std::map<std::string, const SoundClip*> soundsByPath;
     std::vector<PendingReference> pending;
+    std::vector<std::pair<AssetKind, std::string>> unreadable;
 };
 
 void Read(ContentReader& reader, const Json& json, int32_t& value);
