@@ -1,0 +1,36 @@
+#pragma once
+// Story quests and achievements: their criteria, announcements, progress, goal and reward lines,
+// and the payment of rewards.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/Global.h"
+
+namespace Global {
+
+// Re-evaluates every open quest: finishes automatic story quests and announces met ones.
+void CheckAllQuestEvent();
+
+const ScriptableQuest* FindCurrentStoryQuest();  // accepted and not completed, or nullptr
+const ScriptableQuest* FindNextStoryQuest();     // unlocked, neither accepted nor completed, or nullptr
+bool CheckQuestPredecessor(const ScriptableQuest& quest);
+void SetQuestAccepted(const ScriptableQuest& quest);
+void SetQuestCompleted(const ScriptableQuest& quest);
+void AddQuestReward(const ScriptableQuest& quest);
+float QuestCompletedPersent(const ScriptableQuest& quest);  // 0..100
+std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest);
+std::vector<QuestTask> GetRewardForQuest(const ScriptableQuest& quest);
+
+}  // namespace Global
+
+// The quest engine is built before the screens it drives. Each screen registers itself here
+// when it is created; until then the call does nothing.
+namespace QuestEngineHooks {
+
+// The quest screen's CheckQuests: takes up the next story quest.
+void SetCheckQuests(std::function<void()> checkQuests);
+// The one-line information message (UIInfo.Show).
+void SetShowInfo(std::function<void(const std::string&)> showInfo);
+
+}  // namespace QuestEngineHooks

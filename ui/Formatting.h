@@ -1,0 +1,28 @@
+#pragma once
+// Amounts and durations as the player reads them, and the bool encoding of the save store.
+#include <cstdint>
+#include <string>
+
+namespace UIUtils {
+
+// 1.50K, 1.23M, 2.50B; below 1000 (negatives included) the plain digits.
+std::string LongToString(int64_t value);
+
+int ToInt(bool value);
+bool ToBool(int value);  // true only for exactly 1
+
+// The decimal separator of the user's locale, read once from LC_ALL, LC_NUMERIC or LANG.
+std::string DecimalSeparator();
+// The separator a locale name such as "de_DE.UTF-8" uses; "." for C, POSIX and unknown names.
+std::string DecimalSeparatorForLocale(const std::string& localeName);
+// Replaces the separator read from the environment (tests, and a later language setting).
+void SetDecimalSeparator(const std::string& separator);
+
+}  // namespace UIUtils
+
+namespace Utils {
+
+// "1d 1h 1m 1s", "59.5s", "0s"; zero parts are left out.
+std::string PrettySeconds(float seconds);
+
+}  // namespace Utils
