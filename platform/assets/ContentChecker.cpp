@@ -259,17 +259,17 @@ private:
               CountCurve{"inhabitantsIncrease", b.inhabitantsIncrease, true}})
             FirstFault(b, c.field, 0, top,
                        [&](int32_t level) { return LinearIntFault(c.curve, level, c.mayBeNegative); });
-        for (auto [field, curve] :
+        for (auto [field, storage] :
              {std::pair{"dollarsStorage", &b.dollarsStorage},
               std::pair{"resourceStorage", &b.resourceStorage}, std::pair{"waterStorage", &b.waterStorage},
               std::pair{"internalStorage", &b.internalStorage}})
             FirstFault(b, field, 0, top,
-                       [curve](int32_t level) { return ExponentialLongFault(*curve, level); });
-        for (auto [field, curve] :
+                       [curve = storage](int32_t level) { return ExponentialLongFault(*curve, level); });
+        for (auto [field, time] :
              {std::pair{"buildTime", &b.buildTime}, std::pair{"salesTax", &b.salesTax},
               std::pair{"dollarsBonus", &b.dollarsBonus}, std::pair{"miningRate", &b.miningRate},
               std::pair{"deliverySpeed", &b.deliverySpeed}})
-            FirstFault(b, field, 0, top, [curve](int32_t level) { return FloatFault(*curve, level); });
+            FirstFault(b, field, 0, top, [curve = time](int32_t level) { return FloatFault(*curve, level); });
         FirstFault(b, "prayBonus", 0, top, [&](int32_t level) { return FloatFault(b.prayBonus, level); });
 
         // Built buildings (level 1 and up) count their mining and delivery periods down.

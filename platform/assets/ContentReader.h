@@ -158,7 +158,9 @@ void ReadObject(ContentReader& reader, const Json& json, T& target, const FieldT
         reader.Problem("expected an object " + KeyList(fields));
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& entry : json.items()) {
+        const std::string& key = entry.key();
+        const Json& value = entry.value();
         auto scope = reader.Enter(key);
         auto field =
             std::find_if(fields.begin(), fields.end(), [&](const Field<T>& f) { return f.name == key; });
