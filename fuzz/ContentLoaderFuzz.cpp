@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,15 +12,18 @@
 
 namespace {
 
-std::filesystem::path FuzzFolder() {
-    static const std::filesystem::path folder = [] {
-        auto root = std::filesystem::temp_directory_path() / ("dustmere-fuzz-" + std::to_string(getpid()));
-        for (const char* kind : kContentKinds) std::filesystem::create_directories(root / "content" / kind);
-        std::filesystem::create_directories(root / "sprites/items");
-        std::ofstream(root / "sprites/items/wood.png") << "placeholder";
+// Made once per process and removed at exit; never destroyed, so the exit handler can still use it.
+const std::filesystem::path& FuzzFolder() {
+    static const std::filesystem::path* folder = [] {
+        auto* root = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                               ("dustmere-fuzz-" + std::to_string(getpid())));
+        for (const char* kind : kContentKinds) std::filesystem::create_directories(*root / "content" / kind);
+        std::filesystem::create_directories(*root / "sprites/items");
+        std::ofstream(*root / "sprites/items/wood.png") << "placeholder";
+        std::atexit([] { std::filesystem::remove_all(FuzzFolder()); });
         return root;
     }();
-    return folder;
+    return *folder;
 }
 
 }  // namespace
