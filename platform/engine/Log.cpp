@@ -8,9 +8,12 @@ Log::Level printLevel = Log::Level::Info;
 
 const char* Prefix(Log::Level level) {
     switch (level) {
-        case Log::Level::Info: return "";
-        case Log::Level::Warning: return "warning: ";
-        case Log::Level::Error: return "error: ";
+        case Log::Level::Info:
+            return "";
+        case Log::Level::Warning:
+            return "warning: ";
+        case Log::Level::Error:
+            return "error: ";
     }
     return "";
 }
@@ -24,8 +27,12 @@ void Write(Level level, std::string_view message) {
     if (listener) listener(level, line);
 }
 
-void SetListener(Listener newListener) { listener = std::move(newListener); }
+void SetListener(Listener newListener) {
+    listener = std::move(newListener);
+}
 
-void SetPrintLevel(Level level) { printLevel = level; }
+void SetPrintLevel(Level level) {
+    printLevel = level;
+}
 
 }  // namespace Log
