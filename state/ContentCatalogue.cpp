@@ -15,11 +15,11 @@ std::optional<CatalogueMap<ScriptableBuilding>> buildingCache;
 std::optional<CatalogueMap<ScriptableResearch>> researchCache;
 std::optional<CatalogueMap<ScriptableQuest>> questCache;
 
-const std::string kItemDuplicate =
+constexpr const char kItemDuplicate[] =
     "Resources folder contains multiple ScriptableItems with the name {}. If you are using subfolders "
     "like 'Warrior/Ring' and 'Archer/Ring', then rename them to 'Warrior/(Warrior)Ring' and "
     "'Archer/(Archer)Ring' instead.";
-const std::string kQuestDuplicate =
+constexpr const char kQuestDuplicate[] =
     "Resources folder contains multiple ScriptableQuests with the name {}. If you are using subfolders "
     "like 'Warrior/BeginnerQuest' and 'Archer/BeginnerQuest', then rename them to "
     "'Warrior/(Warrior)BeginnerQuest' and 'Archer/(Archer)BeginnerQuest' instead.";
