@@ -67,8 +67,6 @@ public:
     using WriteFault = std::function<bool(int writeIndex)>;
     void SetWriteFaultForTesting(WriteFault fault);
 
-    const std::string& Path() const { return path; }
-
 private:
     PreferenceStore(sqlite3* db, std::string path);
     struct ConnectError {
