@@ -33,7 +33,7 @@ bool RequirementsMetWithALevelLeft(const Research& entry) {
 }
 
 void SchedulePushMessage(const ScriptableResearch& research, float seconds) {
-    // The same wording as a finished construction's message: the player knows it from there.
+    // Worded like a finished construction, as the game has always sent it.
     if (Global::showPushMessage)
         PushMessageHooks::CreateNotification("Completed construction of the " + research.name, seconds);
 }
