@@ -76,6 +76,12 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     }
 }
 
+TEST_F(EndToEnd, ATermSignalEndsTheRunThroughTheQuitPath) {
+    const RunResult run = Run("wait 100000\n", "--headless", "timeout --preserve-status -s TERM 3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script.txt:1: stopped: the game was asked to quit"), std::string::npos) << run.output;
+}
+
 TEST_F(EndToEnd, WithoutADisplayItSaysToUseHeadless) {
     const RunResult run = Run("wait 1\n", "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.exitCode, 1);
