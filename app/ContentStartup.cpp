@@ -16,10 +16,14 @@ std::string Count(size_t n, const char* one, const char* many) {
 std::string ContentSummary(const ContentSet& content) {
     size_t resources = 0, tools = 0, boosts = 0, heroes = 0;
     for (const auto& item : content.items) {
-        if (dynamic_cast<const ScriptableResource*>(item.get())) ++resources;
-        else if (dynamic_cast<const ScriptableInstrument*>(item.get())) ++tools;
-        else if (dynamic_cast<const ScriptableBoost*>(item.get())) ++boosts;
-        else ++heroes;
+        if (dynamic_cast<const ScriptableResource*>(item.get()))
+            ++resources;
+        else if (dynamic_cast<const ScriptableInstrument*>(item.get()))
+            ++tools;
+        else if (dynamic_cast<const ScriptableBoost*>(item.get()))
+            ++boosts;
+        else
+            ++heroes;
     }
     return "Content OK: " + Count(content.items.size(), "item", "items") + " (" +
            Count(resources, "resource", "resources") + ", " + Count(tools, "tool", "tools") + ", " +
@@ -31,8 +35,9 @@ std::string ContentSummary(const ContentSet& content) {
 }
 
 std::optional<int> PrepareContent(const LaunchOptions& options) {
-    std::filesystem::path assets = options.checkContent && !options.checkContentDir.empty() ? options.checkContentDir
-                                                                                           : options.assetsDir;
+    std::filesystem::path assets = options.checkContent && !options.checkContentDir.empty()
+                                       ? options.checkContentDir
+                                       : options.assetsDir;
     if (assets.empty()) {
         AssetsFolder found = DefaultAssetsFolder();
         if (found.path.empty()) {
@@ -46,7 +51,8 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     }
 
     LoadedContent loaded = LoadCheckedContent(assets);
-    for (const ContentProblem& problem : loaded.problems) std::fprintf(stderr, "%s\n", problem.Line().c_str());
+    for (const ContentProblem& problem : loaded.problems)
+        std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!loaded.problems.empty()) return 1;
     if (options.checkContent) {
         std::printf("%s\n", ContentSummary(loaded.content).c_str());

@@ -28,6 +28,7 @@ void GameADS::Start() {
     if (singleton != this) return;
     Advertising().SetListener(this);
     Advertising().Initialize(gameId, testMode);
+    Advertising().UseScene(scene());
 }
 
 void GameADS::Update(float dt) {

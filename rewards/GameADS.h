@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Component.h"
 #include "platform/services/AdvertisingService.h"
 #include "state/ContentDefinitions.h"
 
-class GameADS : public AdvertisingListener {
+class GameADS : public Component, public AdvertisingListener {
 public:
     std::string gameId;  // a setting of the build
     std::string rewardedVideo = "rewardedVideo";
@@ -20,13 +21,11 @@ public:
 
     GameADS();
     ~GameADS() override;
-    GameADS(const GameADS&) = delete;
-    GameADS& operator=(const GameADS&) = delete;
 
     // With the game scene: listens to the service and initialises it.
-    void Start();
+    void Start() override;
     // Advances the service by the frame time; its results arrive from here.
-    void Update(float dt);
+    void Update(float dt) override;
 
     void ShowRewardedVideo(int type);
     // What the video buttons of the screens follow.

@@ -23,10 +23,10 @@ PreferenceStore& Prefs() {
     return Global::Preferences();
 }
 
-void SetBool(const std::string& key, bool value) {
+void SetProtectedBool(const std::string& key, bool value) {
     SafeStore::SetInt(key, UIUtils::ToInt(value));
 }
-bool GetBool(const std::string& key) {
+bool GetProtectedBool(const std::string& key) {
     return UIUtils::ToBool(SafeStore::GetInt(key));
 }
 void SetPlainBool(const std::string& key, bool value) {
@@ -42,8 +42,9 @@ void SetAmount(const std::string& key, int64_t amount) {
 // Lays the saved amount over `amount` when the key exists. A text that is not a whole 64-bit
 // number keeps the fresh value: losing one stock beats refusing the whole save.
 void LoadAmount(const std::string& key, int64_t& amount) {
-    if (!Prefs().HasKey(key)) return;
-    std::string text = Prefs().GetString(key);
+    std::optional<std::string> stored = Prefs().FindString(key);
+    if (!stored && !Prefs().HasKey(key)) return;  // never saved
+    std::string text = stored.value_or("");
     int64_t parsed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
@@ -70,7 +71,7 @@ void SaveBuilding(const Buildings& building) {
     SafeStore::SetInt(n + "Amount", building.amount);
     SafeStore::SetInt(n + "Level", building.level);
     SafeStore::SetFloat(n + "Time", building.time);
-    SetBool(n + "BuildComplete", building.buildComplete);
+    SetProtectedBool(n + "BuildComplete", building.buildComplete);
     SafeStore::SetInt(n + "WorkersBuild", building.workersBuild);
     SafeStore::SetInt(n + "WorkersMining", building.workersMining);
     SafeStore::SetInt(n + "WorkersTransportation", building.workersTransportation);
@@ -85,7 +86,7 @@ void SaveBuilding(const Buildings& building) {
     for (size_t k = 0; k < recipes.size() && k < building.craft.size(); ++k) {
         if (!recipes[k] || !recipes[k]->resultItem) continue;
         const std::string& product = recipes[k]->resultItem->name;
-        SetBool(n + "Craft_" + product, building.craft[k]);
+        SetProtectedBool(n + "Craft_" + product, building.craft[k]);
         SafeStore::SetFloat(n + "CraftTime_" + product, building.lastTimeCraft[k]);
     }
     SafeStore::SetInt(n + "ADS", building.adsAmount);
@@ -98,7 +99,7 @@ void LoadBuilding(Buildings& building) {
     building.amount = SafeStore::GetInt(n + "Amount");
     building.level = *level;
     building.time = SafeStore::GetFloat(n + "Time");
-    building.buildComplete = GetBool(n + "BuildComplete");
+    building.buildComplete = GetProtectedBool(n + "BuildComplete");
     building.workersBuild = SafeStore::GetInt(n + "WorkersBuild");
     building.workersMining = SafeStore::GetInt(n + "WorkersMining");
     building.workersTransportation = SafeStore::GetInt(n + "WorkersTransportation");
@@ -175,9 +176,11 @@ bool LoadSettings() {
 
 bool LoadAllData() {
     CreateNullLists();
+    // Read from one snapshot: consistent, and far quicker than a read lock per key.
+    PreferenceStore::Transaction snapshot(Prefs());
     if (!Prefs().HasKey(kSave)) return false;
 
-    adsDisabled = GetBool("Shop_ADS_State");
+    adsDisabled = GetProtectedBool("Shop_ADS_State");
     timeLastShowAdsForFortune = Prefs().GetString("LastAdsShow");
     inhabitantsCurrent = SafeStore::GetInt("Inhabitants");
     inhabitantsStock = SafeStore::GetInt("InhabitantsStock");
@@ -188,9 +191,9 @@ bool LoadAllData() {
 
     LoadItems();
     for (Quest& quest : quests) {
-        quest.accepted = GetBool(quest.name + "Accepted");
+        quest.accepted = GetProtectedBool(quest.name + "Accepted");
         quest.fullfilled = SafeStore::GetFloat(quest.name + "Fullfilled");
-        quest.completed = GetBool(quest.name + "Completed");
+        quest.completed = GetProtectedBool(quest.name + "Completed");
     }
     for (Buildings& building : buildings) LoadBuilding(building);
     prayType = EnumFromStore(Prefs().GetInt("PrayType"), PreyType::researchSpeed);
@@ -200,7 +203,7 @@ bool LoadAllData() {
         if (!level) continue;
         research.level = *level;
         research.time = SafeStore::GetFloat(n + "Time");
-        research.researching = GetBool(n + "State");
+        research.researching = GetProtectedBool(n + "State");
         research.workers = SafeStore::GetInt(n + "Workers");
     }
     return true;
@@ -213,7 +216,7 @@ bool SaveAllData() {
     prefs.SetInt(kSave, 0);
     prefs.SetString("LastSession", FormatDateTime(Clock::UtcNow()));
     prefs.SetFloat("AvailableIdleAwayTime", availableIdleAwaySeconds);
-    SetBool("Shop_ADS_State", adsDisabled);
+    SetProtectedBool("Shop_ADS_State", adsDisabled);
     prefs.SetString("LastAdsShow", timeLastShowAdsForFortune);
     SetPlainBool("VolumeState", volumeState);
     prefs.SetFloat("MusicVolume", musicVolume);
@@ -231,9 +234,9 @@ bool SaveAllData() {
     SafeStore::SetInt("WorkersWater", workersWater);
 
     for (const Quest& quest : quests) {
-        SetBool(quest.name + "Accepted", quest.accepted);
+        SetProtectedBool(quest.name + "Accepted", quest.accepted);
         SafeStore::SetFloat(quest.name + "Fullfilled", quest.fullfilled);
-        SetBool(quest.name + "Completed", quest.completed);
+        SetProtectedBool(quest.name + "Completed", quest.completed);
     }
     for (const Resource& resource : resources) SetAmount(resource.name, resource.amount);
     for (const Resource& resource : resourcesShop) SetAmount(resource.name + "Shop", resource.amount);
@@ -245,7 +248,7 @@ bool SaveAllData() {
     for (const Research& research : researches) {
         SafeStore::SetInt(research.name + "Level", research.level);
         SafeStore::SetFloat(research.name + "Time", research.time);
-        SetBool(research.name + "State", research.researching);
+        SetProtectedBool(research.name + "State", research.researching);
         SafeStore::SetInt(research.name + "Workers", research.workers);
     }
     for (const People& hero : heroes) {

@@ -74,26 +74,28 @@ private:
 
     // A field the loader already complained about holds a default, not the designer's value.
     bool AlreadyReported(const std::string& file, const std::string& asset, const std::string& field) const {
-        for (const ContentProblem& problem : loaded.problems) {
-            if (problem.file != file || problem.asset != asset) continue;
-            const std::string& other = problem.field;
-            auto within = [](const std::string& inner, const std::string& outer) {
-                return inner.compare(0, outer.size(), outer) == 0 &&
-                       (inner.size() == outer.size() || inner[outer.size()] == '.' || inner[outer.size()] == '[');
-            };
-            if (within(other, field) || within(field, other)) return true;
-        }
+        auto within = [](const std::string& inner, const std::string& outer) {
+            return inner.compare(0, outer.size(), outer) == 0 &&
+                   (inner.size() == outer.size() || inner[outer.size()] == '.' || inner[outer.size()] == '[');
+        };
+        for (const ContentProblems* list : {&loaded.problems, &loaded.quiet})
+            for (const ContentProblem& problem : *list)
+                if (problem.file == file && problem.asset == asset &&
+                    (within(problem.field, field) || within(field, problem.field)))
+                    return true;
         return false;
     }
 
     void Report(const ContentAsset& asset, const std::string& field, std::string message) {
         const std::string& file = FileOf(asset);
-        if (!AlreadyReported(file, asset.name, field)) found.push_back({file, asset.name, field, std::move(message)});
+        if (!AlreadyReported(file, asset.name, field))
+            found.push_back({file, asset.name, field, std::move(message)});
     }
 
     // One line per curve: the first level at which it goes wrong.
     template <class FaultAt>
-    void FirstFault(const ContentAsset& asset, const std::string& field, int32_t from, int32_t to, FaultAt faultAt) {
+    void FirstFault(const ContentAsset& asset, const std::string& field, int32_t from, int32_t to,
+                    FaultAt faultAt) {
         for (int32_t level = std::max(from, 0); level <= to; ++level) {
             if (Fault fault = faultAt(level)) {
                 Report(asset, field, *fault + " at level " + std::to_string(level));
@@ -103,8 +105,8 @@ private:
     }
 
     template <class T>
-    void CheckRepeatedNames(const std::vector<std::unique_ptr<T>>& assets, std::string (*message)(const std::string&),
-                            bool describeItemKinds) {
+    void CheckRepeatedNames(const std::vector<std::unique_ptr<T>>& assets,
+                            std::string (*message)(const std::string&), bool describeItemKinds) {
         auto repeated = Extensions::FindDuplicates(assets, [](const auto& asset) { return asset->name; });
         for (const std::string& name : repeated) {
             std::string where;
@@ -125,20 +127,22 @@ private:
             auto [at, added] = byKey.emplace(Extensions::GetStableHashCode(asset->name), asset.get());
             if (!added && at->second->name != asset->name)
                 Report(*asset, "name",
-                       "has the same catalogue key (" + std::to_string(at->first) + ") as \"" + at->second->name +
-                           "\" in " + FileOf(*at->second) + "; rename one of them");
+                       "has the same catalogue key (" + std::to_string(at->first) + ") as \"" +
+                           at->second->name + "\" in " + FileOf(*at->second) + "; rename one of them");
         }
     }
 
     static std::string RecipeRepeated(const std::string& name) {
-        return "more than one recipe is named " + name + "; buildings name their recipes, so names must differ";
+        return "more than one recipe is named " + name +
+               "; buildings name their recipes, so names must differ";
     }
 
     void CheckNames() {
         bool mixedKinds = false;
         for (const auto& a : content.items)
             for (const auto& b : content.items)
-                if (a->name == b->name && std::string(ItemKindWord(*a)) != ItemKindWord(*b)) mixedKinds = true;
+                if (a->name == b->name && std::string(ItemKindWord(*a)) != ItemKindWord(*b))
+                    mixedKinds = true;
         CheckRepeatedNames(content.items, DuplicateAssetMessage, mixedKinds);
         CheckRepeatedNames(content.buildings, DuplicateAssetMessage, false);
         CheckRepeatedNames(content.recipes, RecipeRepeated, false);
@@ -157,11 +161,13 @@ private:
             for (const auto& entry : content.items)
                 if (entry->name == currency && !item) item = entry.get();
             if (!item)
-                found.push_back({"content/items", "", "",
-                                 std::string("no resource named \"") + currency +
-                                     "\"; the game's currencies are the resources \"Coins\" and \"Dollars\""});
+                found.push_back(
+                    {"content/items", "", "",
+                     std::string("no resource named \"") + currency +
+                         "\"; the game's currencies are the resources \"Coins\" and \"Dollars\""});
             else if (!dynamic_cast<const ScriptableResource*>(item))
-                Report(*item, "kind", std::string("is ") + ItemKindWord(*item) + "; a currency must be a resource");
+                Report(*item, "kind",
+                       std::string("is ") + ItemKindWord(*item) + "; a currency must be a resource");
         }
     }
 
@@ -200,11 +206,13 @@ private:
 
     bool LevelsInRange(const ContentAsset& asset, int32_t maxLevel) {
         if (maxLevel >= 0 && maxLevel <= kHighestContentLevel) return true;
-        Report(asset, "maxLevel", std::to_string(maxLevel) + " is outside 0.." + std::to_string(kHighestContentLevel));
+        Report(asset, "maxLevel",
+               std::to_string(maxLevel) + " is outside 0.." + std::to_string(kHighestContentLevel));
         return false;
     }
 
-    void CheckIngredients(const ContentAsset& asset, const std::vector<ExponentialLongItems>& lines, int32_t maxLevel) {
+    void CheckIngredients(const ContentAsset& asset, const std::vector<ExponentialLongItems>& lines,
+                          int32_t maxLevel) {
         for (size_t k = 0; k < lines.size(); ++k) {
             const ExponentialLongItems& line = lines[k];
             FirstFault(asset, "ingredients[" + std::to_string(k) + "]", line.minlevel,
@@ -213,21 +221,27 @@ private:
         }
     }
 
-    void CheckRequirements(const ContentAsset& asset, const std::vector<ScriptableResearchAndLevel>& researches,
-                           const std::vector<ScriptableBuildingAndAmountOrLevel>& buildings, const std::string& prefix) {
+    bool KnownMaxLevel(const ContentAsset& asset) {
+        return !AlreadyReported(FileOf(asset), asset.name, "maxLevel");
+    }
+
+    void CheckRequirements(const ContentAsset& asset,
+                           const std::vector<ScriptableResearchAndLevel>& researches,
+                           const std::vector<ScriptableBuildingAndAmountOrLevel>& buildings,
+                           const std::string& prefix) {
         for (size_t k = 0; k < researches.size(); ++k) {
             const ScriptableResearchAndLevel& need = researches[k];
-            if (need.item && need.researachLevel > need.item->maxLevel)
+            if (need.item && need.researachLevel > need.item->maxLevel && KnownMaxLevel(*need.item))
                 Report(asset, prefix + "Researches[" + std::to_string(k) + "].researachLevel",
                        std::to_string(need.researachLevel) + " can never be reached: \"" + need.item->name +
                            "\" stops at level " + std::to_string(need.item->maxLevel));
         }
         for (size_t k = 0; k < buildings.size(); ++k) {
             const ScriptableBuildingAndAmountOrLevel& need = buildings[k];
-            if (need.item && need.requiredBuildingLevel > need.item->maxLevel)
+            if (need.item && need.requiredBuildingLevel > need.item->maxLevel && KnownMaxLevel(*need.item))
                 Report(asset, prefix + "Buildings[" + std::to_string(k) + "].requiredBuildingLevel",
-                       std::to_string(need.requiredBuildingLevel) + " can never be reached: \"" + need.item->name +
-                           "\" stops at level " + std::to_string(need.item->maxLevel));
+                       std::to_string(need.requiredBuildingLevel) + " can never be reached: \"" +
+                           need.item->name + "\" stops at level " + std::to_string(need.item->maxLevel));
         }
     }
 
@@ -239,37 +253,45 @@ private:
             const LinearInt& curve;
             bool mayBeNegative;
         };
-        for (const CountCurve& c : {CountCurve{"coins", b.coins, false}, CountCurve{"workersNeed", b.workersNeed, false},
-                                    CountCurve{"workersMax", b.workersMax, false},
-                                    CountCurve{"inhabitantsIncrease", b.inhabitantsIncrease, true}})
-            FirstFault(b, c.field, 0, top, [&](int32_t level) { return LinearIntFault(c.curve, level, c.mayBeNegative); });
-        for (auto [field, curve] : {std::pair{"dollarsStorage", &b.dollarsStorage},
-                                    std::pair{"resourceStorage", &b.resourceStorage},
-                                    std::pair{"waterStorage", &b.waterStorage},
-                                    std::pair{"internalStorage", &b.internalStorage}})
-            FirstFault(b, field, 0, top, [curve](int32_t level) { return ExponentialLongFault(*curve, level); });
-        for (auto [field, curve] : {std::pair{"buildTime", &b.buildTime}, std::pair{"salesTax", &b.salesTax},
-                                    std::pair{"dollarsBonus", &b.dollarsBonus}, std::pair{"miningRate", &b.miningRate},
-                                    std::pair{"deliverySpeed", &b.deliverySpeed}})
-            FirstFault(b, field, 0, top, [curve](int32_t level) { return FloatFault(*curve, level); });
+        for (const CountCurve& c :
+             {CountCurve{"coins", b.coins, false}, CountCurve{"workersNeed", b.workersNeed, false},
+              CountCurve{"workersMax", b.workersMax, false},
+              CountCurve{"inhabitantsIncrease", b.inhabitantsIncrease, true}})
+            FirstFault(b, c.field, 0, top,
+                       [&](int32_t level) { return LinearIntFault(c.curve, level, c.mayBeNegative); });
+        for (auto [field, storage] :
+             {std::pair{"dollarsStorage", &b.dollarsStorage},
+              std::pair{"resourceStorage", &b.resourceStorage}, std::pair{"waterStorage", &b.waterStorage},
+              std::pair{"internalStorage", &b.internalStorage}})
+            FirstFault(b, field, 0, top,
+                       [curve = storage](int32_t level) { return ExponentialLongFault(*curve, level); });
+        for (auto [field, time] :
+             {std::pair{"buildTime", &b.buildTime}, std::pair{"salesTax", &b.salesTax},
+              std::pair{"dollarsBonus", &b.dollarsBonus}, std::pair{"miningRate", &b.miningRate},
+              std::pair{"deliverySpeed", &b.deliverySpeed}})
+            FirstFault(b, field, 0, top, [curve = time](int32_t level) { return FloatFault(*curve, level); });
         FirstFault(b, "prayBonus", 0, top, [&](int32_t level) { return FloatFault(b.prayBonus, level); });
 
         // Built buildings (level 1 and up) count their mining and delivery periods down.
         bool earnsDollars = b.dollarsBonus.multiplier > 0;
         bool mines = !b.minedResources.empty();
         if (earnsDollars || mines)
-            FirstFault(b, "miningRate", 1, top, [&](int32_t level) { return PeriodFault(b.miningRate, level); });
+            FirstFault(b, "miningRate", 1, top,
+                       [&](int32_t level) { return PeriodFault(b.miningRate, level); });
         if (mines)
-            FirstFault(b, "deliverySpeed", 1, top, [&](int32_t level) { return PeriodFault(b.deliverySpeed, level); });
+            FirstFault(b, "deliverySpeed", 1, top,
+                       [&](int32_t level) { return PeriodFault(b.deliverySpeed, level); });
         if (earnsDollars && !b.dollarsItem)
-            Report(b, "dollarsItem", "missing; a building that earns dollars grants its income of time away in it");
+            Report(b, "dollarsItem",
+                   "missing; a building that earns dollars grants its income of time away in it");
 
         CheckIngredients(b, b.ingredients, top);
         for (size_t k = 0; k < b.minedResources.size(); ++k) {
             const ScriptableItemForResources& mined = b.minedResources[k];
             std::string at = "minedResources[" + std::to_string(k) + "]";
             if (mined.yield < 0 || mined.yield > 100)
-                Report(b, at + ".yield", std::to_string(mined.yield) + " is not a chance in percent (0 to 100)");
+                Report(b, at + ".yield",
+                       std::to_string(mined.yield) + " is not a chance in percent (0 to 100)");
             NotNegative(b, at + ".amount", mined.amount);
         }
         CheckRequirements(b, b.requiredResearches, b.requiredBuildings, "required");
@@ -299,7 +321,8 @@ private:
         NotNegative(r, "resultAmountMin", r.resultAmountMin);
         if (r.resultAmountMin > r.resultAmountMax)
             Report(r, "resultAmountMax",
-                   std::to_string(r.resultAmountMax) + " is below resultAmountMin " + std::to_string(r.resultAmountMin));
+                   std::to_string(r.resultAmountMax) + " is below resultAmountMin " +
+                       std::to_string(r.resultAmountMin));
         NotNegative(r, "workers", r.workers);
         CheckChance(r, "probabilitySuccess", r.probabilitySuccess);
         CheckChance(r, "chanceDestructionIngredients", r.chanceDestructionIngredients);
@@ -309,11 +332,14 @@ private:
 
     void CheckResearch(const ScriptableResearch& r) {
         if (!LevelsInRange(r, r.maxLevel)) return;
-        FirstFault(r, "coins", 0, r.maxLevel, [&](int32_t level) { return LinearIntFault(r.coins, level, false); });
+        FirstFault(r, "coins", 0, r.maxLevel,
+                   [&](int32_t level) { return LinearIntFault(r.coins, level, false); });
         FirstFault(r, "workersNeed", 0, r.maxLevel,
                    [&](int32_t level) { return LinearIntFault(r.workersNeed, level, false); });
-        FirstFault(r, "dollars", 0, r.maxLevel, [&](int32_t level) { return ExponentialLongFault(r.dollars, level); });
-        FirstFault(r, "researchTime", 0, r.maxLevel, [&](int32_t level) { return FloatFault(r.researchTime, level); });
+        FirstFault(r, "dollars", 0, r.maxLevel,
+                   [&](int32_t level) { return ExponentialLongFault(r.dollars, level); });
+        FirstFault(r, "researchTime", 0, r.maxLevel,
+                   [&](int32_t level) { return FloatFault(r.researchTime, level); });
         CheckIngredients(r, r.ingredients, r.maxLevel);
         CheckRequirements(r, r.requiredResearches, r.requiredBuildings, "required");
     }
@@ -323,7 +349,8 @@ private:
         const ScriptableQuest* step = q.predecessor;
         for (size_t hops = 0; step && hops <= content.quests.size(); ++hops) {
             if (step == &q) {
-                Report(q, "predecessor", "the chain of predecessors leads back to this quest, so it can never start");
+                Report(q, "predecessor",
+                       "the chain of predecessors leads back to this quest, so it can never start");
                 break;
             }
             step = step->predecessor;
@@ -344,7 +371,9 @@ private:
 
 }  // namespace
 
-void CheckContent(LoadedContent& loaded) { Checker(loaded).Run(); }
+void CheckContent(LoadedContent& loaded) {
+    Checker(loaded).Run();
+}
 
 LoadedContent LoadCheckedContent(const std::filesystem::path& assetsDir) {
     LoadedContent loaded = LoadContent(assetsDir);

@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 // Value types: objects written with their field names.
 
 void Read(ContentReader& reader, const Json& json, LinearInt& value) {
-    static const FieldTable<LinearInt> fields{MemberField<LinearInt>("baseValue", &LinearInt::baseValue),
-                                              MemberField<LinearInt>("bonusPerLevel", &LinearInt::bonusPerLevel)};
+    static const FieldTable<LinearInt> fields{
+        MemberField<LinearInt>("baseValue", &LinearInt::baseValue),
+        MemberField<LinearInt>("bonusPerLevel", &LinearInt::bonusPerLevel)};
     ReadObject(reader, json, value, fields);
 }
 
@@ -57,7 +58,8 @@ void Read(ContentReader& reader, const Json& json, ScriptableItemAndAmount& valu
 
 void Read(ContentReader& reader, const Json& json, ScriptableItemForResources& value) {
     using T = ScriptableItemForResources;
-    static const FieldTable<T> fields{MemberField<T>("item", &T::item, true), MemberField<T>("yield", &T::yield),
+    static const FieldTable<T> fields{MemberField<T>("item", &T::item, true),
+                                      MemberField<T>("yield", &T::yield),
                                       MemberField<T>("amount", &T::amount)};
     ReadObject(reader, json, value, fields);
 }
@@ -72,9 +74,10 @@ void Read(ContentReader& reader, const Json& json, ScriptableResearchAndLevel& v
 
 void Read(ContentReader& reader, const Json& json, ScriptableBuildingAndAmountOrLevel& value) {
     using T = ScriptableBuildingAndAmountOrLevel;
-    static const FieldTable<T> fields{
-        MemberField<T>("forLevel", &T::forLevel), MemberField<T>("item", &T::item, true),
-        MemberField<T>("amount", &T::amount), MemberField<T>("requiredBuildingLevel", &T::requiredBuildingLevel)};
+    static const FieldTable<T> fields{MemberField<T>("forLevel", &T::forLevel),
+                                      MemberField<T>("item", &T::item, true),
+                                      MemberField<T>("amount", &T::amount),
+                                      MemberField<T>("requiredBuildingLevel", &T::requiredBuildingLevel)};
     ReadObject(reader, json, value, fields);
 }
 
@@ -119,29 +122,30 @@ const FieldTable<ScriptableResource>& ResourceFields() {
 
 const FieldTable<ScriptableInstrument>& ToolFields() {
     using T = ScriptableInstrument;
-    static const FieldTable<T> fields =
-        Extended(ItemFields<T>(), {MemberField<T>("storageType", &T::storageType),
-                                   MemberField<T>("mineSpeedBonus", &T::mineSpeedBonus),
-                                   MemberField<T>("transportationSpeedBonus", &T::transportationSpeedBonus),
-                                   MemberField<T>("transportationWeightBonus", &T::transportationWeightBonus)});
+    static const FieldTable<T> fields = Extended(
+        ItemFields<T>(),
+        {MemberField<T>("storageType", &T::storageType), MemberField<T>("mineSpeedBonus", &T::mineSpeedBonus),
+         MemberField<T>("transportationSpeedBonus", &T::transportationSpeedBonus),
+         MemberField<T>("transportationWeightBonus", &T::transportationWeightBonus)});
     return fields;
 }
 
 const FieldTable<ScriptableBoost>& BoostFields() {
     using T = ScriptableBoost;
-    static const FieldTable<T> fields = Extended(
-        ItemFields<T>(),
-        {MemberField<T>("increaseIdleAwayTime", &T::increaseIdleAwayTime), MemberField<T>("speed", &T::speed),
-         MemberField<T>("amount", &T::amount), MemberField<T>("addSeconds", &T::addSeconds),
-         MemberField<T>("buy", &T::buy), MemberField<T>("watchAd", &T::watchAd)});
+    static const FieldTable<T> fields =
+        Extended(ItemFields<T>(), {MemberField<T>("increaseIdleAwayTime", &T::increaseIdleAwayTime),
+                                   MemberField<T>("speed", &T::speed), MemberField<T>("amount", &T::amount),
+                                   MemberField<T>("addSeconds", &T::addSeconds),
+                                   MemberField<T>("buy", &T::buy), MemberField<T>("watchAd", &T::watchAd)});
     return fields;
 }
 
 const FieldTable<ScriptablePeople>& HeroFields() {
     using T = ScriptablePeople;
-    static const FieldTable<T> fields = Extended(
-        ItemFields<T>(), {MemberField<T>("imagePart", &T::imagePart), MemberField<T>("needParts", &T::needParts),
-                          MemberField<T>("rarity", &T::rarity), MemberField<T>("bonuses", &T::bonuses)});
+    static const FieldTable<T> fields =
+        Extended(ItemFields<T>(),
+                 {MemberField<T>("imagePart", &T::imagePart), MemberField<T>("needParts", &T::needParts),
+                  MemberField<T>("rarity", &T::rarity), MemberField<T>("bonuses", &T::bonuses)});
     return fields;
 }
 
@@ -225,48 +229,46 @@ const FieldTable<ScriptableRecipe>& RecipeFields() {
 
 const FieldTable<ScriptableResearch>& ResearchFields() {
     using T = ScriptableResearch;
-    static const FieldTable<T> fields{
-        MemberField<T>("name", &T::name),
-        MemberField<T>("sprite", &T::sprite),
-        MemberField<T>("maxLevel", &T::maxLevel),
-        MemberField<T>("decreaseBuildTimeForAds", &T::decreaseBuildTimeForAds),
-        MemberField<T>("nameEng", &T::nameEng),
-        MemberField<T>("nameRus", &T::nameRus),
-        MemberField<T>("descriptionEng", &T::descriptionEng),
-        MemberField<T>("descriptionRus", &T::descriptionRus),
-        MemberField<T>("coins", &T::coins),
-        MemberField<T>("dollars", &T::dollars),
-        MemberField<T>("workersNeed", &T::workersNeed),
-        MemberField<T>("researchTime", &T::researchTime),
-        MemberField<T>("ingredients", &T::ingredients),
-        MemberField<T>("requiredResearches", &T::requiredResearches),
-        MemberField<T>("requiredBuildings", &T::requiredBuildings),
-        MemberField<T>("increaseMaxWeight", &T::increaseMaxWeight)};
+    static const FieldTable<T> fields{MemberField<T>("name", &T::name),
+                                      MemberField<T>("sprite", &T::sprite),
+                                      MemberField<T>("maxLevel", &T::maxLevel),
+                                      MemberField<T>("decreaseBuildTimeForAds", &T::decreaseBuildTimeForAds),
+                                      MemberField<T>("nameEng", &T::nameEng),
+                                      MemberField<T>("nameRus", &T::nameRus),
+                                      MemberField<T>("descriptionEng", &T::descriptionEng),
+                                      MemberField<T>("descriptionRus", &T::descriptionRus),
+                                      MemberField<T>("coins", &T::coins),
+                                      MemberField<T>("dollars", &T::dollars),
+                                      MemberField<T>("workersNeed", &T::workersNeed),
+                                      MemberField<T>("researchTime", &T::researchTime),
+                                      MemberField<T>("ingredients", &T::ingredients),
+                                      MemberField<T>("requiredResearches", &T::requiredResearches),
+                                      MemberField<T>("requiredBuildings", &T::requiredBuildings),
+                                      MemberField<T>("increaseMaxWeight", &T::increaseMaxWeight)};
     return fields;
 }
 
 const FieldTable<ScriptableQuest>& QuestFields() {
     using T = ScriptableQuest;
-    static const FieldTable<T> fields{
-        MemberField<T>("name", &T::name),
-        MemberField<T>("image", &T::image),
-        MemberField<T>("questType", &T::questType),
-        MemberField<T>("autoCompleted", &T::autoCompleted),
-        MemberField<T>("nameEng", &T::nameEng),
-        MemberField<T>("nameRus", &T::nameRus),
-        MemberField<T>("descriptionEng", &T::descriptionEng),
-        MemberField<T>("descriptionRus", &T::descriptionRus),
-        MemberField<T>("predecessor", &T::predecessor),
-        MemberField<T>("items", &T::items),
-        MemberField<T>("spendItems", &T::spendItems),
-        MemberField<T>("sellItems", &T::sellItems),
-        MemberField<T>("buyItems", &T::buyItems),
-        MemberField<T>("buildings", &T::buildings),
-        MemberField<T>("researches", &T::researches),
-        MemberField<T>("rewardCoins", &T::rewardCoins),
-        MemberField<T>("rewardInhabitants", &T::rewardInhabitants),
-        MemberField<T>("rewardItems", &T::rewardItems),
-        MemberField<T>("promptType", &T::promptType)};
+    static const FieldTable<T> fields{MemberField<T>("name", &T::name),
+                                      MemberField<T>("image", &T::image),
+                                      MemberField<T>("questType", &T::questType),
+                                      MemberField<T>("autoCompleted", &T::autoCompleted),
+                                      MemberField<T>("nameEng", &T::nameEng),
+                                      MemberField<T>("nameRus", &T::nameRus),
+                                      MemberField<T>("descriptionEng", &T::descriptionEng),
+                                      MemberField<T>("descriptionRus", &T::descriptionRus),
+                                      MemberField<T>("predecessor", &T::predecessor),
+                                      MemberField<T>("items", &T::items),
+                                      MemberField<T>("spendItems", &T::spendItems),
+                                      MemberField<T>("sellItems", &T::sellItems),
+                                      MemberField<T>("buyItems", &T::buyItems),
+                                      MemberField<T>("buildings", &T::buildings),
+                                      MemberField<T>("researches", &T::researches),
+                                      MemberField<T>("rewardCoins", &T::rewardCoins),
+                                      MemberField<T>("rewardInhabitants", &T::rewardInhabitants),
+                                      MemberField<T>("rewardItems", &T::rewardItems),
+                                      MemberField<T>("promptType", &T::promptType)};
     return fields;
 }
 
@@ -354,7 +356,8 @@ bool Parse(const std::string& text, ParsedFile& parsed, std::string& error) {
 
 template <class T, class Owned>
 void AddAsset(ContentReader& reader, LoadedContent& loaded, std::vector<std::unique_ptr<Owned>>& into,
-              const std::string& file, const std::string& name, const Json& json, const FieldTable<T>& fields) {
+              const std::string& file, const std::string& name, const Json& json,
+              const FieldTable<T>& fields) {
     auto asset = std::make_unique<T>();
     T& target = *asset;
     target.name = name;
@@ -372,32 +375,54 @@ void ReadItem(ContentReader& reader, LoadedContent& loaded, const std::string& f
     if (kind == json.end()) {
         auto scope = reader.Enter("kind");
         reader.Problem("missing" + expected);
+        reader.Unreadable(AssetKind::item, name);
         return;
     }
     std::string written = kind->is_string() ? kind->get<std::string>() : kind->dump();
-    if (written == "resource") AddAsset(reader, loaded, items, file, name, json, ResourceFields());
-    else if (written == "tool") AddAsset(reader, loaded, items, file, name, json, ToolFields());
-    else if (written == "boost") AddAsset(reader, loaded, items, file, name, json, BoostFields());
-    else if (written == "hero") AddAsset(reader, loaded, items, file, name, json, HeroFields());
+    if (written == "resource")
+        AddAsset(reader, loaded, items, file, name, json, ResourceFields());
+    else if (written == "tool")
+        AddAsset(reader, loaded, items, file, name, json, ToolFields());
+    else if (written == "boost")
+        AddAsset(reader, loaded, items, file, name, json, BoostFields());
+    else if (written == "hero")
+        AddAsset(reader, loaded, items, file, name, json, HeroFields());
     else {
         auto scope = reader.Enter("kind");
         reader.Problem("unknown value \"" + written + "\"" + DidYouMean(written, kinds) + expected);
+        reader.Unreadable(AssetKind::item, name);
     }
 }
 
 void ReadAsset(ContentReader& reader, LoadedContent& loaded, const std::string& kind, const std::string& file,
                const std::string& name, const Json& json) {
     ContentSet& content = loaded.content;
-    if (kind == "items") ReadItem(reader, loaded, file, name, json);
-    else if (kind == "buildings") AddAsset(reader, loaded, content.buildings, file, name, json, BuildingFields());
-    else if (kind == "recipes") AddAsset(reader, loaded, content.recipes, file, name, json, RecipeFields());
-    else if (kind == "researches") AddAsset(reader, loaded, content.researches, file, name, json, ResearchFields());
-    else AddAsset(reader, loaded, content.quests, file, name, json, QuestFields());
+    if (kind == "items")
+        ReadItem(reader, loaded, file, name, json);
+    else if (kind == "buildings")
+        AddAsset(reader, loaded, content.buildings, file, name, json, BuildingFields());
+    else if (kind == "recipes")
+        AddAsset(reader, loaded, content.recipes, file, name, json, RecipeFields());
+    else if (kind == "researches")
+        AddAsset(reader, loaded, content.researches, file, name, json, ResearchFields());
+    else
+        AddAsset(reader, loaded, content.quests, file, name, json, QuestFields());
+}
+
+AssetKind FolderKind(const std::string& kind) {
+    if (kind == "items") return AssetKind::item;
+    if (kind == "buildings") return AssetKind::building;
+    if (kind == "recipes") return AssetKind::recipe;
+    if (kind == "researches") return AssetKind::research;
+    return AssetKind::quest;
 }
 
 void ReadFile(ContentReader& reader, LoadedContent& loaded, const std::string& kind, const fs::path& path,
               const std::string& file) {
-    auto fileProblem = [&](std::string message) { loaded.problems.push_back({file, "", "", std::move(message)}); };
+    auto fileProblem = [&](std::string message) {
+        loaded.problems.push_back({file, "", "", std::move(message)});
+        reader.Unreadable(FolderKind(kind));
+    };
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -421,6 +446,7 @@ void ReadFile(ContentReader& reader, LoadedContent& loaded, const std::string& k
         reader.SetAsset(file, label);
         if (!json.is_object()) {
             reader.Problem("expected an asset object {\"name\": ...}");
+            reader.Unreadable(FolderKind(kind));
             continue;
         }
         auto name = json.find("name");
@@ -428,6 +454,7 @@ void ReadFile(ContentReader& reader, LoadedContent& loaded, const std::string& k
         if (!named) {
             auto scope = reader.Enter("name");
             reader.Problem(name == json.end() ? "missing" : "expected a text \"...\" that is not empty");
+            reader.Unreadable(FolderKind(kind));
             continue;
         }
         reader.SetAsset(file, name->get<std::string>());
@@ -446,8 +473,9 @@ std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
     return files;
 }
 
@@ -455,7 +483,7 @@ std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
 
 LoadedContent LoadContent(const fs::path& assetsDir) {
     LoadedContent loaded;
-    ContentReader reader(assetsDir, loaded.content, loaded.problems);
+    ContentReader reader(assetsDir, loaded.content, loaded.problems, loaded.quiet);
     fs::path contentDir = assetsDir / "content";
     if (!fs::is_directory(contentDir)) {
         loaded.problems.push_back({"content", "", "", "folder not found in " + assetsDir.string()});

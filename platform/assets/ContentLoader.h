@@ -11,6 +11,8 @@ struct LoadedContent {
     ContentSet content;
     std::unordered_map<const ContentAsset*, std::string> fileOf;  // file of each asset, for problem lines
     ContentProblems problems;
+    ContentProblems
+        quiet;  // not shown: they follow from one of `problems` (a reference to an unreadable asset)
 };
 
 // Kinds in reading order; each kind's files in file-name order, each file in array order.

@@ -8,8 +8,9 @@
 
 namespace fs = std::filesystem;
 
-ContentReader::ContentReader(fs::path assetsDir, ContentSet& content, ContentProblems& problems)
-    : assetsDir(std::move(assetsDir)), content(content), problems(problems) {}
+ContentReader::ContentReader(fs::path assetsDir, ContentSet& content, ContentProblems& problems,
+                             ContentProblems& quiet)
+    : assetsDir(std::move(assetsDir)), content(content), problems(problems), quiet(quiet) {}
 
 void ContentReader::SetAsset(std::string fileName, std::string assetName) {
     file = std::move(fileName);
@@ -25,7 +26,9 @@ ContentReader::Scope::Scope(ContentReader& reader, std::string segment) : reader
     reader.path.push_back(std::move(segment));
 }
 
-ContentReader::Scope::~Scope() { reader.path.pop_back(); }
+ContentReader::Scope::~Scope() {
+    reader.path.pop_back();
+}
 
 std::string ContentReader::FieldPath() const {
     std::string text;
@@ -78,13 +81,20 @@ namespace {
 
 const char* KindWord(AssetKind kind) {
     switch (kind) {
-        case AssetKind::item: return "item";
-        case AssetKind::resource: return "resource";
-        case AssetKind::tool: return "tool";
-        case AssetKind::building: return "building";
-        case AssetKind::recipe: return "recipe";
-        case AssetKind::research: return "research";
-        case AssetKind::quest: return "quest";
+        case AssetKind::item:
+            return "item";
+        case AssetKind::resource:
+            return "resource";
+        case AssetKind::tool:
+            return "tool";
+        case AssetKind::building:
+            return "building";
+        case AssetKind::recipe:
+            return "recipe";
+        case AssetKind::research:
+            return "research";
+        case AssetKind::quest:
+            return "quest";
     }
     return "asset";
 }
@@ -115,7 +125,8 @@ AssetKind CategoryOf(AssetKind kind) {
 
 }  // namespace
 
-void ContentReader::Reference(const Json& json, AssetKind kind, std::function<void(const ContentAsset*)> bind) {
+void ContentReader::Reference(const Json& json, AssetKind kind,
+                              std::function<void(const ContentAsset*)> bind) {
     if (!json.is_string() || json.get_ref<const std::string&>().empty()) {
         Problem(std::string("expected the name of a ") + KindWord(kind));
         return;
@@ -132,17 +143,22 @@ void ContentReader::ResolveReferences() {
     index.Add(AssetKind::quest, content.quests);
 
     for (PendingReference& reference : pending) {
-        auto report = [&](std::string message) {
-            problems.push_back({reference.file, reference.asset, reference.field, std::move(message)});
+        auto report = [&](std::string message, ContentProblems& into) {
+            into.push_back({reference.file, reference.asset, reference.field, std::move(message)});
         };
         AssetKind category = CategoryOf(reference.kind);
         const std::map<std::string, const ContentAsset*>* names = nullptr;
         std::string otherKind;
         for (const auto& [kind, byName] : index.kinds) {
-            if (kind == category) names = &byName;
-            else if (otherKind.empty() && byName.count(reference.name)) otherKind = KindWord(kind);
+            if (kind == category)
+                names = &byName;
+            else if (otherKind.empty() && byName.count(reference.name))
+                otherKind = KindWord(kind);
         }
         auto found = names->find(reference.name);
+        bool wasUnreadable = std::any_of(unreadable.begin(), unreadable.end(), [&](const auto& entry) {
+            return entry.first == category && (entry.second.empty() || entry.second == reference.name);
+        });
         if (found == names->end()) {
             std::string hint;
             if (!otherKind.empty()) {
@@ -152,20 +168,28 @@ void ContentReader::ResolveReferences() {
                 for (const auto& entry : *names) candidates.push_back(entry.first);
                 hint = DidYouMean(reference.name, candidates);
             }
-            report(std::string("no ") + KindWord(category) + " named \"" + reference.name + "\"" + hint);
+            report(std::string("no ") + KindWord(category) + " named \"" + reference.name + "\"" + hint,
+                   wasUnreadable ? quiet : problems);
             continue;
         }
         const auto* item = dynamic_cast<const ScriptableItem*>(found->second);
-        bool fits = reference.kind == AssetKind::resource ? dynamic_cast<const ScriptableResource*>(item) != nullptr
-                    : reference.kind == AssetKind::tool   ? dynamic_cast<const ScriptableInstrument*>(item) != nullptr
-                                                          : true;
+        bool fits =
+            reference.kind == AssetKind::resource ? dynamic_cast<const ScriptableResource*>(item) != nullptr
+            : reference.kind == AssetKind::tool   ? dynamic_cast<const ScriptableInstrument*>(item) != nullptr
+                                                  : true;
         if (!fits) {
-            report("\"" + reference.name + "\" is " + ItemKindWord(*item) + "; expected a " + KindWord(reference.kind));
+            report("\"" + reference.name + "\" is " + ItemKindWord(*item) + "; expected a " +
+                       KindWord(reference.kind),
+                   problems);
             continue;
         }
         reference.bind(found->second);
     }
     pending.clear();
+}
+
+void ContentReader::Unreadable(AssetKind kind, const std::string& name) {
+    unreadable.emplace_back(CategoryOf(kind), name);
 }
 
 std::string UnknownFieldMessage(const std::string& key, const std::vector<std::string>& known) {
@@ -220,7 +244,8 @@ void ReadEnum(ContentReader& reader, const Json& json, E& value,
         value = entry;
         return;
     }
-    reader.Problem("unknown value \"" + written + "\"" + DidYouMean(written, known) + "; expected one of " + list);
+    reader.Problem("unknown value \"" + written + "\"" + DidYouMean(written, known) + "; expected one of " +
+                   list);
 }
 
 }  // namespace
@@ -280,31 +305,39 @@ void Read(ContentReader& reader, const Json& json, const SoundClip*& value) {
 
 void Read(ContentReader& reader, const Json& json, StorageType& value) {
     ReadEnum(reader, json, value,
-             {{"none", StorageType::none}, {"bank", StorageType::bank}, {"warehouse", StorageType::warehouse},
+             {{"none", StorageType::none},
+              {"bank", StorageType::bank},
+              {"warehouse", StorageType::warehouse},
               {"waterTower", StorageType::waterTower}});
 }
 
 void Read(ContentReader& reader, const Json& json, MiningMethod& value) {
     ReadEnum(reader, json, value,
-             {{"none", MiningMethod::none}, {"hunters", MiningMethod::hunters},
-              {"woodAndRock", MiningMethod::woodAndRock}, {"water", MiningMethod::water}});
+             {{"none", MiningMethod::none},
+              {"hunters", MiningMethod::hunters},
+              {"woodAndRock", MiningMethod::woodAndRock},
+              {"water", MiningMethod::water}});
 }
 
 void Read(ContentReader& reader, const Json& json, BuildingsType& value) {
     ReadEnum(reader, json, value,
-             {{"social", BuildingsType::social}, {"mining", BuildingsType::mining},
-              {"storages", BuildingsType::storages}, {"factorys", BuildingsType::factorys}});
+             {{"social", BuildingsType::social},
+              {"mining", BuildingsType::mining},
+              {"storages", BuildingsType::storages},
+              {"factorys", BuildingsType::factorys}});
 }
 
 void Read(ContentReader& reader, const Json& json, RecipeType& value) {
     ReadEnum(reader, json, value,
-             {{"processing", RecipeType::processing}, {"instruments", RecipeType::instruments},
+             {{"processing", RecipeType::processing},
+              {"instruments", RecipeType::instruments},
               {"weapons", RecipeType::weapons}});
 }
 
 void Read(ContentReader& reader, const Json& json, RarityType& value) {
-    ReadEnum(reader, json, value,
-             {{"normal", RarityType::normal}, {"rare", RarityType::rare}, {"legendary", RarityType::legendary}});
+    ReadEnum(
+        reader, json, value,
+        {{"normal", RarityType::normal}, {"rare", RarityType::rare}, {"legendary", RarityType::legendary}});
 }
 
 void Read(ContentReader& reader, const Json& json, HeroBonusType& value) {
@@ -326,7 +359,12 @@ void Read(ContentReader& reader, const Json& json, QuestType& value) {
 
 void Read(ContentReader& reader, const Json& json, PromptType& value) {
     ReadEnum(reader, json, value,
-             {{"none", PromptType::none}, {"workers", PromptType::workers}, {"quest", PromptType::quest},
-              {"building", PromptType::building}, {"research", PromptType::research},
-              {"heroes", PromptType::heroes}, {"boosts", PromptType::boosts}, {"shop", PromptType::shop}});
+             {{"none", PromptType::none},
+              {"workers", PromptType::workers},
+              {"quest", PromptType::quest},
+              {"building", PromptType::building},
+              {"research", PromptType::research},
+              {"heroes", PromptType::heroes},
+              {"boosts", PromptType::boosts},
+              {"shop", PromptType::shop}});
 }

@@ -31,7 +31,9 @@ enum class AssetKind { item, resource, tool, building, recipe, research, quest }
 
 class ContentReader {
 public:
-    ContentReader(std::filesystem::path assetsDir, ContentSet& content, ContentProblems& problems);
+    // `quiet` gets the problems that only follow from one already in `problems`.
+    ContentReader(std::filesystem::path assetsDir, ContentSet& content, ContentProblems& problems,
+                  ContentProblems& quiet);
 
     // Where the problems reported next are: the file (relative to the assets folder) and the asset.
     void SetAsset(std::string file, std::string asset);
@@ -59,6 +61,10 @@ public:
     void Reference(const Json& json, AssetKind kind, std::function<void(const ContentAsset*)> bind);
     void ResolveReferences();
 
+    // An asset that could not be read is already reported; references to it would only repeat
+    // that. An empty name stands for every asset of the kind (a file that did not parse).
+    void Unreadable(AssetKind kind, const std::string& name = "");
+
 private:
     struct PendingReference {
         std::string file, asset, field, name;
@@ -71,11 +77,13 @@ private:
     std::filesystem::path assetsDir;
     ContentSet& content;
     ContentProblems& problems;
+    ContentProblems& quiet;
     std::string file, asset;
     std::vector<std::string> path;
     std::map<std::string, const Sprite*> spritesByPath;
     std::map<std::string, const SoundClip*> soundsByPath;
     std::vector<PendingReference> pending;
+    std::vector<std::pair<AssetKind, std::string>> unreadable;
 };
 
 void Read(ContentReader& reader, const Json& json, int32_t& value);
@@ -96,20 +104,28 @@ void Read(ContentReader& reader, const Json& json, PromptType& value);
 
 template <class T>
 constexpr AssetKind KindOf() {
-    if constexpr (std::is_same_v<T, ScriptableResource>) return AssetKind::resource;
-    else if constexpr (std::is_same_v<T, ScriptableInstrument>) return AssetKind::tool;
-    else if constexpr (std::is_same_v<T, ScriptableBuilding>) return AssetKind::building;
-    else if constexpr (std::is_same_v<T, ScriptableRecipe>) return AssetKind::recipe;
-    else if constexpr (std::is_same_v<T, ScriptableResearch>) return AssetKind::research;
-    else if constexpr (std::is_same_v<T, ScriptableQuest>) return AssetKind::quest;
-    else return AssetKind::item;
+    if constexpr (std::is_same_v<T, ScriptableResource>)
+        return AssetKind::resource;
+    else if constexpr (std::is_same_v<T, ScriptableInstrument>)
+        return AssetKind::tool;
+    else if constexpr (std::is_same_v<T, ScriptableBuilding>)
+        return AssetKind::building;
+    else if constexpr (std::is_same_v<T, ScriptableRecipe>)
+        return AssetKind::recipe;
+    else if constexpr (std::is_same_v<T, ScriptableResearch>)
+        return AssetKind::research;
+    else if constexpr (std::is_same_v<T, ScriptableQuest>)
+        return AssetKind::quest;
+    else
+        return AssetKind::item;
 }
 
 // A reference to another asset, written as its name.
 template <class T>
-    requires std::is_base_of_v<ContentAsset, T>
+requires std::is_base_of_v<ContentAsset, T>
 void Read(ContentReader& reader, const Json& json, const T*& slot) {
-    reader.Reference(json, KindOf<T>(), [&slot](const ContentAsset* asset) { slot = dynamic_cast<const T*>(asset); });
+    reader.Reference(json, KindOf<T>(),
+                     [&slot](const ContentAsset* asset) { slot = dynamic_cast<const T*>(asset); });
 }
 
 template <class T>
@@ -142,9 +158,12 @@ void ReadObject(ContentReader& reader, const Json& json, T& target, const FieldT
         reader.Problem("expected an object " + KeyList(fields));
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& entry : json.items()) {
+        const std::string& key = entry.key();
+        const Json& value = entry.value();
         auto scope = reader.Enter(key);
-        auto field = std::find_if(fields.begin(), fields.end(), [&](const Field<T>& f) { return f.name == key; });
+        auto field =
+            std::find_if(fields.begin(), fields.end(), [&](const Field<T>& f) { return f.name == key; });
         if (field != fields.end()) {
             field->read(reader, value, target);
             continue;
@@ -162,18 +181,19 @@ void ReadObject(ContentReader& reader, const Json& json, T& target, const FieldT
 
 // A field read straight into a member (of T or of a base of T).
 template <class T, class Base, class Member>
-    requires std::is_base_of_v<Base, T>
-Field<T> MemberField(std::string name, Member Base::*member, bool required = false) {
-    return {std::move(name), [member](ContentReader& reader, const Json& json, T& target) {
-                Read(reader, json, target.*member);
-            },
-            required};
+requires std::is_base_of_v<Base, T> Field<T> MemberField(std::string name, Member Base::*member,
+                                                         bool required = false) {
+    return {
+        std::move(name),
+        [member](ContentReader& reader, const Json& json, T& target) { Read(reader, json, target.*member); },
+        required};
 }
 
 // A list of references whose entries must be of one kind narrower than the list's type.
 template <class T, class Base, class Target>
-    requires std::is_base_of_v<Base, T>
-Field<T> ReferenceListField(std::string name, std::vector<const Target*> Base::*member, AssetKind kind) {
+requires std::is_base_of_v<Base, T> Field<T> ReferenceListField(std::string name,
+                                                                std::vector<const Target*> Base::*member,
+                                                                AssetKind kind) {
     return {std::move(name), [member, kind](ContentReader& reader, const Json& json, T& target) {
                 std::vector<const Target*>& list = target.*member;
                 if (!json.is_array()) {

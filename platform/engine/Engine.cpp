@@ -133,6 +133,8 @@ void Frame(float realDeltaSeconds) {
     Scene* scene = E().active.get();
     if (scene && !scene->started()) scene->StartScene();
 
+    // Laid out again first: what changed between frames must be where the pointer finds it.
+    if (scene) scene->canvas().Layout(E().width, E().height);
     std::vector<InputEvent> events = Input::BeginFrame();
     for (const InputEvent& event : events) {
         const bool used = scene && scene->canvas().HandleInput(event);

@@ -50,7 +50,7 @@ void PushMouseLeave() {
 }
 
 void PushWheel(float steps) {
-    S().queue.push_back({InputEvent::Kind::Wheel, S().mousePosition, 0, steps});
+    S().queue.push_back({InputEvent::Kind::Wheel, {}, 0, steps});
 }
 
 void PushTouch(int fingerId, TouchPhase phase, Vec2 position) {

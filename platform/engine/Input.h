@@ -29,7 +29,7 @@ namespace Input {
 void PushMouseMove(Vec2 position);
 void PushMouseButton(int button, bool down, Vec2 position);
 void PushMouseLeave();
-void PushWheel(float steps);
+void PushWheel(float steps);  // acts where the mouse is when the event is applied
 void PushTouch(int fingerId, TouchPhase phase, Vec2 position);
 
 // Read by the game during the frame.

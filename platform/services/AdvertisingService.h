@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+class Scene;
+
 enum class VideoResult { failed, skipped, finished };
 
 class AdvertisingListener {
@@ -27,6 +29,8 @@ public:
     virtual void Show(const std::string& placement) = 0;
     // Advances the service by the frame time and delivers what happened since the last frame.
     virtual void Update(float dt) = 0;
+    // The scene the videos play over; a service that draws its own videos ignores it.
+    virtual void UseScene(Scene& scene) { (void)scene; }
 };
 
 // The service in use; the desktop stand-in unless another was installed.

@@ -1,20 +1,27 @@
 #include "platform/services/DesktopVideoService.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/DesktopVideoOverlay.h"
 
 namespace {
 
-std::unique_ptr<AdvertisingService> installed;
+// Never destroyed: scenes may end during static destruction, and their GameADS still says
+// goodbye to the service then.
+std::unique_ptr<AdvertisingService>& Installed() {
+    static auto* installed = new std::unique_ptr<AdvertisingService>();
+    return *installed;
+}
 
 }  // namespace
 
 AdvertisingService& Advertising() {
-    if (!installed) installed = std::make_unique<DesktopVideoService>();
-    return *installed;
+    if (!Installed()) Installed() = std::make_unique<DesktopVideoService>();
+    return *Installed();
 }
 
 void InstallAdvertisingService(std::unique_ptr<AdvertisingService> service) {
-    installed = std::move(service);
+    Installed() = std::move(service);
 }
 
 void DesktopVideoService::Initialize(const std::string& gameId, bool testMode) {
@@ -76,4 +83,8 @@ void DesktopVideoService::Update(float dt) {
     now.swap(pending);
     for (auto& callback : now)
         if (listener) callback(*listener);
+}
+
+void DesktopVideoService::UseScene(Scene& scene) {
+    scene.Add<DesktopVideoOverlay>(*this);
 }

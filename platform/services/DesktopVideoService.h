@@ -18,9 +18,10 @@ public:
     bool IsReady(const std::string& placement) const override;
     void Show(const std::string& placement) override;
     void Update(float dt) override;
+    // Adds the overlay that shows the playing video with its Skip button.
+    void UseScene(Scene& scene) override;
 
     bool IsPlaying() const { return !playing.empty(); }
-    const std::string& PlayingPlacement() const { return playing; }
     float SecondsLeft() const { return IsPlaying() ? videoSeconds - played : 0; }
     // The overlay's Skip button: the video ends now, reported as skipped on the next frame.
     void Skip();

@@ -253,16 +253,21 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
     return value;
 }
 
-std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+std::optional<std::string> PreferenceStore::FindString(const std::string& key) {
     sqlite3_stmt* stmt = selectValue->With(key);
-    std::string value = defaultValue;
+    std::optional<std::string> value;
     if (sqlite3_step(stmt) == SQLITE_ROW &&
         sqlite3_column_int(stmt, 0) == static_cast<int>(ValueType::String)) {
         const unsigned char* text = sqlite3_column_text(stmt, 1);
-        value.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+        value.emplace(reinterpret_cast<const char*>(text),
+                      static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
     }
     sqlite3_reset(stmt);
     return value;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+    return FindString(key).value_or(defaultValue);
 }
 
 bool PreferenceStore::Write(const std::function<bool()>& step) {

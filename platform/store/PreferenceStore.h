@@ -38,6 +38,7 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0);
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
     std::optional<int32_t> FindInt(const std::string& key);
+    std::optional<std::string> FindString(const std::string& key);
 
     // Each returns false (and logs) when the value could not be written.
     bool SetInt(const std::string& key, int32_t value);
@@ -65,8 +66,6 @@ public:
     // it returns false that write fails as a disk error would. An empty function removes it.
     using WriteFault = std::function<bool(int writeIndex)>;
     void SetWriteFaultForTesting(WriteFault fault);
-
-    const std::string& Path() const { return path; }
 
 private:
     PreferenceStore(sqlite3* db, std::string path);

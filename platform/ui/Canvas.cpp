@@ -84,7 +84,11 @@ WidgetLookup Canvas::Resolve(std::string_view path) const {
     for (std::size_t i = used; i < parts.size(); ++i) {
         std::size_t index = 0;
         Widget* next = ParseIndex(parts[i], index) ? current->child(index) : current->FindChild(parts[i]);
-        if (!next) return {nullptr, "no widget " + Join(parts, i + 1) + " (path " + std::string(path) + ")"};
+        if (!next) {
+            if (i == 0) return {nullptr, "unknown widget path " + std::string(path)};
+            return {nullptr, "unknown widget path " + std::string(path) + " (" + Join(parts, i) +
+                                 " has no child " + std::string(parts[i]) + ")"};
+        }
         current = next;
     }
     return {current, {}};
@@ -242,7 +246,10 @@ Widget* Canvas::HitTestIn(Widget& widget, Vec2 point, const Rect& clip) const {
     // Later children draw over earlier ones, so they are asked first.
     for (std::size_t i = widget.childCount(); i-- > 0;)
         if (Widget* hit = HitTestIn(*widget.child(i), point, inner)) return hit;
-    if (widget.raycastTarget && clip.Contains(point) && widget.rect_.Contains(point)) return &widget;
+    // A scroll panel takes presses on its empty parts too, so the whole list can be dragged.
+    const auto* panel = As<Panel>(&widget);
+    const bool takesPointer = widget.raycastTarget || (panel && panel->scrollable);
+    if (takesPointer && clip.Contains(point) && widget.rect_.Contains(point)) return &widget;
     return nullptr;
 }
 
@@ -283,7 +290,7 @@ bool Canvas::HandleInput(const InputEvent& event) {
             mouseInside_ = false;
             return false;
         case InputEvent::Kind::Wheel:
-            return Wheel(event.position, event.wheel);
+            return Wheel(mousePoint_, event.wheel);
         case InputEvent::Kind::TouchDown:
         case InputEvent::Kind::TouchMove:
             touches_[event.button] = event.position;
@@ -380,7 +387,7 @@ void Canvas::SlideTo(Slider& slider, Vec2 point) {
 }
 
 void Canvas::Expand(Dropdown* dropdown) {
-    if (Dropdown* open = expandedDropdown()) open->expanded_ = false;
+    if (auto* open = As<Dropdown>(expanded_.get())) open->expanded_ = false;
     expanded_ = WidgetHandle(dropdown);
     if (dropdown) dropdown->expanded_ = true;
 }

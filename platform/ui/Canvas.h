@@ -62,7 +62,8 @@ public:
     void Layout(int width, int height);
     float scale() const { return scale_; }
 
-    // The top-most active widget that takes the pointer at a window point, or nullptr.
+    // The top-most active widget that takes the pointer at a window point, or nullptr. Scroll
+    // panels take it over their whole area.
     Widget* HitTest(Vec2 point) const;
 
     // Routes one pointer event; true when the interface took it.
@@ -75,7 +76,10 @@ public:
     void TickAnimations(float dt);
 
     // The chooser whose option list is open (drawn on top of everything), or nullptr.
-    Dropdown* expandedDropdown() const { return As<Dropdown>(expanded_.get()); }
+    Dropdown* expandedDropdown() const {
+        auto* open = As<Dropdown>(expanded_.get());
+        return open && open->activeInHierarchy() ? open : nullptr;
+    }
 
 private:
     void LayoutChildren(Widget& widget);

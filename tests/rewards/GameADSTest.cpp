@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/Scene.h"
 #include "platform/services/DesktopVideoService.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// The game scene with GameADS in it, on the desktop stand-in, run frame by frame.
 class GameADSTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -19,29 +21,45 @@ protected:
         GameADS::adsType = AdsType::none;
         for (AdsType type : kAllTypes)
             GameADS::SetRewardReceiver(type, [this, type] { granted.push_back(type); });
-        ads.Start();
+        scene.StartScene();
         Run(DesktopVideoService::warmUpSeconds);
     }
     void TearDown() override {
         for (AdsType type : kAllTypes) GameADS::SetRewardReceiver(type, {});
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.5f) ads.Update(0.5f);
+        for (float t = 0; t < seconds - 1e-4f; t += 0.5f) scene.RunUpdates(0.5f);
     }
     void Watch(AdsType type, bool skip = false) {
         ads.ShowRewardedVideo(static_cast<int>(type));
         ASSERT_TRUE(service->IsPlaying());
         Run(1);
-        if (skip) service->Skip();
+        if (skip) {
+            EXPECT_TRUE(scene.canvas().Click("DesktopVideoOverlay/buttonSkip").ok);
+        }
         Run(DesktopVideoService::videoSeconds + DesktopVideoService::warmUpSeconds);
     }
 
     static constexpr AdsType kAllTypes[] = {AdsType::none,     AdsType::fortune,  AdsType::building,
                                             AdsType::research, AdsType::idleTime, AdsType::mainWindows};
-    GameADS ads;
+    Scene scene{"Game"};
+    GameADS& ads = scene.Add<GameADS>();
     DesktopVideoService* service = nullptr;
     std::vector<AdsType> granted;
 };
+
+TEST_F(GameADSTest, TheOverlayShowsWhileAVideoPlays) {
+    EXPECT_FALSE(scene.canvas().Resolve("DesktopVideoOverlay/panel").widget);
+    ads.ShowRewardedVideo(static_cast<int>(AdsType::fortune));
+    Run(0.5f);
+    Widget* countdown = scene.canvas().Resolve("DesktopVideoOverlay/countdown").widget;
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->DisplayText(), "Reward in 5 s");
+    EXPECT_EQ(scene.canvas().root().child(scene.canvas().root().childCount() - 1)->name, "videoOverlay");
+    Run(DesktopVideoService::videoSeconds);
+    EXPECT_FALSE(scene.canvas().Resolve("DesktopVideoOverlay/panel").widget);
+    EXPECT_THAT(granted, ElementsAre(AdsType::fortune));
+}
 
 TEST_F(GameADSTest, AFinishedVideoPaysTheReceiverOfItsPurpose) {
     EXPECT_EQ(GameADS::singleton, &ads);
@@ -85,8 +103,10 @@ TEST_F(GameADSTest, AReceiverNotBuiltYetMeansNoRewardAndNoCrash) {
 }
 
 TEST_F(GameADSTest, OnlyTheFirstInstanceIsTheSingleton) {
-    GameADS second;
+    scene.Add<GameADS>();
     EXPECT_EQ(GameADS::singleton, &ads);
+    Watch(AdsType::building);
+    EXPECT_THAT(granted, ElementsAre(AdsType::building));  // paid once, not once per instance
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/store/PreferenceStore.h"
@@ -234,10 +235,13 @@ TEST_F(SaveStoreTest, EveryKindOfKeyComesBackAfterARestart) {
     EXPECT_FALSE(Global::IsBoostRunning("Gold rush"));
 }
 
-TEST_F(SaveStoreTest, LastSessionIsTheSaveTimeInUtc) {
+TEST_F(SaveStoreTest, LastSessionIsTheGameClockInUtc) {
+    Clock::SetManual(std::chrono::system_clock::from_time_t(1798027200));
+    Clock::SetUtcOffset(std::chrono::hours(3));  // local time plays no part
+    Clock::Advance(0.75);
     ASSERT_TRUE(Global::SaveAllData());
-    EXPECT_THAT(Global::Preferences().GetString("LastSession"),
-                ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"));
+    Clock::UseSystemTime();
+    EXPECT_EQ(Global::Preferences().GetString("LastSession"), "2026-12-23T12:00:00Z");
 }
 
 TEST_F(SaveStoreTest, FirstStartWritesOnlyTheLanguageAndKeepsTheFreshState) {
@@ -439,10 +443,13 @@ TEST_F(SaveStoreTest, AGarbageStoreIsMovedAsideAndTheGameStartsFresh) {
     TempDir::WriteBytes(StorePath(), "this is no database, just words of a damaged file");
     std::filesystem::remove(StorePath() + "-wal");
 
+    Clock::SetManual(std::chrono::system_clock::from_time_t(1798027200));
     Global::StoreOpening opening = Global::OpenStore(dir.path);
+    Clock::UseSystemTime();
     EXPECT_TRUE(opening.opened);
-    EXPECT_THAT(opening.message, ::testing::StartsWith("The save file could not be read and was kept as " +
-                                                       StorePath() + ".corrupt-"));
+    EXPECT_EQ(opening.message, "The save file could not be read and was kept as " + StorePath() +
+                                   ".corrupt-20261223T120000Z; a new game begins.");
+    EXPECT_TRUE(std::filesystem::exists(StorePath() + ".corrupt-20261223T120000Z"));
     EXPECT_FALSE(Global::LoadSettings());
     EXPECT_FALSE(Global::LoadAllData());
     EXPECT_EQ(Global::inhabitantsCurrent, 20);

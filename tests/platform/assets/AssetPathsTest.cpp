@@ -21,6 +21,7 @@ TEST(AssetPaths, SaysWhereItLookedWhenThereAreNone) {
     ContentFolder tree;
     AssetsFolder found = FindAssetsFolder(tree.root / "bin/dustmere");
     EXPECT_TRUE(found.path.empty());
-    EXPECT_EQ(found.error, "No assets folder found: looked for " + (tree.root / "bin/assets").string() + " and " +
-                               (tree.root / "share/dustmere/assets").string() + "; give one with --assets DIR");
+    EXPECT_EQ(found.error, "No assets folder found: looked for " + (tree.root / "bin/assets").string() +
+                               " and " + (tree.root / "share/dustmere/assets").string() +
+                               "; give one with --assets DIR");
 }

@@ -52,7 +52,9 @@ protected:
     LoadedContent loaded;
 };
 
-TEST_F(CleanContent, LoadsWithoutProblems) { EXPECT_EQ(AllLines(loaded.problems), ""); }
+TEST_F(CleanContent, LoadsWithoutProblems) {
+    EXPECT_EQ(AllLines(loaded.problems), "");
+}
 
 TEST_F(CleanContent, FilesInNameOrderThenArrayOrder) {
     std::vector<std::string> names;
@@ -144,6 +146,7 @@ TEST(ContentLoader, MalformedJsonNamesLineAndColumn) {
     ASSERT_EQ(loaded.problems.size(), 1u);
     EXPECT_EQ(loaded.problems[0].Line().rfind("content/items/bad.json: line 3, column ", 0), 0u)
         << loaded.problems[0].Line();
-    EXPECT_NE(loaded.problems[0].message.find("expected ':'"), std::string::npos) << loaded.problems[0].Line();
+    EXPECT_NE(loaded.problems[0].message.find("expected ':'"), std::string::npos)
+        << loaded.problems[0].Line();
     EXPECT_EQ(loaded.problems[0].message.find("json.exception"), std::string::npos);
 }

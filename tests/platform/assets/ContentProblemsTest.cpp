@@ -29,29 +29,53 @@ const std::string kB = "content/buildings/b.json: ";
 const std::string kI = "content/items/i.json: ";
 
 const std::vector<FaultCase> kFaults = {
-    {"malformed JSON", {{"content/items/i.json", "[{\"name\": \"Wood\", \"kind\": \"resource\",}]"}},
-     kI + "line 1, column 38: syntax error while parsing object key - unexpected '}'; expected string literal"},
+    {"malformed JSON",
+     {{"content/items/i.json", "[{\"name\": \"Wood\", \"kind\": \"resource\",}]"}},
+     kI + "line 1, column 38: syntax error while parsing object key - unexpected '}'; expected string "
+          "literal"},
+    // A fault is reported once, not again by everything that names the asset it spoiled.
+    {"references into a file that does not parse",
+     {{"content/items/i.json", R"([{"name": "Axe", "kind": "tool"})"},
+      {"content/recipes/r.json", R"([{"name": "Forge", "resultItem": "Axe"}])"}},
+     kI + "line 1, column 33: syntax error while parsing array - unexpected end of input"},
+    {"references to an item of unknown kind",
+     {{"content/items/i.json", R"([{"name": "Axe", "kind": "tol"}])"},
+      {"content/recipes/r.json", R"([{"name": "Forge", "resultItem": "Axe"}])"}},
+     kI + "Axe: kind: unknown value \"tol\""},
+    {"requirements on a level that did not read",
+     {{"content/buildings/b.json", R"([{"name": "Camp", "maxLevel": "2"},
+          {"name": "Mine", "requiredBuildings": [{"item": "Camp", "requiredBuildingLevel": 1}]}])"}},
+     kB + "Camp: maxLevel: expected a 32-bit integer"},
     {"not a list", {{"content/items/i.json", R"({"name": "Wood"})"}}, kI + "expected a list [...] of assets"},
-    {"asset not an object", {{"content/items/i.json", R"(["Wood"])"}},
+    {"asset not an object",
+     {{"content/items/i.json", R"(["Wood"])"}},
      kI + "#0: expected an asset object {\"name\": ...}"},
     {"missing name", {{"content/items/i.json", R"([{"kind": "resource"}])"}}, kI + "#0: name: missing"},
-    {"empty name", {{"content/items/i.json", R"([{"name": "", "kind": "resource"}])"}},
+    {"empty name",
+     {{"content/items/i.json", R"([{"name": "", "kind": "resource"}])"}},
      kI + "#0: name: expected a text \"...\" that is not empty"},
-    {"missing item kind", {{"content/items/i.json", R"([{"name": "Wood"}])"}},
+    {"missing item kind",
+     {{"content/items/i.json", R"([{"name": "Wood"}])"}},
      kI + "Wood: kind: missing; expected one of resource, tool, boost, hero"},
-    {"unknown item kind", {{"content/items/i.json", R"([{"name": "Wood", "kind": "resorce"}])"}},
-     kI + "Wood: kind: unknown value \"resorce\" (did you mean \"resource\"?); expected one of resource, tool, "
+    {"unknown item kind",
+     {{"content/items/i.json", R"([{"name": "Wood", "kind": "resorce"}])"}},
+     kI + "Wood: kind: unknown value \"resorce\" (did you mean \"resource\"?); expected one of resource, "
+          "tool, "
           "boost, hero"},
-    {"unknown field", {{"content/buildings/b.json", R"([{"name": "Sawmill", "workerNeed": {"baseValue": 1}}])"}},
+    {"unknown field",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "workerNeed": {"baseValue": 1}}])"}},
      kB + "Sawmill: workerNeed: unknown field (did you mean \"workersNeed\"?)"},
     {"unknown field inside a level value",
      {{"content/buildings/b.json", R"([{"name": "Sawmill", "buildTime": {"multiplyer": 3}}])"}},
      kB + "Sawmill: buildTime.multiplyer: unknown field (did you mean \"multiplier\"?)"},
-    {"object expected", {{"content/buildings/b.json", R"([{"name": "Sawmill", "workersNeed": 5}])"}},
+    {"object expected",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "workersNeed": 5}])"}},
      kB + "Sawmill: workersNeed: expected an object {\"baseValue\", \"bonusPerLevel\"}"},
-    {"integer expected", {{"content/buildings/b.json", R"([{"name": "Sawmill", "maxLevel": "3"}])"}},
+    {"integer expected",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "maxLevel": "3"}])"}},
      kB + "Sawmill: maxLevel: expected a 32-bit integer"},
-    {"fraction for an integer", {{"content/buildings/b.json", R"([{"name": "Sawmill", "maxLevel": 2.5}])"}},
+    {"fraction for an integer",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "maxLevel": 2.5}])"}},
      kB + "Sawmill: maxLevel: expected a 32-bit integer, not a fraction"},
     {"integer out of range",
      {{"content/items/i.json", R"([{"name": "Wood", "kind": "resource", "buyPrice": 3000000000}])"}},
@@ -59,14 +83,17 @@ const std::vector<FaultCase> kFaults = {
     {"float out of range",
      {{"content/items/i.json", R"([{"name": "Axe", "kind": "tool", "mineSpeedBonus": 1e300}])"}},
      kI + "Axe: mineSpeedBonus: 1e+300 is out of range of a float"},
-    {"bool expected", {{"content/buildings/b.json", R"([{"name": "Sawmill", "managedWorkers": 1}])"}},
+    {"bool expected",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "managedWorkers": 1}])"}},
      kB + "Sawmill: managedWorkers: expected true or false"},
-    {"list expected", {{"content/buildings/b.json", R"([{"name": "Sawmill", "craft": "Planks"}])"}},
+    {"list expected",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "craft": "Planks"}])"}},
      kB + "Sawmill: craft: expected a list [...]"},
     {"unknown enumeration value",
      {{"content/items/i.json", R"([{"name": "Wood", "kind": "resource", "storageType": "warehous"}])"}},
-     kI + "Wood: storageType: unknown value \"warehous\" (did you mean \"warehouse\"?); expected one of none, "
-          "bank, warehouse, waterTower"},
+     kI +
+         "Wood: storageType: unknown value \"warehous\" (did you mean \"warehouse\"?); expected one of none, "
+         "bank, warehouse, waterTower"},
     {"key given twice",
      {{"content/items/i.json", R"([{"name": "Wood", "kind": "resource", "buyPrice": 1, "buyPrice": 2}])"}},
      kI + "Wood: buyPrice: given twice"},
@@ -74,7 +101,8 @@ const std::vector<FaultCase> kFaults = {
      {{"content/buildings/b.json",
        R"([{"name": "A"}, {"name": "Sawmill", "coins": {"baseValue": 1, "baseValue": 2}}])"}},
      kB + "Sawmill: coins: \"baseValue\" given twice"},
-    {"reference to nothing", {{"content/buildings/b.json", R"([{"name": "Sawmill", "craft": ["Plank"]}])"}},
+    {"reference to nothing",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "craft": ["Plank"]}])"}},
      kB + "Sawmill: craft[0]: no recipe named \"Plank\""},
     {"reference with a typo",
      {{"content/items/i.json", R"([{"name": "Wood", "kind": "resource"}])"},
@@ -91,7 +119,8 @@ const std::vector<FaultCase> kFaults = {
     {"mining tool that is not a tool",
      {{"content/buildings/b.json", R"([{"name": "Sawmill", "miningTools": ["Dollars"]}])"}},
      kB + "Sawmill: miningTools[0]: \"Dollars\" is a resource; expected a tool"},
-    {"reference not a name", {{"content/quests/q.json", R"([{"name": "Go", "predecessor": 3}])"}},
+    {"reference not a name",
+     {{"content/quests/q.json", R"([{"name": "Go", "predecessor": 3}])"}},
      "content/quests/q.json: Go: predecessor: expected the name of a quest"},
     {"required item missing",
      {{"content/buildings/b.json", R"([{"name": "Sawmill", "minedResources": [{"yield": 50}]}])"}},
@@ -106,13 +135,17 @@ const std::vector<FaultCase> kFaults = {
     {"picture by absolute path",
      {{"content/items/i.json", R"([{"name": "Wood", "kind": "resource", "image": "/etc/passwd"}])"}},
      kI + "Wood: image: \"/etc/passwd\" is not a path inside sprites/"},
-    {"missing sound", {{"content/buildings/b.json", R"([{"name": "Sawmill", "sound": "mill.ogg"}])"}},
+    {"missing sound",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "sound": "mill.ogg"}])"}},
      kB + "Sawmill: sound: file \"mill.ogg\" not found in sounds/"},
-    {"unknown content folder", {{"content/reserches/r.json", "[]"}},
-     "content/reserches: not a kind of content (did you mean \"researches\"?); the kinds are items, buildings, "
+    {"unknown content folder",
+     {{"content/reserches/r.json", "[]"}},
+     "content/reserches: not a kind of content (did you mean \"researches\"?); the kinds are items, "
+     "buildings, "
      "recipes, researches, quests"},
     {"repeated name within a kind",
-     {{"content/buildings/a.json", R"([{"name": "Sawmill"}])"}, {"content/buildings/b.json", R"([{"name": "Sawmill"}])"}},
+     {{"content/buildings/a.json", R"([{"name": "Sawmill"}])"},
+      {"content/buildings/b.json", R"([{"name": "Sawmill"}])"}},
      "content/buildings/a.json: Sawmill: name: " + DuplicateAssetMessage("Sawmill") +
          " (content/buildings/a.json, content/buildings/b.json)"},
     {"repeated quest name",
@@ -123,7 +156,8 @@ const std::vector<FaultCase> kFaults = {
      {{"content/items/i.json", R"([{"name": "Axe", "kind": "resource"}, {"name": "Axe", "kind": "tool"}])"}},
      kI + "Axe: name: " + DuplicateAssetMessage("Axe") + " (a resource in content/items/i.json, a tool in " +
          "content/items/i.json)"},
-    {"repeated recipe name", {{"content/recipes/r.json", R"([{"name": "Cut", "resultItem": "Dollars"},
+    {"repeated recipe name",
+     {{"content/recipes/r.json", R"([{"name": "Cut", "resultItem": "Dollars"},
                                                              {"name": "Cut", "resultItem": "Dollars"}])"}},
      "content/recipes/r.json: Cut: name: more than one recipe is named Cut"},
     {"building and research of one name",
@@ -133,8 +167,10 @@ const std::vector<FaultCase> kFaults = {
      "buildings and researches would share save keys"},
     {"different names with one catalogue key",
      {{"content/quests/q.json", R"([{"name": "Aa"}, {"name": "BB"}])"}},
-     "content/quests/q.json: BB: name: has the same catalogue key (24215) as \"Aa\" in content/quests/q.json"},
-    {"missing currency", {{"content/items/00_currencies.json", R"([{"name": "Coins", "kind": "resource"}])"}},
+     "content/quests/q.json: BB: name: has the same catalogue key (24215) as \"Aa\" in "
+     "content/quests/q.json"},
+    {"missing currency",
+     {{"content/items/00_currencies.json", R"([{"name": "Coins", "kind": "resource"}])"}},
      "content/items: no resource named \"Dollars\"; the game's currencies are the resources \"Coins\" and "
      "\"Dollars\""},
     {"sell price above buy price",
@@ -168,7 +204,8 @@ const std::vector<FaultCase> kFaults = {
      {{"content/researches/r.json",
        R"([{"name": "Masonry", "maxLevel": 3, "workersNeed": {"baseValue": 2, "bonusPerLevel": -1}}])"}},
      "content/researches/r.json: Masonry: workersNeed: is negative (-1) at level 3"},
-    {"maxLevel too high", {{"content/buildings/b.json", R"([{"name": "Sawmill", "maxLevel": 20000}])"}},
+    {"maxLevel too high",
+     {{"content/buildings/b.json", R"([{"name": "Sawmill", "maxLevel": 20000}])"}},
      kB + "Sawmill: maxLevel: 20000 is outside 0..10000"},
     {"mining period reaches zero",
      {{"content/buildings/b.json", R"([{"name": "Mine", "maxLevel": 2, "miningRate": {"multiplier": 0},
@@ -181,7 +218,8 @@ const std::vector<FaultCase> kFaults = {
     {"dollar income without its item",
      {{"content/buildings/b.json",
        R"([{"name": "Town Hall", "maxLevel": 2, "dollarsBonus": {"multiplier": 1, "baseValue": 1}}])"}},
-     kB + "Town Hall: dollarsItem: missing; a building that earns dollars grants its income of time away in it"},
+     kB + "Town Hall: dollarsItem: missing; a building that earns dollars grants its income of time away in "
+          "it"},
     {"yield above 100",
      {{"content/buildings/b.json", R"([{"name": "Mine", "maxLevel": 1,
           "minedResources": [{"item": "Dollars", "yield": 120, "amount": 1}]}])"}},
@@ -193,15 +231,18 @@ const std::vector<FaultCase> kFaults = {
     {"requirement above the other's top level",
      {{"content/buildings/b.json", R"([{"name": "Mine", "maxLevel": 1,
           "requiredBuildings": [{"item": "Camp", "requiredBuildingLevel": 3}]}, {"name": "Camp", "maxLevel": 2}])"}},
-     kB + "Mine: requiredBuildings[0].requiredBuildingLevel: 3 can never be reached: \"Camp\" stops at level 2"},
+     kB + "Mine: requiredBuildings[0].requiredBuildingLevel: 3 can never be reached: \"Camp\" stops at level "
+          "2"},
     {"speed bonus of 1",
      {{"content/items/i.json", R"([{"name": "Ada", "kind": "hero", "needParts": [5],
           "bonuses": [{"bonusType": "dollarsIncrease", "value": 3}, {"bonusType": "craftingSpeed", "value": 1}]}])"}},
      kI + "Ada: bonuses[1].value: 1 would make the crafting period zero or negative; a speed bonus must stay "
           "below 1"},
-    {"hero without steps", {{"content/items/i.json", R"([{"name": "Ada", "kind": "hero"}])"}},
+    {"hero without steps",
+     {{"content/items/i.json", R"([{"name": "Ada", "kind": "hero"}])"}},
      kI + "Ada: needParts: is empty; a hero needs at least one step (the parts to assemble it)"},
-    {"recipe without a result", {{"content/recipes/r.json", R"([{"name": "Cut"}])"}},
+    {"recipe without a result",
+     {{"content/recipes/r.json", R"([{"name": "Cut"}])"}},
      "content/recipes/r.json: Cut: resultItem: missing; a recipe must make something"},
     {"recipe making a boost",
      {{"content/items/i.json", R"([{"name": "Fair Wind", "kind": "boost"}])"},
@@ -227,7 +268,9 @@ const std::vector<FaultCase> kFaults = {
      "content/quests/q.json: Go: rewardItems[0].amount: is negative (-10)"},
 };
 
-void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.fault; }
+void PrintTo(const FaultCase& fault, std::ostream* out) {
+    *out << fault.fault;
+}
 
 class ContentFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -252,7 +295,8 @@ TEST(ContentFaults, AreAllReportedTogether) {
     ContentFolder folder;
     folder.Write("content/items/i.json", R"([{"name": "Wood", "kind": "resource", "buyPrice": "4"},
                                             {"name": "Stone", "kind": "rock"}])");
-    folder.Write("content/buildings/b.json", R"([{"name": "Sawmill", "craft": ["Nothing"], "maxLevel": -1}])");
+    folder.Write("content/buildings/b.json",
+                 R"([{"name": "Sawmill", "craft": ["Nothing"], "maxLevel": -1}])");
     folder.Write("content/quests/q.json", "[{]");
     ContentProblems problems = LoadCheckedContent(folder.root).problems;
     EXPECT_EQ(problems.size(), 5u) << Lines(problems);

@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 
 const system_clock::time_point kNoon = system_clock::from_time_t(1798027200);  // 2026-12-23T12:00:00Z
 
+std::string Key(int i) {
+    std::string key = "k";
+    return key += std::to_string(i);
+}
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -116,7 +121,7 @@ TEST_F(PreferenceStoreTest, TransactionLandsWholeOnCommitAndNotAtAllOtherwise) {
 
 TEST_F(PreferenceStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
     auto store = OpenOrFail();
-    for (int i = 1; i <= 6; ++i) store->SetInt("k" + std::to_string(i), i);
+    for (int i = 1; i <= 6; ++i) store->SetInt(Key(i), i);
 
     std::vector<int> calls;
     store->SetWriteFaultForTesting([&](int write) {
@@ -133,7 +138,7 @@ TEST_F(PreferenceStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
 
     store->SetWriteFaultForTesting({});
     auto reopened = OpenOrFail();
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(reopened->GetInt("k" + std::to_string(i)), i);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(reopened->GetInt(Key(i)), i);
     EXPECT_TRUE(store->SetInt("k1", 9));  // the store works on after a failed save
     EXPECT_EQ(reopened->GetInt("k1"), 9);
 }
@@ -141,7 +146,7 @@ TEST_F(PreferenceStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
 TEST_F(PreferenceStoreTest, AProcessDyingHalfwayThroughATransactionLeavesThePreviousValues) {
     {
         auto store = OpenOrFail();
-        for (int i = 1; i <= 4; ++i) store->SetInt("k" + std::to_string(i), i);
+        for (int i = 1; i <= 4; ++i) store->SetInt(Key(i), i);
     }
     EXPECT_EXIT(
         {
@@ -151,12 +156,12 @@ TEST_F(PreferenceStoreTest, AProcessDyingHalfwayThroughATransactionLeavesThePrev
                 return true;
             });
             PreferenceStore::Transaction transaction(*store);
-            for (int i = 1; i <= 4; ++i) store->SetInt("k" + std::to_string(i), 50 + i);
+            for (int i = 1; i <= 4; ++i) store->SetInt(Key(i), 50 + i);
             transaction.Commit();
         },
         ::testing::ExitedWithCode(3), "");
     auto store = OpenOrFail();
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(store->GetInt("k" + std::to_string(i)), i);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(store->GetInt(Key(i)), i);
 }
 
 // Files that are not a store of ours, each made by a small recipe on the path.
@@ -219,6 +224,25 @@ TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileIsReportedAndNothingOpen
     PreferenceStore::OpenResult result = PreferenceStore::Open(dir.File("missing/prefs.sqlite3"), kNoon);
     EXPECT_FALSE(result.store);
     EXPECT_THAT(result.message, ::testing::StartsWith("Dustmere could not create its save file "));
+}
+
+TEST_F(PreferenceStoreTest, AFileLockedByAnotherCopyIsLeftWhereItIs) {
+    OpenOrFail()->SetInt("Save", 0);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 1",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    PreferenceStore::OpenResult result = PreferenceStore::Open(path, kNoon);
+    EXPECT_FALSE(result.store);
+    EXPECT_EQ(result.message, "The save file " + path + " is in use by another running copy of Dustmere.");
+    EXPECT_FALSE(fs::exists(path + ".corrupt-20261223T120000Z"));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(OpenOrFail()->HasKey("Save"));
 }
 
 }  // namespace
