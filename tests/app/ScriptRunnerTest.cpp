@@ -66,7 +66,7 @@ TEST_P(ScriptRunnerFailure, StopsAtTheLineAndNamesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptRunnerFailure,
     testing::Values(
-        FailingLine{"click UITest/missing", "no widget UITest (path UITest/missing)"},
+        FailingLine{"click UITest/missing", "unknown widget path UITest/missing"},
         FailingLine{"click UITest/locked", "widget locked is not interactable"},
         FailingLine{"click UITest/inside", "widget inside is hidden (inside hidden hidden)"},
         FailingLine{"toggle UITest/open on", "widget open is not a toggle"},
