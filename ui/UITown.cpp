@@ -22,7 +22,7 @@ void UITown::ReadSceneData(SceneData& data) {
     sceneData.accessToTheWarehouse = data.Building("accessToTheWarehouse");
 }
 
-UITown::UITown(Widget& parent) : parent(parent) {
+UITown::UITown(UIMenu& menu) : menu(menu) {
     if (!singleton) singleton = this;
 }
 
@@ -37,6 +37,7 @@ void UITown::Awake() {
 
 void UITown::BuildScreen() {
     Canvas& canvas = scene().canvas();
+    Panel& parent = *menu.panelTown;
 
     Panel& tabs = parent.AddChild<Panel>("tabs");
     tabs.anchorMin = {0, 0};
@@ -62,7 +63,7 @@ void UITown::BuildScreen() {
     buttonQuests = addTab("buttonQuests", "Quests", &UITown::OnClickButtonQuests);
 
     auto addTabPanel = [&](const char* field) {
-        Panel& panel = parent.AddChild<Panel>(field);
+        Panel& panel = menu.panelTown->AddChild<Panel>(field);
         panel.anchorMin = {0, 0};
         panel.anchorMax = {1, 1};
         panel.offsetMin = {8, 16 + tabRowHeight};

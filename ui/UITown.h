@@ -8,6 +8,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "ui/UIMenu.h"
 
 // From assets/scenes/game/UITown.json.
 struct UITownSceneData {
@@ -26,8 +27,8 @@ public:
     static inline UITownSceneData sceneData;
     static void ReadSceneData(SceneData& data);
 
-    // The screen goes under parent (the menu's panelTown).
-    explicit UITown(Widget& parent);
+    // The screen fills the menu's panelTown (made in the menu's Awake, which runs first).
+    explicit UITown(UIMenu& menu);
     ~UITown() override;
 
     void Awake() override;
@@ -74,5 +75,5 @@ private:
     void SelectTab(bool info, bool resources, bool instruments, bool quests);
     void RefreshFigures();
 
-    Widget& parent;
+    UIMenu& menu;
 };
