@@ -1,0 +1,123 @@
+#include "buildings/Construction.h"
+
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "ui/UIInfo.h"
+
+namespace {
+
+// A research the town does not know counts as not researched.
+bool ResearchReached(const ScriptableResearchAndLevel& entry) {
+    int32_t index = Global::FindResearchIndexInGlobalList(entry.item->name);
+    return index != -1 && Global::researches[index].level >= entry.researachLevel;
+}
+
+bool BuildingReached(const ScriptableBuildingAndAmountOrLevel& entry) {
+    int32_t index = Global::FindBuildingIndexInGlobalList(entry.item->name);
+    return index != -1 && Global::buildings[index].level >= entry.requiredBuildingLevel;
+}
+
+}  // namespace
+
+namespace Global {
+
+std::vector<ScriptableItemAndAmount> IngredientsListForBuilding(const ScriptableBuilding& building,
+                                                                int32_t level) {
+    std::vector<ScriptableItemAndAmount> list;
+    for (const ItemAmountAtLevel& ingredient : IngredientsAtLevel(building.ingredients, level))
+        list.push_back({ingredient.item, ingredient.amount});
+    return list;
+}
+
+bool CheckRequiredResearcheslist(const std::vector<ScriptableResearchAndLevel>& researches) {
+    for (const ScriptableResearchAndLevel& entry : researches)
+        if (!ResearchReached(entry)) return false;
+    return true;
+}
+
+void DecreaseBuildingTimeByAds(const std::string& name) {
+    int32_t index = FindBuildingIndexInGlobalList(name);
+    if (index == -1) return;
+    Buildings record = buildings[index];
+    if (record.adsAmount < 1) return;
+    float cut = static_cast<float>(static_cast<double>(record.item->buildTime.Get(record.level)) * 0.15);
+    record.adsAmount -= 1;
+    record.time = record.time <= cut ? 0 : record.time - cut;
+    buildings[index] = record;
+}
+
+bool ClearTheAreas() {
+    for (const Buildings& record : buildings)
+        if (record.level > 0 && record.item->clearTheAreasForBuildings) return true;
+    return false;
+}
+
+}  // namespace Global
+
+std::vector<ScriptableResearchAndLevel> requiredResearches(const ScriptableBuilding& building,
+                                                           int32_t level) {
+    std::vector<ScriptableResearchAndLevel> list;
+    for (const ScriptableResearchAndLevel& entry : building.requiredResearches)
+        if (entry.forLevel == level) list.push_back(entry);
+    return list;
+}
+
+std::vector<ScriptableBuildingAndAmountOrLevel> requiredBuildings(const ScriptableBuilding& building,
+                                                                  int32_t level) {
+    std::vector<ScriptableBuildingAndAmountOrLevel> list;
+    for (const ScriptableBuildingAndAmountOrLevel& entry : building.requiredBuildings)
+        if (entry.forLevel == level + 1) list.push_back(entry);
+    return list;
+}
+
+bool CheckRequiredIngredients(const ScriptableBuilding& building, int32_t level) {
+    for (const ScriptableItemAndAmount& ingredient : Global::IngredientsListForBuilding(building, level))
+        if (Global::GetItemAmount(ingredient.item) < ingredient.amount) return false;
+    return true;
+}
+
+bool CheckRequiredResearches(const ScriptableBuilding& building, int32_t currentLevel) {
+    return Global::CheckRequiredResearcheslist(requiredResearches(building, currentLevel));
+}
+
+bool CheckRequiredBuildings(const ScriptableBuilding& building, int32_t currentLevel) {
+    for (const ScriptableBuildingAndAmountOrLevel& entry : requiredBuildings(building, currentLevel))
+        if (!BuildingReached(entry)) return false;
+    return true;
+}
+
+void DecreaseItemsThenBuild(const ScriptableBuilding& building, int32_t level) {
+    // The same shop-first payment as any other cost.
+    Global::DecreaseItems(Global::IngredientsListForBuilding(building, level));
+}
+
+void StartConstruction(const ScriptableBuilding& building) {
+    int32_t index = Global::FindBuildingIndexInGlobalList(building.name);
+    if (index == -1) return;
+    Buildings record = Global::buildings[index];
+    int32_t level = record.level;
+    DecreaseItemsThenBuild(building, level);
+    float time = building.buildTime.Get(level);
+    record.time = Global::adsDisabled ? time * 0.7f : time;
+    record.buildComplete = true;
+    record.workersBuild = building.workersNeed.Get(level);
+    record.adsAmount = 2;
+    record.showRedPrompt = false;
+    Global::buildings[index] = record;
+}
+
+void CompleteConstructionForCoins(const ScriptableBuilding& building) {
+    int32_t index = Global::FindBuildingIndexInGlobalList(building.name);
+    if (index == -1) return;
+    Buildings record = Global::buildings[index];
+    Global::DecreaseCoins(building.coins.Get(record.level));
+    record.level += 1;
+    record.time = 0;
+    record.buildComplete = false;
+    record.workersBuild = 0;
+    record.adsAmount = 0;
+    record.showRedPrompt = false;
+    Global::buildings[index] = record;
+    if (UIInfo::singleton) UIInfo::singleton->Show("Completed construction of the " + record.name);
+    if (building.inhabitantsIncrease.baseValue > 0) Global::MoveInhabitantsFromStock();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Construction and upgrade rules. A construction from level L to L + 1 is evaluated at L: its
+// ingredients, builders, time and coin price. The building screen calls these from its panels
+// and buttons; the countdown and the timed completion belong to the production tick.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/Global.h"
+
+namespace Global {
+
+// {item, Get(level)} of every ingredient line with minlevel <= level < maxLevel, in order.
+std::vector<ScriptableItemAndAmount> IngredientsListForBuilding(const ScriptableBuilding& building,
+                                                                int32_t level);
+// Every entry's research is at least at its level (no forLevel filter).
+bool CheckRequiredResearcheslist(const std::vector<ScriptableResearchAndLevel>& researches);
+// One rewarded-video speed-up of the running construction of that building: 15 % of its build
+// time, at most adsAmount times.
+void DecreaseBuildingTimeByAds(const std::string& name);
+// Some built building clears the building sites of the map.
+bool ClearTheAreas();
+
+}  // namespace Global
+
+// Research requirements are keyed by the current level, building requirements by the level
+// being built (level + 1).
+std::vector<ScriptableResearchAndLevel> requiredResearches(const ScriptableBuilding& building, int32_t level);
+std::vector<ScriptableBuildingAndAmountOrLevel> requiredBuildings(const ScriptableBuilding& building,
+                                                                  int32_t level);
+// Stored amount + shop stock of every applicable ingredient covers its need.
+bool CheckRequiredIngredients(const ScriptableBuilding& building, int32_t level);
+bool CheckRequiredResearches(const ScriptableBuilding& building, int32_t currentLevel);
+bool CheckRequiredBuildings(const ScriptableBuilding& building, int32_t currentLevel);
+// Pays the applicable ingredients, shop stock first; no floor at zero, so callers check first.
+void DecreaseItemsThenBuild(const ScriptableBuilding& building, int32_t level);
+
+// The apply button: pays the ingredients, reserves the builders and starts the countdown
+// (0.7 of the build time while ads are disabled). The level rises when the tick completes it.
+// The screen moves the camera itself after a first construction (the level is still 0).
+void StartConstruction(const ScriptableBuilding& building);
+// The coin button: ends any running construction and raises the level at once, with the
+// "Completed construction of the ..." message; no ingredients are paid. The screen moves the
+// camera itself when the new level is 1.
+void CompleteConstructionForCoins(const ScriptableBuilding& building);

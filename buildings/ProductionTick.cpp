@@ -1,0 +1,201 @@
+#include "buildings/ProductionTick.h"
+
+#include <cmath>
+#include <limits>
+
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "heroes/Heroes.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "quests/QuestEngine.h"
+#include "ui/UIInfo.h"
+
+namespace {
+
+RecipeErrorHandler recipeErrorHandler;
+
+void ShowRecipeError(const std::string& message) {
+    if (recipeErrorHandler)
+        recipeErrorHandler(message);
+    else
+        Log::Info(message);
+}
+
+// Truncation toward zero that saturates instead of overflowing.
+int32_t TruncateToInt32(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+// A hero bonus takes its fraction off a period, in single precision.
+float Shortened(float period, const Buildings& record, HeroBonusType kind) {
+    return period - period * Global::BonusForManager(record, kind);
+}
+
+// The record a step works on. Kept between calls so copying a record out allocates nothing
+// once its arrays have grown to size.
+Buildings& CopyOut(size_t k) {
+    static Buildings working;
+    working = Global::buildings[k];
+    return working;
+}
+
+void Store(size_t k, const Buildings& record) {
+    Global::buildings[k] = record;
+}
+
+void DollarIncome(size_t k, float dt) {
+    Buildings& r = CopyOut(k);
+    const ScriptableBuilding& b = *r.item;
+    if (!(b.dollarsBonus.multiplier > 0)) return;
+    if (Global::GetDollarsAmount() >= Global::dollarsMaxDefault + Global::AvailableDollarsMaxValue()) return;
+    if (r.lastTimeResourceMining > 0) {
+        r.lastTimeResourceMining -= dt;
+    } else {
+        // The income of a period is that of the level below.
+        float perInhabitant = b.dollarsBonus.Get(r.level - 1);
+        Global::IncreaseDollars(
+            TruncateToInt32(perInhabitant * static_cast<float>(Global::inhabitantsCurrent)));
+        r.lastTimeResourceMining = Shortened(b.miningRate.Get(r.level), r, HeroBonusType::miningSpeed);
+    }
+    Store(k, r);
+}
+
+void Mining(size_t k, float dt) {
+    Buildings& r = CopyOut(k);
+    const ScriptableBuilding& b = *r.item;
+    if (r.workersMining < 1 || b.minedResources.empty()) return;
+    int64_t total = 0;
+    for (int64_t amount : r.resources) total += amount;
+    // Capacity is tested before an event, so one event may overshoot it.
+    if (total >= b.internalStorage.Get(r.level)) return;
+    if (r.lastTimeResourceMining > 0) {
+        r.lastTimeResourceMining -= dt;
+    } else {
+        // One draw for all: a higher yield is mined whenever a lower one is.
+        int32_t draw = Random::Range(0, 100);
+        for (size_t j = 0; j < b.minedResources.size(); ++j) {
+            const ScriptableItemForResources& mined = b.minedResources[j];
+            if (draw < mined.yield) r.resources[j] += static_cast<int64_t>(r.workersMining) * mined.amount;
+        }
+        // The overshoot is dropped.
+        r.lastTimeResourceMining = Shortened(b.miningRate.Get(r.level), r, HeroBonusType::miningSpeed);
+    }
+    Store(k, r);
+}
+
+void AddProduct(const ScriptableItem* item, int64_t amount) {
+    if (dynamic_cast<const ScriptableResource*>(item) != nullptr)
+        Global::AddResource({item, amount});
+    else if (dynamic_cast<const ScriptableInstrument*>(item) != nullptr)
+        Global::AddInstrumentToGlobalList({item, amount});
+}
+
+void Recipes(size_t k, float dt) {
+    Buildings& r = CopyOut(k);
+    const ScriptableBuilding& b = *r.item;
+    if (r.craft.empty()) return;
+    for (size_t i = 0; i < r.craft.size(); ++i) {
+        if (!r.craft[i]) continue;
+        const ScriptableRecipe& q = *b.craft[i];
+        if (!Global::EnoughResources(q.ingredients)) {
+            ShowRecipeError("Not enough resources");
+            r.craft[i] = false;
+        } else if (r.lastTimeCraft[i] > 0) {
+            r.lastTimeCraft[i] -= dt;
+        } else {
+            // The overshoot is carried into the next run.
+            r.lastTimeCraft[i] += Shortened(q.time, r, HeroBonusType::craftingSpeed);
+            int32_t amount = Random::Range(q.resultAmountMin, q.resultAmountMax);
+            // Unlimited storage (-1) counts as full here.
+            if (Global::FreeSpaceInStorage(q.resultItem) < amount) {
+                ShowRecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
+                r.craft[i] = false;
+            } else {
+                // Ingredients are paid when the product is due, not when the run starts.
+                Global::DecreaseItems(q.ingredients);
+                AddProduct(q.resultItem, amount);
+            }
+        }
+    }
+    Store(k, r);
+}
+
+void Transport(size_t k, float dt) {
+    Buildings& r = CopyOut(k);
+    const ScriptableBuilding& b = *r.item;
+    if (r.workersTransportation <= 0 || b.minedResources.empty()) return;
+    if (!Global::CheckMiningResources(r)) {
+        // Goods are carried off on the first frame they appear.
+        r.lastTimeResourceTransportation = 0;
+    } else if (r.lastTimeResourceTransportation > 0) {
+        r.lastTimeResourceTransportation -= dt;
+    } else {
+        // One load, whatever the number of carriers.
+        int64_t weight = Global::workersDefaultWeight;
+        int64_t capacity =
+            weight + TruncateToInt32(Global::IncreasesMaximumWeight() * static_cast<float>(weight));
+        for (size_t j = b.minedResources.size(); j-- > 0;) {
+            int64_t& stock = r.resources[j];
+            const ScriptableItem* item = b.minedResources[j].item;
+            if (stock >= 1 && stock >= capacity) {
+                stock -= capacity;
+                Global::AddResource({item, capacity});
+                break;
+            }
+            Global::AddResource({item, stock});
+            capacity -= stock;
+            stock = 0;
+        }
+        r.lastTimeResourceTransportation +=
+            Shortened(b.deliverySpeed.Get(r.level), r, HeroBonusType::transportationSpeed);
+    }
+    Store(k, r);
+}
+
+void Construction(size_t k, float dt) {
+    Buildings& r = CopyOut(k);
+    const ScriptableBuilding& b = *r.item;
+    if (!r.buildComplete) return;
+    if (r.time > 0) {
+        float prayer = Global::prayType == PreyType::buildSpeed ? Global::PrayBonus() : 0.0f;
+        r.time -= dt + prayer * dt;
+        Store(k, r);
+        return;
+    }
+    // Builders of a mine stay on as its miners.
+    if (b.buildingType == BuildingsType::mining) r.workersMining = r.workersBuild;
+    r.level += 1;
+    r.time = 0;
+    r.buildComplete = false;
+    r.workersBuild = 0;
+    Store(k, r);
+    std::string text = "Completed construction of the " + r.name;
+    if (UIInfo::singleton) UIInfo::singleton->Show(text);
+    Global::AddNotification(Notifications{b.sprite, text, NotificationsType::building});
+    Global::CheckAllQuestEvent();
+    // The level is stored first, so the new housing counts at once.
+    if (b.inhabitantsIncrease.baseValue >= 1) Global::MoveInhabitantsFromStock();
+}
+
+}  // namespace
+
+void SetRecipeErrorHandler(RecipeErrorHandler handler) {
+    recipeErrorHandler = std::move(handler);
+}
+
+void ProductionTick(float dt) {
+    // The count is read anew: nothing should change it, but a stale count would overrun.
+    for (size_t k = 0; k < Global::buildings.size(); ++k) {
+        if (Global::buildings[k].level >= 1) {
+            DollarIncome(k, dt);
+            Mining(k, dt);
+            Recipes(k, dt);
+            Transport(k, dt);
+        }
+        Construction(k, dt);
+    }
+}

@@ -1,0 +1,134 @@
+#include "heroes/Heroes.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/engine/Random.h"
+#include "state/ContentCatalogue.h"
+#include "ui/Formatting.h"
+#include "ui/UIMenu.h"
+
+namespace {
+
+// The bonus kinds the heroes screen lists; crafting speed has no line.
+const char* BonusLinePrefix(HeroBonusType type) {
+    switch (type) {
+        case HeroBonusType::dollarsIncrease:
+            return "Tax increase by ";
+        case HeroBonusType::buildingSpeed:
+            return "Build speed +";
+        case HeroBonusType::researchSpeed:
+            return "Research speed +";
+        case HeroBonusType::miningSpeed:
+            return "Resources mining speed +";
+        case HeroBonusType::miningAmount:
+            return "Resources mining amount +";
+        case HeroBonusType::transportationSpeed:
+            return "Resources transport speed +";
+        case HeroBonusType::transportationWeight:
+            return "Resources transport weight +";
+        case HeroBonusType::processingSpeed:
+            return "Processing Resources speed +";
+        case HeroBonusType::craftingSpeed:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// General number format: up to seven significant digits, no trailing zeros, with the
+// player's decimal separator.
+std::string GeneralNumber(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    std::string text = buffer;
+    if (size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, UIUtils::DecimalSeparator());
+    return text;
+}
+
+bool EntryAtTopLevel(const ScriptablePeople& hero) {
+    int32_t index = Global::FindHeroIndexInGlobalList(hero.name);
+    return index != -1 && HeroAtTopLevel(Global::heroes[index]);
+}
+
+}  // namespace
+
+namespace Global {
+
+std::optional<std::string> HeroBonuses(const People& hero) {
+    if (hero.item->bonuses.empty()) return std::nullopt;
+    std::string text;
+    for (const HeroBonus& bonus : hero.item->bonuses) {
+        const char* prefix = BonusLinePrefix(bonus.bonusType);
+        if (prefix == nullptr) continue;
+        text += prefix;
+        text += GeneralNumber(bonus.value * 100.0f);
+        text += "% \n";
+    }
+    return text;
+}
+
+float BonusForManager(const Buildings& building, HeroBonusType bonusType) {
+    int32_t index = FindHeroIndexInGlobalListByPlace(building.name);
+    if (index == -1) return 0;
+    for (const HeroBonus& bonus : heroes[index].item->bonuses)
+        if (bonus.bonusType == bonusType) return bonus.value;
+    return 0;
+}
+
+const ScriptablePeople* BuyRandomHeroPartForCoins(int32_t type, int32_t amount) {
+    const CatalogueMap<ScriptableItem>* items = ScriptableItem::All();
+    if (items == nullptr) return nullptr;
+    // Parts for a hero at its top level would be lost, so such heroes are left out of the draw.
+    std::vector<const ScriptablePeople*> candidates;
+    for (const auto& [key, item] : *items) {
+        const auto* hero = dynamic_cast<const ScriptablePeople*>(item);
+        if (hero != nullptr && static_cast<int32_t>(hero->rarity) == type && !EntryAtTopLevel(*hero))
+            candidates.push_back(hero);
+    }
+    if (candidates.empty()) return nullptr;
+    const ScriptablePeople* chosen = candidates[Random::Range(0, static_cast<int32_t>(candidates.size()))];
+
+    int32_t index = FindHeroIndexInGlobalList(chosen->name);
+    if (index == -1) {
+        heroes.push_back(People{chosen->name, amount, 0, "", chosen});
+        return chosen;
+    }
+    People hero = heroes[index];
+    hero.parts += amount;
+    heroes[index] = hero;
+    if (HeroCanUpgrade(hero)) UIMenu::showRedInfoHeroes = true;
+    return chosen;
+}
+
+}  // namespace Global
+
+bool HeroAtTopLevel(const People& hero) {
+    return hero.level >= static_cast<int32_t>(hero.item->needParts.size());
+}
+
+std::optional<int32_t> HeroNextRequirement(const People& hero) {
+    if (hero.level < 0 || HeroAtTopLevel(hero)) return std::nullopt;
+    return hero.item->needParts[hero.level];
+}
+
+bool HeroCanUpgrade(const People& hero) {
+    std::optional<int32_t> need = HeroNextRequirement(hero);
+    return need && hero.parts >= *need;
+}
+
+std::string HeroPartsLine(const People& hero) {
+    std::optional<int32_t> need = HeroNextRequirement(hero);
+    if (!need) return "Max Level";
+    return std::to_string(hero.parts) + "/" + std::to_string(*need);
+}
+
+void UpgradeHero(const std::string& name) {
+    int32_t index = Global::FindHeroIndexInGlobalList(name);
+    if (index == -1) return;
+    People hero = Global::heroes[index];
+    if (!HeroCanUpgrade(hero)) return;
+    hero.parts -= *HeroNextRequirement(hero);
+    hero.level += 1;
+    Global::heroes[index] = hero;
+}

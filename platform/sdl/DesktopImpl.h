@@ -1,0 +1,35 @@
+#pragma once
+// The shell's SDL and ImGui state, shared by the files of platform/sdl.
+#include <SDL.h>
+#include <imgui.h>
+
+#include <memory>
+
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/InterfaceRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/TextureCache.h"
+
+struct Desktop::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ImGuiContext* imgui = nullptr;
+    FontLibrary fonts;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<InterfaceRenderer> interface;
+    std::unique_ptr<SdlAudio> audio;
+    Uint64 startTicks = 0;
+    bool minimised = false;
+    int engineWidth = 0, engineHeight = 0;
+    bool sdlStarted = false;
+    bool imageStarted = false;
+    bool imguiPlatform = false;
+    bool imguiRenderer = false;
+
+    ~Impl();
+    float Scale() const;
+    // Renderer pixels per window coordinate (above 1 on high-density screens).
+    Vec2 PixelRatio() const;
+    void Forward(const SDL_Event& event);
+};

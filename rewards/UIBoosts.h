@@ -1,0 +1,6 @@
+#pragma once
+// The boosts screen refreshes its list while shown.
+class UIBoosts {
+public:
+    static inline bool showBoosts = false;
+};
