@@ -69,7 +69,7 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     const Case cases[] = {
         {"wait 3\nexpect UIInfo/panel shown true\nwait 1\n",
          "script.txt:2: UIInfo/panel is hidden, expected shown"},
-        {"wait 3\nclick UIMenu/buttonBuild\n", "script.txt:2: unknown widget path UIMenu/buttonBuild"},
+        {"wait 3\nclick UIMenu/buttonNowhere\n", "script.txt:2: unknown widget path UIMenu/buttonNowhere"},
         {"wait 1\nwait soon\n", "script.txt:2: \"soon\" is not a number"},
     };
     for (const Case& c : cases) {
