@@ -1,6 +1,7 @@
 #include "session/GameScene.h"
 
 #include "platform/engine/Scene.h"
+#include "research/UIResearch.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
@@ -33,6 +34,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
             scene.Add<UITown>(menu);
+            scene.Add<UIResearch>(menu);
         },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };

@@ -1,6 +1,7 @@
 #include "session/GameSceneData.h"
 
 #include "platform/assets/SceneData.h"
+#include "research/UIResearch.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
 
@@ -16,6 +17,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     };
     read("UIMenu", UIMenu::ReadSceneData);
     read("UITown", UITown::ReadSceneData);
+    read("UIResearch", UIResearch::ReadSceneData);
     return problems;
 }
 

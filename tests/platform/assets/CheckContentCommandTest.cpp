@@ -34,6 +34,7 @@ protected:
         folder.Write("scenes/game/UIMenu.json",
                      R"({"accessToTheResearches": null, "colorSelect": "#f4c45c", "colorNonSelect": "#cdbfae"})");
         folder.Write("scenes/game/UITown.json", R"({"accessToTheWarehouse": null})");
+        folder.Write("scenes/game/UIResearch.json", R"({"rows": [], "lines": []})");
     }
     void Break() const {
         folder.Write("content/buildings/10_mill.json",
