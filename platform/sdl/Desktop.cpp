@@ -10,7 +10,10 @@
 #include <filesystem>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
 #include "platform/sdl/DesktopImpl.h"
+#include "platform/sdl/WorldRenderer.h"
 
 namespace {
 constexpr float referenceWidth = 540;
@@ -40,6 +43,7 @@ void FitToDisplay(int& width, int& height) {
 Desktop::Impl::~Impl() {
     Audio::Install(nullptr, nullptr);
     audio.reset();
+    interface.reset();
     textures.reset();
     if (imguiRenderer) ImGui_ImplSDLRenderer_Shutdown();
     if (imguiPlatform) ImGui_ImplSDL2_Shutdown();
@@ -110,6 +114,8 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the layout is the game's, nothing to remember between runs
     io.LogFilename = nullptr;
+    // ImGui only draws: the engine's widget tree takes the pointer itself.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     impl->imguiPlatform = ImGui_ImplSDL2_InitForSDLRenderer(impl->window);
     impl->imguiRenderer = ImGui_ImplSDLRenderer_Init(impl->renderer);
@@ -119,6 +125,7 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     }
 
     impl->textures = std::make_unique<TextureCache>(impl->renderer, options.assetsDir + "/sprites");
+    impl->interface = std::make_unique<InterfaceRenderer>(*impl->textures, impl->fonts);
     impl->audio = std::make_unique<SdlAudio>(options.assetsDir + "/sounds");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && impl->audio->Open()) {
         Audio::Install(&impl->audio->Music(), &impl->audio->Effects());
@@ -147,11 +154,59 @@ float Desktop::Scale() const { return impl->Scale(); }
 
 double Desktop::Seconds() const { return (SDL_GetTicks64() - impl->startTicks) / 1000.0; }
 
-DesktopEvents Desktop::PumpEvents() {
+Vec2 Desktop::Impl::PixelRatio() const {
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return {1, 1};
+    return {static_cast<float>(pixelWidth) / windowWidth, static_cast<float>(pixelHeight) / windowHeight};
+}
+
+void Desktop::Impl::Forward(const SDL_Event& event) {
+    const Vec2 ratio = PixelRatio();
+    auto mouseButton = [](Uint8 button) { return button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : 0; };
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            // Touches come as touches; SDL's mouse copies of them would count twice.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            Input::PushMouseMove(Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * ratio);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
+            Input::PushMouseButton(mouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                                   Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * ratio);
+            return;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            const float steps = event.wheel.preciseY;
+            Input::PushWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int width = 0, height = 0;
+            SDL_GetRendererOutputSize(renderer, &width, &height);
+            const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+            Input::PushTouch(static_cast<int>(event.tfinger.fingerId), phase,
+                             {event.tfinger.x * width, event.tfinger.y * height});
+            return;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) Input::PushMouseLeave();
+            return;
+        default: return;
+    }
+}
+
+DesktopEvents Desktop::PumpEvents(bool forwardInput) {
     DesktopEvents events;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (forwardInput) impl->Forward(event);
         if (event.type == SDL_QUIT) events.quit = true;
         if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) events.quit = true;
@@ -169,16 +224,18 @@ DesktopEvents Desktop::PumpEvents() {
     return events;
 }
 
-void Desktop::BeginFrame() {
+void Desktop::Render(Scene* scene) {
     // An earth colour under everything: what shows where the map has no picture.
     SDL_SetRenderDrawColor(impl->renderer, 0x6b, 0x54, 0x3a, 0xff);
     SDL_RenderClear(impl->renderer);
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-}
-
-void Desktop::EndFrame() {
+    if (scene) {
+        ImDrawList& list = *ImGui::GetBackgroundDrawList();
+        DrawWorld(scene->world(), impl->renderer, *impl->textures, impl->fonts, list);
+        impl->interface->Draw(scene->canvas(), list);
+    }
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }

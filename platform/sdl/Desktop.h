@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+class Scene;
+
 struct DesktopOptions {
     int width = 540;  // window size in pixels; the interface is laid out at 540x960 and scaled
     int height = 960;
@@ -31,15 +33,22 @@ public:
     // Pixels per reference pixel of the 540x960 layout.
     float Scale() const;
 
-    DesktopEvents PumpEvents();
+    // Reads the window's events; pointer input goes to the engine's input queue (pass
+    // forwardInput false to drop it, as a scripted run does with stray real input).
+    DesktopEvents PumpEvents(bool forwardInput = true);
 
-    // A frame: BeginFrame clears and starts the interface, the scene is drawn between them,
-    // EndFrame draws the interface on top. Present shows it; a screenshot reads it back first.
-    void BeginFrame();
-    void EndFrame();
+    // Draws a frame: the map, then the interface over it (nothing but the clear colour and an
+    // empty interface frame for nullptr). Present shows it; a screenshot reads it back first.
+    void Render(Scene* scene);
     void Present();
     // Writes what the last frame drew as a PNG; false with a reason when it cannot.
     bool SaveScreenshot(const std::string& file, std::string& error);
+
+    // Tells the engine the window's size when it changed (layout and camera follow it).
+    void SyncScreenSize();
+    // Runs the active scene in real time until the window closes or a quit signal comes, then
+    // sends the quit to the game. Minimising pauses the game, restoring resumes it.
+    void RunRealTime();
     // Seconds since the shell opened, from the monotonic timer.
     double Seconds() const;
 

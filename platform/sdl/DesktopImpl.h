@@ -7,6 +7,7 @@
 
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/InterfaceRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -16,9 +17,11 @@ struct Desktop::Impl {
     ImGuiContext* imgui = nullptr;
     FontLibrary fonts;
     std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<InterfaceRenderer> interface;
     std::unique_ptr<SdlAudio> audio;
     Uint64 startTicks = 0;
     bool minimised = false;
+    int engineWidth = 0, engineHeight = 0;
     bool sdlStarted = false;
     bool imageStarted = false;
     bool imguiPlatform = false;
@@ -26,4 +29,7 @@ struct Desktop::Impl {
 
     ~Impl();
     float Scale() const;
+    // Renderer pixels per window coordinate (above 1 on high-density screens).
+    Vec2 PixelRatio() const;
+    void Forward(const SDL_Event& event);
 };

@@ -42,7 +42,7 @@ bool FontLibrary::Build(float scale) {
     return io.Fonts->Build();
 }
 
-ImFont* FontLibrary::Get(std::string_view, bool rich, float pixelSize) const {
+ImFont* FontLibrary::Get(bool rich, float pixelSize) const {
     ImFont* best = nullptr;
     for (const Baked& entry : baked) {
         if (entry.rich != rich) continue;

@@ -1,10 +1,9 @@
 #pragma once
 // The interface fonts: a plain face and a bold face for rich text, each baked at a few sizes
-// with Latin and Cyrillic glyphs. The game asks for its "English" or "Russian" set; both carry
-// both alphabets, so a name in the other alphabet still shows.
+// with Latin and Cyrillic glyphs. The game's "English" and "Russian" sets use the same two faces:
+// both alphabets are in each, so a name in the other alphabet still shows.
 #include <imgui.h>
 
-#include <string_view>
 #include <vector>
 
 class FontLibrary {
@@ -16,7 +15,7 @@ public:
     // False when a font file is missing (fonts-dejavu-core is not installed).
     bool Build(float scale);
     // The baked font closest to (and not below) pixelSize; draw it at pixelSize.
-    ImFont* Get(std::string_view set, bool rich, float pixelSize) const;
+    ImFont* Get(bool rich, float pixelSize) const;
     ImFont* Default() const { return defaultFont; }
 
 private:

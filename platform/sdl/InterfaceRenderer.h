@@ -1,0 +1,30 @@
+#pragma once
+// Draws a scene's widget tree with ImGui draw lists, in tree order, over the map. Inactive
+// widgets and their children are skipped; widgets a player cannot use are drawn greyed.
+#include <imgui.h>
+
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/ui/Canvas.h"
+
+class InterfaceRenderer {
+public:
+    InterfaceRenderer(TextureCache& textures, const FontLibrary& fonts) : textures(textures), fonts(fonts) {}
+    void Draw(Canvas& canvas, ImDrawList& list);
+
+private:
+    void DrawWidget(const Widget& widget, bool greyed);
+    void DrawPanel(const Panel& panel, bool greyed);
+    void DrawText(const Text& text, bool greyed);
+    void DrawImage(const Image& image, bool greyed);
+    void DrawSelectable(const Selectable& selectable, bool greyed);
+    void DrawToggle(const Toggle& toggle, bool greyed);
+    void DrawSlider(const Slider& slider, bool greyed);
+    void DrawOpenList(const Dropdown& dropdown);
+    void Fill(const Rect& rect, const Sprite* sprite, Color color, bool greyed, float rounding = 0);
+
+    TextureCache& textures;
+    const FontLibrary& fonts;
+    ImDrawList* list = nullptr;
+    float scale = 1;
+};

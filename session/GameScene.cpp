@@ -1,0 +1,35 @@
+#include "session/GameScene.h"
+
+#include "platform/engine/Scene.h"
+#include "ui/UIAudio.h"
+#include "ui/UIInfo.h"
+
+namespace GameScene {
+
+namespace {
+const Sprite mapBackground{"map/background.png"};
+const Color earth{0.55f, 0.43f, 0.29f, 1};
+
+void BuildMap(Scene& scene, bool hasPicture) {
+    World& world = scene.world();
+    WorldObject& map = world.Create("map");
+    SpriteRenderer& renderer = map.spriteRenderer.emplace();
+    renderer.sprite = hasPicture ? &mapBackground : nullptr;
+    renderer.color = hasPicture ? Color{1, 1, 1, 1} : earth;
+    renderer.size = {mapSize, mapSize};
+    renderer.sortingOrder = -100;  // under everything on the map
+    world.camera.position = {0, 0, -10};
+    world.camera.orthographicSize = cameraSize;
+}
+}  // namespace
+
+std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir) {
+    const bool hasPicture = std::filesystem::exists(assetsDir / "sprites" / mapBackground.path);
+    return {
+        [hasPicture](Scene& scene) { BuildMap(scene, hasPicture); },
+        [](Scene& scene) { scene.Add<UIAudio>(); },
+        [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
+    };
+}
+
+}  // namespace GameScene

@@ -1,0 +1,17 @@
+#pragma once
+// The steps that build the game scene, one per frame while it loads: the map, then the
+// interface services. Later screens add their own steps.
+#include <filesystem>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace GameScene {
+
+// World units of the map picture's side; the camera shows a part of it.
+inline constexpr float mapSize = 20;
+inline constexpr float cameraSize = 8;
+
+std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir);
+
+}  // namespace GameScene

@@ -1,0 +1,88 @@
+// The real binary, headless, driven by scripts on a fresh data folder.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/sdl/PictureSummary.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+class EndToEnd : public testing::Test {
+protected:
+    // Runs the game with the script; environment is prefixed to the command (for example "env -u DISPLAY").
+    RunResult Run(const std::string& script, const std::string& arguments = "--headless",
+                  const std::string& environment = "") {
+        const std::string scriptFile = temp.File("script.txt");
+        TempDir::WriteBytes(scriptFile, script);
+        const std::string outputFile = temp.File("output.txt");
+        const std::string command = "cd '" + temp.path + "' && " + environment + " '" + DUSTMERE_BINARY + "' " +
+                                    arguments + " --data-dir '" + temp.File("data") + "' --script script.txt > '" +
+                                    outputFile + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::ReadBytes(outputFile)};
+    }
+
+    TempDir temp;
+};
+
+TEST_F(EndToEnd, LoadsThroughTheLoadingSceneIntoTheGameAndTakesScreenshots) {
+    const RunResult run = Run(
+        "wait 1\n"
+        "expect UILoadingManager/imageLoading shown true\n"
+        "screenshot shots/loading.png\n"
+        "wait 3\n"
+        "expect UIInfo/panel shown false\n"
+        "screenshot shots/game.png\n"
+        "dump state.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const PictureSummary loading = SummarisePicture(temp.File("shots/loading.png"));
+    const PictureSummary game = SummarisePicture(temp.File("shots/game.png"));
+    ASSERT_TRUE(loading.loaded && game.loaded);
+    EXPECT_EQ(game.width, 540);
+    EXPECT_EQ(game.height, 960);
+    EXPECT_GT(loading.colours, 3) << "the title and the bar are drawn";
+    EXPECT_GT(game.colours, 20) << "the map picture is drawn";
+    EXPECT_NE(TempDir::ReadBytes(temp.File("shots/loading.png")), TempDir::ReadBytes(temp.File("shots/game.png")));
+
+    const nlohmann::json state = nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["townName"], "Zuvu Zuvedo");
+    EXPECT_TRUE(std::filesystem::exists(temp.File("data/prefs.sqlite3")));
+}
+
+TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 3\nexpect UIInfo/panel shown true\nwait 1\n", "script.txt:2: UIInfo/panel is hidden, expected shown"},
+        {"wait 3\nclick UIMenu/buttonBuild\n", "script.txt:2: no widget UIMenu"},
+        {"wait 1\nwait soon\n", "script.txt:2: \"soon\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Run(c.script);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(EndToEnd, WithoutADisplayItSaysToUseHeadless) {
+    const RunResult run = Run("wait 1\n", "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("No display found (DISPLAY/WAYLAND_DISPLAY not set); run with --headless to play "
+                              "without a window."),
+              std::string::npos)
+        << run.output;
+}
+
+}  // namespace
