@@ -13,6 +13,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/DesktopImpl.h"
+#include "platform/sdl/LeakCheck.h"
 #include "platform/sdl/WorldRenderer.h"
 
 namespace {
@@ -41,6 +42,7 @@ void FitToDisplay(int& width, int& height) {
 }  // namespace
 
 Desktop::Impl::~Impl() {
+    CheckLeaksBeforeClosing();
     Audio::Install(nullptr, nullptr);
     audio.reset();
     interface.reset();
