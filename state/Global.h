@@ -47,6 +47,7 @@
     X(float, availableIdleAwaySeconds, 0.0f)          \
     X(int32_t, idleAwaySecondsMin, 7200)              \
     X(int32_t, idleAwaySecondsMax, 86400)             \
+    X(float, idleSecondsPending, 0.0f)                \
     X(float, amountBoost, 1.0f)                       \
     X(float, speedBoost, 1.0f)                        \
     X(float, multiplier, 1.0f)                        \

@@ -1,0 +1,253 @@
+#include "state/OfflineProgress.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "economy/Ledger.h"
+#include "heroes/Heroes.h"
+#include "platform/engine/Random.h"
+#include "platform/store/PreferenceStore.h"
+#include "quests/QuestEngine.h"
+#include "research/Research.h"
+#include "state/DateTimeText.h"
+#include "state/StoreOpening.h"
+#include "ui/UIInfo.h"
+
+namespace Global {
+
+namespace {
+
+const std::string kLastSession = "LastSession";
+const std::string kAvailableIdleAwayTime = "AvailableIdleAwayTime";
+constexpr float kIncomePeriodSeconds = 10;  // the periodic income of hunters and water workers
+constexpr int kDraws = 100;                 // a mining draw is a whole number from 0 to 99
+
+void WriteAllowance(float allowance) {
+    availableIdleAwaySeconds = allowance;
+    Preferences().SetFloat(kAvailableIdleAwayTime, allowance);
+}
+
+// Whole periods of `interval` in `seconds`. A period of zero or less (a mining-speed bonus of 1
+// or more, which content must not have) gives none rather than endless ones.
+int64_t Cycles(float seconds, float interval) {
+    if (interval <= 0 || seconds <= 0) return 0;
+    float cycles = std::min(seconds / interval, static_cast<float>(std::numeric_limits<int32_t>::max()));
+    return static_cast<int64_t>(cycles);
+}
+
+int64_t InternalStock(const Buildings& building) {
+    int64_t total = 0;
+    for (int64_t amount : building.resources) total += amount;
+    return total;
+}
+
+void AddDollarIncome(const Buildings& building, float availableSeconds, float rate, float interval) {
+    const ScriptableBuilding& definition = *building.item;
+    if (definition.dollarsBonus.multiplier <= 0 || availableSeconds < rate || !definition.dollarsItem) return;
+    // Income per inhabitant is one level lower than the period, as in the running game.
+    auto perCycle = static_cast<int64_t>(definition.dollarsBonus.Get(building.level - 1) *
+                                         static_cast<float>(inhabitantsCurrent));
+    AddResourceToIdleTimeList({definition.dollarsItem, perCycle * Cycles(availableSeconds, interval)});
+}
+
+// One draw per cycle; the first mined resource whose chance beats it comes out. The resource
+// of every possible draw is looked up once, and the hits are counted per resource and added
+// once each, in the order of their first hit.
+void AddMining(int index, float availableSeconds, float interval) {
+    Buildings building = buildings[index];
+    const ScriptableBuilding& definition = *building.item;
+    const auto& mined = definition.minedResources;
+    if (mined.empty() || building.workersMining < 1) return;
+    if (InternalStock(building) >= definition.internalStorage.Get(building.level)) return;
+
+    std::array<size_t, kDraws> minedByDraw;  // entry + 1, 0 when the draw yields nothing
+    for (int draw = 0; draw < kDraws; ++draw) {
+        auto first =
+            std::find_if(mined.begin(), mined.end(),
+                         [draw](const ScriptableItemForResources& entry) { return entry.yield > draw; });
+        minedByDraw[draw] = first == mined.end() ? 0 : static_cast<size_t>(first - mined.begin()) + 1;
+    }
+    float seconds = building.lastTimeResourceMining > 0 ? availableSeconds - building.lastTimeResourceMining
+                                                        : availableSeconds;
+    std::vector<int64_t> hits(mined.size() + 1, 0);
+    std::vector<size_t> firstHitOrder;
+    for (int64_t cycle = Cycles(seconds, interval); cycle > 0; --cycle) {
+        size_t entry = minedByDraw[Random::Range(0, kDraws)];
+        if (hits[entry]++ == 0 && entry > 0) firstHitOrder.push_back(entry);
+    }
+    for (size_t entry : firstHitOrder) {
+        const ScriptableItemForResources& resource = mined[entry - 1];
+        int64_t perCycle = static_cast<int64_t>(building.workersMining) * resource.amount;
+        AddResourceToIdleTimeList({resource.item, perCycle * hits[entry]});
+    }
+    building.lastTimeResourceMining = 0;
+    buildings[index] = building;
+}
+
+void CompleteConstruction(int index) {
+    Buildings building = buildings[index];
+    const ScriptableBuilding& definition = *building.item;
+    if (definition.buildingType == BuildingsType::mining) building.workersMining = building.workersBuild;
+    building.level += 1;
+    building.time = 0;
+    building.buildComplete = false;
+    building.workersBuild = 0;
+    buildings[index] = building;
+    std::string text = "Completed construction of the " + building.name;
+    if (UIInfo::singleton) UIInfo::singleton->Show(text);
+    AddNotification(Notifications{definition.sprite, text, NotificationsType::building});
+    CheckAllQuestEvent();
+}
+
+}  // namespace
+
+double SecondsAway(Clock::TimePoint lastSession, Clock::TimePoint now) {
+    std::chrono::duration<double> away = now - lastSession;
+    return std::max(0.0, away.count());
+}
+
+IdleAllowanceStep SpendIdleAllowance(double secondsAway, float allowance) {
+    secondsAway = std::max(0.0, secondsAway);
+    IdleAllowanceStep step;
+    step.availableSeconds = secondsAway >= allowance ? allowance : static_cast<float>(secondsAway);
+    step.allowance = allowance;
+    auto minimum = static_cast<float>(idleAwaySecondsMin);
+    if (allowance > minimum) {
+        // Whole seconds away; a time longer than the allowance leaves the minimum in any case.
+        double whole = std::trunc(secondsAway);
+        float reduced = whole < allowance ? allowance - static_cast<float>(whole) : 0.0f;
+        step.allowance = std::max(reduced, minimum);
+        step.allowanceChanged = true;
+    } else if (allowance < minimum) {
+        step.allowance = minimum;
+        step.allowanceChanged = true;
+    }
+    return step;
+}
+
+IdleReturn ReturnFromAbsence() {
+    std::optional<std::string> saved = Preferences().FindString(kLastSession);
+    std::optional<Clock::TimePoint> lastSession = saved ? ParseDateTime(*saved) : std::nullopt;
+    // A text we cannot read is no better than none: no time away can be known from it.
+    if (!lastSession) return {false, 0, idleSecondsPending};
+    return ReturnFromAbsence(*lastSession, Clock::UtcNow());
+}
+
+IdleReturn ReturnFromAbsence(Clock::TimePoint lastSession, Clock::TimePoint now) {
+    float allowance = Preferences().GetFloat(kAvailableIdleAwayTime, 0);
+    IdleAllowanceStep step = SpendIdleAllowance(SecondsAway(lastSession, now), allowance);
+    availableIdleAwaySeconds = step.allowance;
+    if (step.allowanceChanged) WriteAllowance(step.allowance);
+
+    float seconds = step.availableSeconds;
+    if (!showIdleAway || seconds <= kIncomePeriodSeconds) return {false, seconds, idleSecondsPending};
+
+    // The panel may still be open with an earlier yield: this one is added to it, not put in its
+    // place.
+    std::vector<ScriptableItemAndAmount> waiting;
+    if (idleSecondsPending > 0) waiting = resourcesIdleTime;
+    AddResourcesByWorkersOnIdleTime(seconds);
+    AddResourcesByMinningOnIdleTime(seconds);
+    if (idleSecondsPending > 0) {
+        std::vector<ScriptableItemAndAmount> collected = std::move(resourcesIdleTime);
+        resourcesIdleTime = std::move(waiting);
+        for (const ScriptableItemAndAmount& entry : collected) AddResourceToIdleTimeList(entry);
+    }
+    idleSecondsPending += seconds;
+    return {true, seconds, idleSecondsPending};
+}
+
+void AddResourcesByWorkersOnIdleTime(float availableSeconds) {
+    if (availableSeconds <= kIncomePeriodSeconds) return;
+    resourcesIdleTime.clear();
+    float periods = availableSeconds / kIncomePeriodSeconds;
+    for (const Resource& resource : resources) {
+        int32_t workers = 0;
+        if (resource.item->miningMethod == MiningMethod::hunters && workersHunters >= 1)
+            workers = workersHunters;
+        else if (resource.item->miningMethod == MiningMethod::water && workersWater >= 1)
+            workers = workersWater;
+        if (workers == 0) continue;
+        auto amount = static_cast<int64_t>(periods * (amountBoost * static_cast<float>(workers)));
+        resourcesIdleTime.push_back({resource.item, amount});
+    }
+}
+
+void AddResourcesByMinningOnIdleTime(float availableSeconds) {
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        const Buildings& building = buildings[i];
+        if (building.level < 1) continue;
+        float rate = building.item->miningRate.Get(building.level);
+        float bonus = BonusForManager(building, HeroBonusType::miningSpeed);
+        float interval = rate - rate * bonus;
+        AddDollarIncome(building, availableSeconds, rate, interval);
+        AddMining(static_cast<int>(i), availableSeconds, interval);
+    }
+}
+
+void DecreaseBuildingConstructionTime(float availableSeconds) {
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        if (buildings[i].time <= 0) continue;
+        if (availableSeconds >= buildings[i].time) {
+            CompleteConstruction(static_cast<int>(i));
+        } else {
+            Buildings building = buildings[i];
+            building.time -= availableSeconds;
+            buildings[i] = building;
+        }
+    }
+}
+
+void DecreaseResearchTime(float availableSeconds) {
+    for (size_t i = 0; i < researches.size(); ++i) {
+        if (!researches[i].researching) continue;
+        if (availableSeconds >= researches[i].time) {
+            CompleteResearch(static_cast<int>(i));
+        } else {
+            Research research = researches[i];
+            research.time -= availableSeconds;
+            researches[i] = research;
+        }
+    }
+}
+
+void AddResourceFromIdleTimeList(int ads) {
+    // A copy: granting runs the quest check, which must not see the list change under it.
+    std::vector<ScriptableItemAndAmount> list = resourcesIdleTime;
+    for (const ScriptableItemAndAmount& entry : list) AddResource({entry.item, entry.amount << ads});
+}
+
+void AddResourceToIdleTimeList(const ScriptableItemAndAmount& resource) {
+    if (!resource.item) return;
+    for (ScriptableItemAndAmount& entry : resourcesIdleTime) {
+        if (entry.item->name == resource.item->name) {
+            entry.amount += resource.amount;
+            return;
+        }
+    }
+    resourcesIdleTime.push_back(resource);
+}
+
+void ApplyIdleTime() {
+    if (idleSecondsPending <= 0) return;
+    float seconds = idleSecondsPending;
+    idleSecondsPending = 0;
+    DecreaseBuildingConstructionTime(seconds);
+    DecreaseResearchTime(seconds);
+    AddResourceFromIdleTimeList(0);
+}
+
+void GrantIdleTimeWithVideo() {
+    if (idleSecondsPending > 0) AddResourceFromIdleTimeList(1);
+}
+
+void AddIdleAwaySeconds(int32_t addSeconds) {
+    float room = static_cast<float>(idleAwaySecondsMax) - availableIdleAwaySeconds;
+    float added = std::max(0.0f, std::min(static_cast<float>(addSeconds), room));
+    WriteAllowance(availableIdleAwaySeconds + added);
+}
+
+}  // namespace Global

@@ -1,0 +1,68 @@
+#pragma once
+// Progress for time away. A return from absence caps the time away by the allowance, shrinks the
+// allowance and collects the yield into resourcesIdleTime for the idle panel; closing the panel
+// advances constructions and researches by that time and grants the yield.
+//
+// For the idle panel (UIGameHelper):
+//   LoadLastSession:       IdleReturn r = Global::ReturnFromAbsence(); availableSeconds =
+//                          r.pendingSeconds; when r.showPanel, fill the panel from resourcesIdleTime
+//                          (its time label from r.pendingSeconds) and show it.
+//   ClosePanelIdleTime:    click sound, hide both panels, Global::ApplyIdleTime().
+//   the idleTime video:    Global::GrantIdleTimeWithVideo(), then ClosePanelIdleTime().
+// A return that collects while the panel is still open (a pause and resume) adds its yield and
+// its seconds to the ones waiting, so nothing collected earlier is lost; the panel is simply
+// refilled. idleSecondsPending is 0 once the panel has been closed.
+#include <cstdint>
+
+#include "platform/engine/Clock.h"
+#include "state/Global.h"
+
+namespace Global {
+
+// The time from the last save to now. A clock set back counts as no time away: it must neither
+// grant anything nor raise the allowance.
+double SecondsAway(Clock::TimePoint lastSession, Clock::TimePoint now);
+
+struct IdleAllowanceStep {
+    float availableSeconds = 0;  // the time away, capped by the allowance
+    float allowance = 0;         // the allowance after this return
+    bool allowanceChanged = false;
+};
+// Caps the time away (never negative) by the allowance, then takes the whole seconds away off
+// an allowance above the minimum (not below it) or raises one below the minimum to it.
+IdleAllowanceStep SpendIdleAllowance(double secondsAway, float allowance);
+
+struct IdleReturn {
+    bool showPanel = false;      // a yield was collected: fill and show the idle panel
+    float availableSeconds = 0;  // this return's time away, capped by the allowance
+    float pendingSeconds = 0;    // all the time the waiting yield covers (= idleSecondsPending)
+};
+// The return step: nothing when "LastSession" is missing or unreadable; otherwise updates the
+// allowance ("AvailableIdleAwayTime") and, with showIdleAway and more than 10 s, collects.
+IdleReturn ReturnFromAbsence();
+IdleReturn ReturnFromAbsence(Clock::TimePoint lastSession, Clock::TimePoint now);
+
+// Starts a new resourcesIdleTime with the hunters' and water workers' yield (more than 10 s).
+void AddResourcesByWorkersOnIdleTime(float availableSeconds);
+// Adds the dollar income and the mining of every built building to resourcesIdleTime.
+void AddResourcesByMinningOnIdleTime(float availableSeconds);
+// Advances or completes the constructions and the researches under way.
+void DecreaseBuildingConstructionTime(float availableSeconds);
+void DecreaseResearchTime(float availableSeconds);
+// Grants every entry of resourcesIdleTime, its amount shifted left by ads bits (x2 for ads 1).
+void AddResourceFromIdleTimeList(int ads);
+// Adds to resourcesIdleTime, merging with an entry of the same item.
+void AddResourceToIdleTimeList(const ScriptableItemAndAmount& resource);
+
+// Closing the idle panel: constructions and researches advance by the waiting seconds, then the
+// yield is granted once. Nothing when nothing waits.
+void ApplyIdleTime();
+// The idle panel's video: grants the waiting yield twice over (the close then grants it once
+// more). Nothing when nothing waits.
+void GrantIdleTimeWithVideo();
+
+// An idle-time boost: raises the allowance by addSeconds, up to idleAwaySecondsMax, and writes
+// it at once.
+void AddIdleAwaySeconds(int32_t addSeconds);
+
+}  // namespace Global
