@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetPaths.h"
 #include "platform/assets/ContentChecker.h"
+#include "session/GameSceneData.h"
 
 namespace {
 
@@ -54,10 +55,16 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     for (const ContentProblem& problem : loaded.problems)
         std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!loaded.problems.empty()) return 1;
+    const std::string summary = ContentSummary(loaded.content);
+    // Scene data names content assets, so it is read against the installed set.
+    InstallContent(std::move(loaded.content));
+    ContentProblems sceneProblems = GameSceneData::Load(assets);
+    for (const ContentProblem& problem : sceneProblems)
+        std::fprintf(stderr, "%s\n", problem.Line().c_str());
+    if (!sceneProblems.empty()) return 1;
     if (options.checkContent) {
-        std::printf("%s\n", ContentSummary(loaded.content).c_str());
+        std::printf("%s\n", summary.c_str());
         return 0;
     }
-    InstallContent(std::move(loaded.content));
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "platform/engine/Scene.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
+#include "ui/UIMenu.h"
+#include "ui/UITown.h"
 
 namespace GameScene {
 
@@ -28,6 +30,10 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
     return {
         [hasPicture](Scene& scene) { BuildMap(scene, hasPicture); },
         [](Scene& scene) { scene.Add<UIAudio>(); },
+        [](Scene& scene) {
+            UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
+            scene.Add<UITown>(menu);
+        },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };
 }

@@ -806,6 +806,71 @@ def ui_pieces():
     mark.centred_text(24, 24, "!", 4, WHITE)
     return {"ui/panel.png": panel, "ui/button.png": button, "ui/red_mark.png": mark}
 
+
+# Menu icons are light silhouettes: the menu tints them to show which screen is open.
+LIGHT = rgb("ffffff")
+SHADOW = rgb("b9b2a6")
+
+
+def menu_icon_town(c, s):
+    c.rect(s * 0.22, s * 0.5, s * 0.78, s * 0.86, LIGHT)
+    c.polygon([(s * 0.12, s * 0.52), (s * 0.5, s * 0.16), (s * 0.88, s * 0.52)], LIGHT)
+    c.rect(s * 0.43, s * 0.64, s * 0.57, s * 0.86, SHADOW)
+
+
+def menu_icon_build(c, s):
+    c.line(s * 0.28, s * 0.84, s * 0.62, s * 0.4, s * 0.1, LIGHT)
+    c.polygon([(s * 0.42, s * 0.3), (s * 0.62, s * 0.12), (s * 0.88, s * 0.38), (s * 0.7, s * 0.56)], LIGHT)
+    c.line(s * 0.5, s * 0.33, s * 0.72, s * 0.53, s * 0.04, SHADOW)
+
+
+def menu_icon_research(c, s):
+    c.rect(s * 0.14, s * 0.22, s * 0.86, s * 0.8, LIGHT)
+    c.rect(s * 0.48, s * 0.22, s * 0.52, s * 0.8, SHADOW)
+    for y in (0.36, 0.48, 0.6):
+        c.rect(s * 0.22, s * y, s * 0.42, s * (y + 0.03), SHADOW)
+        c.rect(s * 0.58, s * y, s * 0.78, s * (y + 0.03), SHADOW)
+
+
+def menu_icon_heroes(c, s):
+    c.circle(s * 0.5, s * 0.32, s * 0.17, LIGHT)
+    c.ellipse(s * 0.5, s * 0.82, s * 0.32, s * 0.26, LIGHT)
+    c.rect(s * 0.1, s * 0.84, s * 0.9, s * 1.0, (0, 0, 0, 0))
+    # A frontier hat: brim and crown.
+    c.rect(s * 0.2, s * 0.18, s * 0.8, s * 0.23, SHADOW)
+    c.rect(s * 0.34, s * 0.06, s * 0.66, s * 0.19, SHADOW)
+
+
+def menu_icon_boosts(c, s):
+    c.polygon([(s * 0.58, s * 0.08), (s * 0.22, s * 0.56), (s * 0.48, s * 0.56), (s * 0.4, s * 0.92),
+               (s * 0.78, s * 0.42), (s * 0.52, s * 0.42)], LIGHT)
+
+
+def menu_icon_shop(c, s):
+    c.polygon([(s * 0.16, s * 0.34), (s * 0.84, s * 0.34), (s * 0.76, s * 0.88), (s * 0.24, s * 0.88)], LIGHT)
+    c.line(s * 0.36, s * 0.34, s * 0.4, s * 0.16, s * 0.06, LIGHT)
+    c.line(s * 0.64, s * 0.34, s * 0.6, s * 0.16, s * 0.06, LIGHT)
+    c.line(s * 0.4, s * 0.16, s * 0.6, s * 0.16, s * 0.06, LIGHT)
+    c.circle(s * 0.5, s * 0.6, s * 0.08, SHADOW)
+
+
+def icon_workers(c, s):
+    for cx, scale_, colour in ((0.34, 0.8, shade(TAN, 0.8)), (0.62, 1.0, TAN)):
+        c.circle(s * cx, s * (0.34 + (1 - scale_) * 0.1), s * 0.13 * scale_, SKIN)
+        c.ellipse(s * cx, s * 0.8, s * 0.22 * scale_, s * 0.26 * scale_, colour)
+    c.rect(0, s * 0.9, s, s, (0, 0, 0, 0))
+
+
+def menu_icons(size=96):
+    pictures = {}
+    for name, draw in (("town", menu_icon_town), ("build", menu_icon_build), ("research", menu_icon_research),
+                       ("heroes", menu_icon_heroes), ("boosts", menu_icon_boosts), ("shop", menu_icon_shop),
+                       ("workers", icon_workers)):
+        c = Canvas(size, size)
+        draw(c, size)
+        pictures["ui/menu_%s.png" % name if name != "workers" else "ui/workers.png"] = c
+    return pictures
+
 # ---------------------------------------------------------------------------------------
 
 
@@ -826,7 +891,7 @@ def all_pictures():
         pictures["researches/%s.png" % slug] = lambda slug=slug: research_icon(slug)
     for slug in QUESTS:
         pictures["quests/%s.png" % slug] = lambda slug=slug: quest_icon(slug)
-    for path, canvas in ui_pieces().items():
+    for path, canvas in list(ui_pieces().items()) + list(menu_icons().items()):
         pictures[path] = lambda canvas=canvas: canvas
     pictures["map/background.png"] = map_background
     return pictures

@@ -1,0 +1,65 @@
+#pragma once
+// The data a scene gives one of its screen components: assets/scenes/<scene>/<Component>.json,
+// one JSON object. Assets are named and resolved against the installed content; every fault
+// (missing file, bad JSON, missing key, wrong type, unknown name) becomes one problem line
+// naming the file and the key, and the reader returns a harmless default so reading goes on.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/assets/ContentProblem.h"
+#include "platform/engine/Math.h"
+#include "state/ContentDefinitions.h"
+
+class SceneData {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Reads <assetsDir>/scenes/<scene>/<component>.json.
+    SceneData(const std::filesystem::path& assetsDir, const std::string& scene, const std::string& component);
+    // Data given in code; `file` names it in problem lines.
+    SceneData(std::string file, Json object);
+
+    const std::string& file() const { return file_; }
+    const ContentProblems& problems() const { return problems_; }
+    bool Has(const std::string& key) const;
+
+    // Required keys: a missing key or a wrong type is a problem.
+    std::string String(const std::string& key);
+    float Float(const std::string& key);
+    int32_t Int(const std::string& key);
+    bool Bool(const std::string& key);
+    Color ColorValue(const std::string& key);  // "#rrggbb" or "#rrggbbaa"
+    std::vector<std::string> Strings(const std::string& key);
+
+    // An asset by name; JSON null means "none" and gives nullptr without a problem.
+    const ScriptableItem* Item(const std::string& key);
+    const ScriptableBuilding* Building(const std::string& key);
+    const ScriptableResearch* Research(const std::string& key);
+    const ScriptableQuest* Quest(const std::string& key);
+
+    // Arrays of names, and of {"item": name, "amount": n}.
+    std::vector<const ScriptableItem*> Items(const std::string& key);
+    std::vector<const ScriptableBuilding*> Buildings(const std::string& key);
+    std::vector<ScriptableItemAndAmount> ItemsAndAmounts(const std::string& key);
+
+    // For nested data: the raw value (null when missing, with a problem), and name lookups
+    // that report at a key path of the caller's choosing, e.g. "tabs[1].openedBy".
+    const Json& Value(const std::string& key);
+    const ScriptableItem* ItemNamed(const Json& name, const std::string& keyPath);
+    const ScriptableBuilding* BuildingNamed(const Json& name, const std::string& keyPath);
+    const ScriptableResearch* ResearchNamed(const Json& name, const std::string& keyPath);
+    const ScriptableQuest* QuestNamed(const Json& name, const std::string& keyPath);
+    void Problem(const std::string& keyPath, const std::string& message);
+
+private:
+    template <class T>
+    const T* Named(const Json& name, const std::string& keyPath, const char* kind,
+                   const std::vector<std::unique_ptr<T>>& assets);
+    const Json* Typed(const std::string& key, bool (Json::*isType)() const noexcept, const char* typeName);
+
+    std::string file_;
+    Json object_;
+    ContentProblems problems_;
+};

@@ -1,0 +1,22 @@
+#include "session/GameSceneData.h"
+
+#include "platform/assets/SceneData.h"
+#include "ui/UIMenu.h"
+#include "ui/UITown.h"
+
+namespace GameSceneData {
+
+ContentProblems Load(const std::filesystem::path& assetsDir) {
+    ContentProblems problems;
+    // Each component reads its own keys into its static sceneData, which it copies when created.
+    auto read = [&](const char* component, void (*reader)(SceneData&)) {
+        SceneData data(assetsDir, scene, component);
+        reader(data);
+        problems.insert(problems.end(), data.problems().begin(), data.problems().end());
+    };
+    read("UIMenu", UIMenu::ReadSceneData);
+    read("UITown", UITown::ReadSceneData);
+    return problems;
+}
+
+}  // namespace GameSceneData

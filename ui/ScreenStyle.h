@@ -1,0 +1,26 @@
+#pragma once
+// The look shared by the game screen's panels: the palette of the bars and screens, and the
+// few widget shapes every screen repeats.
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+
+namespace ScreenStyle {
+
+inline constexpr Color barColor{0.24f, 0.16f, 0.10f, 0.96f};
+inline constexpr Color screenColor{0.95f, 0.90f, 0.79f, 1};
+inline constexpr Color menuButtonColor{0.36f, 0.24f, 0.15f, 1};
+inline constexpr Color tabColor{0.83f, 0.62f, 0.36f, 1};
+inline constexpr Color lightText{0.98f, 0.94f, 0.86f, 1};
+inline constexpr Color darkText{0.20f, 0.13f, 0.08f, 1};
+inline constexpr Color mutedText{0.45f, 0.36f, 0.27f, 1};
+inline constexpr float titleHeight = 56;
+
+// A centred heading across the top of a screen.
+Text& AddTitle(Widget& screen, const std::string& title);
+// A full-width button of the dialog panels.
+Button& AddDialogButton(Widget& panel, const char* name, const std::string& caption, float y);
+
+}  // namespace ScreenStyle

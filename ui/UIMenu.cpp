@@ -1,0 +1,306 @@
+#include "ui/UIMenu.h"
+
+#include "buildings/UIBuild.h"
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "heroes/UIPeoples.h"
+#include "platform/engine/Scene.h"
+#include "research/UIResearch.h"
+#include "rewards/UIBoosts.h"
+#include "rewards/UIShop.h"
+#include "ui/Formatting.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/UITown.h"
+
+namespace {
+
+const Sprite coinsIcon{"items/coins.png"};
+const Sprite workersIcon{"ui/workers.png"};
+const Sprite redMark{"ui/red_mark.png"};
+const Sprite townIcon{"ui/menu_town.png"};
+const Sprite buildIcon{"ui/menu_build.png"};
+const Sprite researchIcon{"ui/menu_research.png"};
+const Sprite heroesIcon{"ui/menu_heroes.png"};
+const Sprite boostsIcon{"ui/menu_boosts.png"};
+const Sprite shopIcon{"ui/menu_shop.png"};
+
+constexpr float topBarHeight = 64;
+constexpr float bottomBarHeight = 104;
+
+void PlayClick() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+void SelectTownTabs(bool info) {
+    UITown::showInfo = info;
+    UITown::showResources = false;
+    UITown::showInstruments = false;
+    UITown::showQuests = false;
+}
+
+// The show flags of the other screens as every menu button but heroes leaves them.
+void SetScreenFlags(bool building, bool research, bool heroes, bool boosts, bool shop) {
+    UIBuild::showBuilding = building;
+    UIResearch::showResearchPanel = research;
+    UIPeoples::showHeroes = heroes;
+    UIBoosts::showBoosts = boosts;
+    UIShop::showShop = shop;
+}
+
+}  // namespace
+
+void UIMenu::ReadSceneData(SceneData& data) {
+    sceneData.accessToTheResearches = data.Building("accessToTheResearches");
+    sceneData.colorSelect = data.ColorValue("colorSelect");
+    sceneData.colorNonSelect = data.ColorValue("colorNonSelect");
+}
+
+UIMenu::UIMenu(Widget& parent) : parent(parent) { singleton = this; }
+
+UIMenu::~UIMenu() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UIMenu::Awake() {
+    accessToTheResearches = sceneData.accessToTheResearches;
+    colorSelect = sceneData.colorSelect;
+    colorNonSelect = sceneData.colorNonSelect;
+    BuildScreen();
+    ChangeColor(nullptr, nullptr);
+}
+
+void UIMenu::BuildScreen() {
+    Canvas& canvas = scene().canvas();
+
+    // The screens lie between the bars and slide up from below the window.
+    auto addScreen = [&](const char* field, const char* title) {
+        Panel& panel = parent.AddChild<Panel>(field);
+        panel.anchorMin = {0, 0};
+        panel.anchorMax = {1, 1};
+        panel.offsetMin = {0, topBarHeight};
+        panel.offsetMax = {0, -bottomBarHeight};
+        panel.backgroundColor = ScreenStyle::screenColor;
+        panel.raycastTarget = true;  // taps on a screen do not reach the map under it
+        panel.animation.hiddenOffset = {0, Canvas::referenceHeight};
+        panel.SetActive(false);
+        if (title) ScreenStyle::AddTitle(panel, title);
+        canvas.Register(std::string("UIMenu/") + field, panel);
+        return &panel;
+    };
+    panelTown = addScreen("panelTown", nullptr);
+    panelBuild = addScreen("panelBuild", nullptr);
+    panelResearch = addScreen("panelResearch", "Research");
+    panelPeople = addScreen("panelPeople", nullptr);
+    panelBoosts = addScreen("panelBoosts", "Boosts");
+    panelShop = addScreen("panelShop", "Shop");
+
+    animTop = &parent.AddChild<Panel>("animTop");
+    animTop->anchorMin = {0, 0};
+    animTop->anchorMax = {1, 0};
+    animTop->offsetMin = {0, 0};
+    animTop->offsetMax = {0, topBarHeight};
+    animTop->backgroundColor = ScreenStyle::barColor;
+    animTop->raycastTarget = true;
+    animTop->animation.hiddenOffset = {0, -topBarHeight};
+    canvas.Register("UIMenu/animTop", *animTop);
+
+    auto addCounter = [&](const Sprite& icon, float x, const char* field) {
+        Image& image = animTop->AddChild<Image>(std::string(field) + "Icon", &icon);
+        image.Place(x, 8, 48, 48);
+        image.raycastTarget = false;
+        Text& value = animTop->AddChild<Text>(field, "0");
+        value.Place(x + 56, 8, 180, 48);
+        value.alignment = TextAlignment::Left;
+        value.fontSize = 28;
+        value.color = ScreenStyle::lightText;
+        canvas.Register(std::string("UIMenu/") + field, value);
+        return &value;
+    };
+    textCoinsValue = addCounter(coinsIcon, 16, "textCoinsValue");
+    textInhabitantsValue = addCounter(workersIcon, 290, "textInhabitantsValue");
+
+    animBottom = &parent.AddChild<Panel>("animBottom");
+    animBottom->anchorMin = {0, 1};
+    animBottom->anchorMax = {1, 1};
+    animBottom->offsetMin = {0, -bottomBarHeight};
+    animBottom->offsetMax = {0, 0};
+    animBottom->backgroundColor = ScreenStyle::barColor;
+    animBottom->raycastTarget = true;
+    animBottom->layout = PanelLayout::Horizontal;
+    animBottom->padding = {6, 6, 6, 6};
+    animBottom->spacing = 4;
+    animBottom->animation.hiddenOffset = {0, bottomBarHeight};
+    canvas.Register("UIMenu/animBottom", *animBottom);
+
+    // Each menu button: the icon first (tinted when its screen is open), the label, the red mark.
+    auto addButton = [&](const char* field, const char* caption, const Sprite& icon, void (UIMenu::*handler)(),
+                         const char* markField, Image** mark) {
+        Button& button = animBottom->AddChild<Button>(field, caption);
+        button.offsetMin = {0, 0};
+        button.offsetMax = {84, bottomBarHeight - 12};
+        button.color = ScreenStyle::menuButtonColor;
+        Text* label = button.label();
+        label->anchorMin = {0, 1};
+        label->anchorMax = {1, 1};
+        label->offsetMin = {0, -30};
+        label->offsetMax = {0, -4};
+        label->fontSize = 18;
+        label->color = ScreenStyle::lightText;
+        Image& image = button.AddChild<Image>("icon", &icon);
+        image.Place(20, 6, 44, 44);
+        image.raycastTarget = false;
+        button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
+        canvas.Register(std::string("UIMenu/") + field, button);
+        if (mark) {
+            *mark = &button.AddChild<Image>(markField, &redMark);
+            (*mark)->Place(58, 2, 24, 24);
+            (*mark)->raycastTarget = false;
+            (*mark)->SetActive(false);
+            canvas.Register(std::string("UIMenu/") + markField, **mark);
+        }
+        return &button;
+    };
+    buttonTown = addButton("buttonTown", "Town", townIcon, &UIMenu::OnClickButtonTown, nullptr, nullptr);
+    buttonBuild = addButton("buttonBuild", "Build", buildIcon, &UIMenu::OnClickButtonBuild, "panelInfoBuild",
+                            &panelInfoBuild);
+    buttonResearch = addButton("buttonResearch", "Research", researchIcon, &UIMenu::OnClickButtonResearch,
+                               "panelInfoResearch", &panelInfoResearch);
+    buttonPeople = addButton("buttonPeople", "Heroes", heroesIcon, &UIMenu::OnClickButtonHeroes,
+                             "panelInfoPeople", &panelInfoPeople);
+    buttonBoosts = addButton("buttonBoosts", "Boosts", boostsIcon, &UIMenu::OnClickButtonBoosts,
+                             "panelInfoBoosts", &panelInfoBoosts);
+    buttonShop =
+        addButton("buttonShop", "Shop", shopIcon, &UIMenu::OnClickButtonShop, "panelInfoShop", &panelInfoShop);
+}
+
+std::vector<UIMenu::MenuEntry> UIMenu::Entries() const {
+    return {{buttonTown, panelTown},     {buttonBuild, panelBuild},   {buttonResearch, panelResearch},
+            {buttonPeople, panelPeople}, {buttonBoosts, panelBoosts}, {buttonShop, panelShop}};
+}
+
+void UIMenu::Update(float /*dt*/) {
+    int researchGate = accessToTheResearches ? Global::FindBuildingIndexInGlobalList(accessToTheResearches->name) : -1;
+    buttonResearch->interactable =
+        !accessToTheResearches || (researchGate >= 0 && Global::buildings[researchGate].level > 0);
+    textCoinsValue->text = UIUtils::LongToString(Global::GetCoinsAmount());
+    textInhabitantsValue->text = std::to_string(Global::WorkersFree());
+    panelInfoBuild->SetActive(showRedInfoBuild);
+    panelInfoResearch->SetActive(showRedInfoResearch);
+    panelInfoPeople->SetActive(showRedInfoHeroes);
+    panelInfoBoosts->SetActive(showRedInfoBoosts);
+    panelInfoShop->SetActive(showRedInfoShop);
+}
+
+void UIMenu::DisbleAllPanels(Panel* panel) {
+    if (!lastMenuShown) {
+        if (panel) {
+            panel->animation.Play("Show");
+            lastMenuShown = panel;
+        }
+        return;
+    }
+    if (!panel || panel == lastMenuShown) {
+        lastMenuShown->animation.Play("Hide");
+        HideNeedPanels();
+        lastMenuShown = nullptr;
+        return;
+    }
+    panel->animation.Play("Show");
+    lastMenuShown->animation.Play("Hide");
+    HideNeedPanels();
+    lastMenuShown = panel;
+}
+
+void UIMenu::HideNeedPanels() {
+    for (Panel* panel : panelsCheck) {
+        if (!panel->panelState.state) continue;
+        panel->panelState.state = false;
+        panel->animation.Play("Hide");
+    }
+}
+
+void UIMenu::ChangeColor(Panel* panel, Button* button) {
+    auto tint = [](Button* menuButton, Color color) {
+        if (auto* icon = As<Image>(menuButton->FindChild("icon"))) icon->color = color;
+    };
+    if (button) tint(button, colorSelect);
+    for (const MenuEntry& entry : Entries())
+        if (entry.panel != panel) tint(entry.button, colorNonSelect);
+}
+
+// The selection tint follows what is open: a press that closes its own screen leaves no button
+// looking selected.
+void UIMenu::Open(Panel* panel, Button* button) {
+    DisbleAllPanels(panel);
+    if (lastMenuShown)
+        ChangeColor(panel, button);
+    else
+        ChangeColor(nullptr, nullptr);
+}
+
+void UIMenu::OnClickButtonTown() {
+    PlayClick();
+    Open(panelTown, buttonTown);
+    SelectTownTabs(true);
+    SetScreenFlags(false, false, false, false, false);
+    showRedInfoTown = false;
+}
+
+void UIMenu::OnClickButtonBuild() {
+    PlayClick();
+    Open(panelBuild, buttonBuild);
+    SelectTownTabs(false);
+    SetScreenFlags(!UIBuild::showBuilding, false, false, false, false);
+    showRedInfoBuild = false;
+}
+
+void UIMenu::OnClickButtonResearch() {
+    PlayClick();
+    Open(panelResearch, buttonResearch);
+    SelectTownTabs(false);
+    SetScreenFlags(false, !UIResearch::showResearchPanel, false, false, false);
+    showRedInfoResearch = false;
+}
+
+void UIMenu::OnClickButtonHeroes() {
+    PlayClick();
+    Open(panelPeople, buttonPeople);
+    SelectTownTabs(false);
+    SetScreenFlags(false, false, true, false, UIShop::showShop);
+    showRedInfoHeroes = false;
+}
+
+void UIMenu::OnClickButtonBoosts() {
+    PlayClick();
+    Open(panelBoosts, buttonBoosts);
+    SelectTownTabs(false);
+    SetScreenFlags(false, false, false, true, false);
+    showRedInfoBoosts = false;
+}
+
+void UIMenu::OnClickButtonShop() {
+    PlayClick();
+    Open(panelShop, buttonShop);
+    SelectTownTabs(false);
+    SetScreenFlags(false, false, false, false, true);
+    showRedInfoShop = false;
+}
+
+void UIMenu::Hide() {
+    animTop->animation.Play("Hide");
+    animBottom->animation.Play("Hide");
+}
+
+void UIMenu::NotificationsQuest() { Open(panelTown, buttonTown); }
+
+void UIMenu::NotificationsBuilding() {
+    Open(panelBuild, buttonBuild);
+    UIBuild::showBuilding = true;
+}
+
+void UIMenu::NotificationsResearch() { Open(panelResearch, buttonResearch); }
+
+void UIMenu::NotificationsHeroes() { Open(panelPeople, buttonPeople); }
+
+void UIMenu::NotificationsBoosts() { Open(panelBoosts, buttonBoosts); }

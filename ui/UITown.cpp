@@ -1,0 +1,190 @@
+#include "ui/UITown.h"
+
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "platform/engine/Scene.h"
+#include "ui/Formatting.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+
+namespace {
+
+constexpr float tabRowHeight = 60;
+constexpr float figureRowHeight = 62;
+
+void PlayClick() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+}  // namespace
+
+void UITown::ReadSceneData(SceneData& data) {
+    sceneData.accessToTheWarehouse = data.Building("accessToTheWarehouse");
+}
+
+UITown::UITown(UIMenu& menu) : menu(menu) {
+    if (!singleton) singleton = this;
+}
+
+UITown::~UITown() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UITown::Awake() {
+    accessToTheWarehouse = sceneData.accessToTheWarehouse;
+    BuildScreen();
+}
+
+void UITown::BuildScreen() {
+    Canvas& canvas = scene().canvas();
+    Panel& parent = *menu.panelTown;
+
+    Panel& tabs = parent.AddChild<Panel>("tabs");
+    tabs.anchorMin = {0, 0};
+    tabs.anchorMax = {1, 0};
+    tabs.offsetMin = {8, 8};
+    tabs.offsetMax = {-8, 8 + tabRowHeight};
+    tabs.layout = PanelLayout::Horizontal;
+    tabs.spacing = 6;
+    auto addTab = [&](const char* field, const char* caption, void (UITown::*handler)()) {
+        Button& button = tabs.AddChild<Button>(field, caption);
+        button.offsetMin = {0, 0};
+        button.offsetMax = {126, tabRowHeight};
+        button.color = ScreenStyle::tabColor;
+        button.label()->fontSize = 22;
+        button.label()->color = ScreenStyle::darkText;
+        button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
+        canvas.Register(std::string("UITown/") + field, button);
+        return &button;
+    };
+    buttonTownInfo = addTab("buttonTownInfo", "Town", &UITown::OnClickButtonTownInfo);
+    buttonResources = addTab("buttonResources", "Resources", &UITown::OnClickButtonResources);
+    buttonInstruments = addTab("buttonInstruments", "Tools", &UITown::OnClickButtonInstruments);
+    buttonQuests = addTab("buttonQuests", "Quests", &UITown::OnClickButtonQuests);
+
+    auto addTabPanel = [&](const char* field) {
+        Panel& panel = menu.panelTown->AddChild<Panel>(field);
+        panel.anchorMin = {0, 0};
+        panel.anchorMax = {1, 1};
+        panel.offsetMin = {8, 16 + tabRowHeight};
+        panel.offsetMax = {-8, -8};
+        panel.SetActive(false);
+        canvas.Register(std::string("UITown/") + field, panel);
+        return &panel;
+    };
+    panelTownInfo = addTabPanel("panelTownInfo");
+    panelTownInfo->layout = PanelLayout::Vertical;
+    panelTownInfo->spacing = 4;
+    panelTownInfo->scrollable = true;
+    // The other three tabs are filled by the resource, tool and quest screens.
+    panelResources = addTabPanel("panelResources");
+    panelInstruments = addTabPanel("panelInstruments");
+    panelQuests = addTabPanel("panelQuests");
+
+    textTownName = AddFigureRow("textTownNameCaption", "textTownName", "Town", textTownNameCaption);
+    textTownDollarsValue =
+        AddFigureRow("textTownDollarsCaption", "textTownDollarsValue", "Bank capacity", textTownDollarsCaption);
+    textInhabitantsValue = AddFigureRow("textInhabitantsCaption", "textInhabitantsValue",
+                                        "Free workers / inhabitants", textInhabitantsCaption);
+    textInhabitantsMaxValue =
+        AddFigureRow("textInhabitantsMaxCaption", "textInhabitantsMaxValue", "Housing", textInhabitantsMaxCaption);
+    textHorsesValue = AddFigureRow("textHorsesCaption", "textHorsesValue", "Horses", textHorsesCaption);
+    textCartsValue = AddFigureRow("textCartsCaption", "textCartsValue", "Carts", textCartsCaption);
+    textItemsAmountMaxValue = AddFigureRow("textItemsAmountMaxCaption", "textItemsAmountMaxValue", "Warehouse",
+                                           textItemsAmountMaxCaption);
+    textWaterAmountMaxValue = AddFigureRow("textWaterAmountMaxCaption", "textWaterAmountMaxValue", "Water tower",
+                                           textWaterAmountMaxCaption);
+}
+
+Text* UITown::AddFigureRow(const char* captionField, const char* valueField, const char* caption,
+                           Text*& captionLabel) {
+    Canvas& canvas = scene().canvas();
+    Panel& row = panelTownInfo->AddChild<Panel>(std::string(valueField) + "Row");
+    row.offsetMin = {0, 0};
+    row.offsetMax = {Canvas::referenceWidth - 16, figureRowHeight};
+    row.backgroundColor = {1, 1, 1, 0.35f};
+    captionLabel = &row.AddChild<Text>(captionField, caption);
+    captionLabel->anchorMin = {0, 0};
+    captionLabel->anchorMax = {0.55f, 1};
+    captionLabel->offsetMin = {16, 0};
+    captionLabel->offsetMax = {0, 0};
+    captionLabel->alignment = TextAlignment::Left;
+    captionLabel->fontSize = 22;
+    captionLabel->color = ScreenStyle::mutedText;
+    Text& value = row.AddChild<Text>(valueField);
+    value.anchorMin = {0.55f, 0};
+    value.anchorMax = {1, 1};
+    value.offsetMin = {0, 0};
+    value.offsetMax = {-16, 0};
+    value.alignment = TextAlignment::Right;
+    value.fontSize = 26;
+    value.color = ScreenStyle::darkText;
+    canvas.Register(std::string("UITown/") + captionField, *captionLabel);
+    canvas.Register(std::string("UITown/") + valueField, value);
+    return &value;
+}
+
+void UITown::Update(float /*dt*/) {
+    bool locked = false;
+    if (accessToTheWarehouse) {
+        int index = Global::FindBuildingIndexInGlobalList(accessToTheWarehouse->name);
+        locked = index < 0 || Global::buildings[index].level <= 0;
+    }
+    if (locked) SelectTab(false, false, false, true);
+
+    buttonTownInfo->interactable = !showInfo && !locked;
+    buttonResources->interactable = !showResources && !locked;
+    buttonInstruments->interactable = !showInstruments && !locked;
+    buttonQuests->interactable = !showQuests;
+    panelTownInfo->SetActive(showInfo && !locked);
+    panelResources->SetActive(showResources && !locked);
+    panelInstruments->SetActive(showInstruments && !locked);
+    panelQuests->SetActive(showQuests);
+
+    if (panelTownInfo->activeInHierarchy()) RefreshFigures();
+}
+
+void UITown::RefreshFigures() {
+    using UIUtils::LongToString;
+    textTownName->text = Global::townName;
+    textTownDollarsValue->text = LongToString(Global::dollarsMaxDefault + Global::AvailableDollarsMaxValue());
+    textInhabitantsValue->text =
+        std::to_string(Global::WorkersFree()) + "/" + std::to_string(Global::inhabitantsCurrent);
+    textInhabitantsMaxValue->text = std::to_string(Global::AvailableInhabitantsMax());
+    if (Global::inhabitantsStock != 0) textInhabitantsMaxValue->text += "/ +" + std::to_string(Global::inhabitantsStock);
+    textHorsesValue->text = std::to_string(Global::horses) + "/" + std::to_string(Global::horsesMax);
+    textCartsValue->text = std::to_string(Global::carts) + "/" + std::to_string(Global::cartsMax);
+    textItemsAmountMaxValue->text = LongToString(Global::TotalResources()) + "/" +
+                                    LongToString(Global::itemsAmountMax + Global::AvailableAmountResources());
+    textWaterAmountMaxValue->text = LongToString(Global::TotalWaterResources()) + "/" +
+                                    LongToString(Global::waterAmountMax + Global::AvailableWaterAmountResources());
+}
+
+void UITown::SelectTab(bool info, bool resources, bool instruments, bool quests) {
+    showInfo = info;
+    showResources = resources;
+    showInstruments = instruments;
+    showQuests = quests;
+}
+
+void UITown::OnClickButtonTownInfo() {
+    PlayClick();
+    SelectTab(true, false, false, false);
+}
+
+void UITown::OnClickButtonResources() {
+    PlayClick();
+    SelectTab(false, true, false, false);
+}
+
+void UITown::OnClickButtonInstruments() {
+    PlayClick();
+    SelectTab(false, false, true, false);
+}
+
+void UITown::OnClickButtonQuests() {
+    PlayClick();
+    SelectTab(false, false, false, true);
+}
+
+void UITown::NotificationsQuest() { OnClickButtonQuests(); }
