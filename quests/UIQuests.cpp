@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "buildings/UIBuild.h"
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
 #include "quests/QuestTexts.h"
@@ -10,6 +11,7 @@
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
+#include "ui/UITown.h"
 #include "ui/WidgetHelpers.h"
 
 namespace {
@@ -60,7 +62,8 @@ bool IsStory(const ScriptableQuest& quest) {
 
 }  // namespace
 
-UIQuests::UIQuests(Widget& listParent, Widget& overlayParent) : listParent(listParent), overlayParent(overlayParent) {
+UIQuests::UIQuests(UIMenu& menu, UITown& town, Widget& overlayParent)
+    : menu(menu), town(town), overlayParent(overlayParent) {
     if (!singleton) singleton = this;
 }
 
@@ -72,6 +75,8 @@ UIQuests::~UIQuests() {
 
 void UIQuests::Awake() {
     spriteInhabitans = &inhabitantsPicture;
+    topMenu = &menu.animTop->animation;
+    bottomMenu = &menu.animBottom->animation;
     CreateMainPanel();
     CreateList();
     RegisterWidgets();
@@ -83,7 +88,7 @@ void UIQuests::Awake() {
 
 void UIQuests::CreateMainPanel() {
     panelInMain = &overlayParent.AddChild<Panel>("panelInMain");
-    panelInMain->Place(24, 120, mainWidth, 720);
+    panelInMain->Place(24, 100, mainWidth, 720);
     panelInMain->background = &panelPicture;
     panelInMain->raycastTarget = true;  // the map under the panel takes no taps
     panelInMain->SetActive(false);
@@ -111,14 +116,14 @@ void UIQuests::CreateMainPanel() {
 }
 
 void UIQuests::CreateList() {
-    panel = &listParent.AddChild<Panel>("panel");
+    panel = &town.panelQuests->AddChild<Panel>("panel");
     panel->Stretch();
     content = &panel->AddChild<Panel>("content");
     content->Stretch(8);
     content->layout = PanelLayout::Vertical;
     content->spacing = 6;
     content->scrollable = true;
-    questSlotTemplate = UIQuestSlot::CreateTemplate(480);
+    questSlotTemplate = UIQuestSlot::CreateTemplate(500);
 }
 
 void UIQuests::RegisterWidgets() {
@@ -222,8 +227,10 @@ void UIQuests::RefreshTasks() {
         slot.toggle->SetIsOnWithoutNotify(task.completed);
         const auto* building = task.type == QuestTaskType::buildings ? dynamic_cast<const ScriptableBuilding*>(task.scObject) : nullptr;
         Extensions::SetListener(slot.button->onClick, [this, building] {
-            Click();
-            if (building) OpenBuilding(*building);
+            if (building)
+                OpenBuilding(*building);  // the build button's own click sounds
+            else
+                Click();
         });
     }
 }
@@ -271,6 +278,8 @@ void UIQuests::RefreshList() {
 
 void UIQuests::OpenBuilding(const ScriptableBuilding& building) {
     panelInMain->SetActive(false);
+    menu.OnClickButtonBuild();
+    UIBuild::showBuildingInfo = true;
     (void)building;
 }
 

@@ -12,12 +12,16 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 
+class UIMenu;
+class UITown;
+
 class UIQuests : public Component {
 public:
     static inline UIQuests* singleton = nullptr;
 
-    // listParent: the town panel's quests tab; overlayParent: the interface root.
-    UIQuests(Widget& listParent, Widget& overlayParent);
+    // The list fills the town panel's quests tab and the menu bars are the menu's (both made in
+    // their Awake, which runs first); the main panel lies over the interface root.
+    UIQuests(UIMenu& menu, UITown& town, Widget& overlayParent);
     ~UIQuests() override;
 
     void Awake() override;
@@ -47,7 +51,7 @@ public:
     Panel* content = nullptr;
     std::unique_ptr<Panel> questSlotTemplate;
 
-    // The menu bars, slid in when a quest is taken up without the main panel (set by the scene).
+    // The menu bars, slid in when a quest is taken up without the main panel.
     Animation* topMenu = nullptr;
     Animation* bottomMenu = nullptr;
 
@@ -66,7 +70,8 @@ private:
     void OnClickOk();
     void OnClickGetReward();
 
-    Widget& listParent;
+    UIMenu& menu;
+    UITown& town;
     Widget& overlayParent;
     Languages captionsLanguage = Languages::Eng;
     bool captionsSet = false;

@@ -1,9 +1,13 @@
 #include "session/GameScene.h"
 
 #include "platform/engine/Scene.h"
+#include "quests/UIQuestInfo.h"
+#include "quests/UIQuests.h"
+#include "ui/PushMessagesSystem.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
+#include "ui/UINotifications.h"
 #include "ui/UITown.h"
 
 namespace GameScene {
@@ -32,8 +36,12 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) { scene.Add<UIAudio>(); },
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
-            scene.Add<UITown>(menu);
+            UITown& town = scene.Add<UITown>(menu);
+            scene.Add<UIQuests>(menu, town, scene.canvas().root());
+            scene.Add<UIQuestInfo>(scene.canvas().root());
         },
+        [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
+        [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };
 }
