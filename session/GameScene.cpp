@@ -1,6 +1,9 @@
 #include "session/GameScene.h"
 
 #include "platform/engine/Scene.h"
+#include "rewards/GameADS.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
@@ -33,6 +36,11 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
             scene.Add<UITown>(menu);
+        },
+        [](Scene& scene) { scene.Add<GameADS>(); },
+        [](Scene& scene) {
+            scene.Add<UIGameHelper>(scene.canvas().root());
+            scene.Add<UIRateUs>(scene.canvas().root());
         },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };
