@@ -58,4 +58,6 @@ bool IsOpenableLink(const std::string& url) {
 
 LinkOpener& Links() { return *Installed(); }
 
-void InstallLinkOpener(std::unique_ptr<LinkOpener> opener) { Installed() = std::move(opener); }
+void InstallLinkOpener(std::unique_ptr<LinkOpener> opener) {
+    Installed() = opener ? std::move(opener) : std::make_unique<XdgLinkOpener>();
+}
