@@ -2,15 +2,10 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "research/ResearchRequirements.h"
 #include "ui/UIInfo.h"
 
 namespace {
-
-// A research the town does not know counts as not researched.
-bool ResearchReached(const ScriptableResearchAndLevel& entry) {
-    int32_t index = Global::FindResearchIndexInGlobalList(entry.item->name);
-    return index != -1 && Global::researches[index].level >= entry.researachLevel;
-}
 
 bool BuildingReached(const ScriptableBuildingAndAmountOrLevel& entry) {
     int32_t index = Global::FindBuildingIndexInGlobalList(entry.item->name);
@@ -27,12 +22,6 @@ std::vector<ScriptableItemAndAmount> IngredientsListForBuilding(const Scriptable
     for (const ItemAmountAtLevel& ingredient : IngredientsAtLevel(building.ingredients, level))
         list.push_back({ingredient.item, ingredient.amount});
     return list;
-}
-
-bool CheckRequiredResearcheslist(const std::vector<ScriptableResearchAndLevel>& researches) {
-    for (const ScriptableResearchAndLevel& entry : researches)
-        if (!ResearchReached(entry)) return false;
-    return true;
 }
 
 void DecreaseBuildingTimeByAds(const std::string& name) {

@@ -13,8 +13,6 @@ namespace Global {
 // {item, Get(level)} of every ingredient line with minlevel <= level < maxLevel, in order.
 std::vector<ScriptableItemAndAmount> IngredientsListForBuilding(const ScriptableBuilding& building,
                                                                 int32_t level);
-// Every entry's research is at least at its level (no forLevel filter).
-bool CheckRequiredResearcheslist(const std::vector<ScriptableResearchAndLevel>& researches);
 // One rewarded-video speed-up of the running construction of that building: 15 % of its build
 // time, at most adsAmount times.
 void DecreaseBuildingTimeByAds(const std::string& name);

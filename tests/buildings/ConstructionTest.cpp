@@ -1,4 +1,5 @@
 #include "buildings/Construction.h"
+#include "research/ResearchRequirements.h"
 
 #include <gtest/gtest.h>
 
