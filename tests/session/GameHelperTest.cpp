@@ -57,7 +57,9 @@ protected:
         rateUs = &scene.Add<UIRateUs>(scene.canvas().root());
         Engine::Frame(1.0f / 60);
     }
-    int64_t Amount(const char* name) { return Global::resources[Global::FindResourceIndexInGlobalList(name)].amount; }
+    int64_t Amount(const char* name) {
+        return Global::resources[Global::FindResourceIndexInGlobalList(name)].amount;
+    }
     bool Shown(const std::string& path) {
         return Engine::ActiveScene()->canvas().Resolve(path).widget->activeInHierarchy();
     }
@@ -116,7 +118,8 @@ TEST_F(GameHelper, GiftOfferIsHalfTheFreeSpaceOrOneToFourWhenAlmostFull) {
     for (const Case& c : {Case{9, 4, 4}, Case{1, 1, 4}, Case{0, 1, 4}}) {
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             Random::Seed(seed);
-            Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount = Global::itemsAmountMax - c.freeSpace;
+            Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount =
+                Global::itemsAmountMax - c.freeSpace;
             helper->OpenRewardForAds();
             EXPECT_GE(helper->rewardForWatchAd.amount, c.lowest) << c.freeSpace;
             EXPECT_LE(helper->rewardForWatchAd.amount, c.highest) << c.freeSpace;
@@ -155,8 +158,8 @@ TEST_F(GameHelper, RatePromptOpensItsLinksAndCloses) {
     ASSERT_TRUE(canvas.Click("UIRateUs/panelRateUsEng/buttonEmail").ok);
     ASSERT_TRUE(canvas.Click("UIRateUs/panelRateUsEng/buttonClose").ok);
     EXPECT_FALSE(Shown("UIRateUs/panelRateUsEng"));
-    EXPECT_EQ(links->opened,
-              (std::vector<std::string>{"market://details?id=org.example.town", "mailto:help@example.org?subject=&body="}));
+    EXPECT_EQ(links->opened, (std::vector<std::string>{"market://details?id=org.example.town",
+                                                       "mailto:help@example.org?subject=&body="}));
 }
 
 TEST(LinkOpener, OnlyTheGamesSchemesWithoutSpacesOrControlCharacters) {
@@ -164,11 +167,12 @@ TEST(LinkOpener, OnlyTheGamesSchemesWithoutSpacesOrControlCharacters) {
         const char* url;
         bool openable;
     };
-    for (const Case& c : {Case{"mailto:help@example.org?subject=&body=", true},
-                          Case{"market://details?id=org.example.town", true}, Case{"https://example.org", true},
-                          Case{"file:///etc/passwd", false}, Case{"http://example.org", false},
-                          Case{"javascript:alert(1)", false}, Case{"https://example.org/a b", false},
-                          Case{"https://example.org/\n--help", false}, Case{"mailto:", false}, Case{"", false}})
+    for (const Case& c :
+         {Case{"mailto:help@example.org?subject=&body=", true},
+          Case{"market://details?id=org.example.town", true}, Case{"https://example.org", true},
+          Case{"file:///etc/passwd", false}, Case{"http://example.org", false},
+          Case{"javascript:alert(1)", false}, Case{"https://example.org/a b", false},
+          Case{"https://example.org/\n--help", false}, Case{"mailto:", false}, Case{"", false}})
         EXPECT_EQ(IsOpenableLink(c.url), c.openable) << c.url;
 }
 
