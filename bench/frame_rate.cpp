@@ -92,7 +92,8 @@ void BM_BareFrame(benchmark::State& state) {
     std::unique_ptr<Desktop> desktop = OpenOffscreen();
     if (!desktop) return state.SkipWithError("no offscreen window");
     for (auto _ : state) BareFrame(*desktop);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +102,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
     if (!desktop) return state.SkipWithError("no offscreen window");
     EnterGameScene(*desktop);
     for (auto _ : state) GameFrame(*desktop);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Engine::Reset();
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);

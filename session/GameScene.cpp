@@ -3,6 +3,9 @@
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuests.h"
+#include "rewards/GameADS.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -42,6 +45,11 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         },
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
+        [](Scene& scene) { scene.Add<GameADS>(); },
+        [](Scene& scene) {
+            scene.Add<UIGameHelper>(scene.canvas().root());
+            scene.Add<UIRateUs>(scene.canvas().root());
+        },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };
 }

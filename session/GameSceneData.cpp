@@ -1,6 +1,8 @@
 #include "session/GameSceneData.h"
 
 #include "platform/assets/SceneData.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
 
@@ -16,6 +18,8 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     };
     read("UIMenu", UIMenu::ReadSceneData);
     read("UITown", UITown::ReadSceneData);
+    read("UIGameHelper", UIGameHelper::ReadSceneData);
+    read("UIRateUs", UIRateUs::ReadSceneData);
     return problems;
 }
 

@@ -16,7 +16,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libgallium\n";
 }
 
-void CheckLeaksBeforeClosing() { __lsan_do_leak_check(); }
+void CheckLeaksBeforeClosing() {
+    __lsan_do_leak_check();
+}
 #else
 void CheckLeaksBeforeClosing() {}
 #endif
