@@ -52,7 +52,6 @@ public:
 
 private:
     struct Impl;
-    friend struct Impl;
     explicit Desktop(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
 };
