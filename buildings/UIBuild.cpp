@@ -52,6 +52,21 @@ Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& c
     return panel;
 }
 
+// A tab gate: {"item": building or null, "requiredBuildingLevel": n}; null opens the tab.
+ScriptableBuildingAndAmountOrLevel ReadGate(SceneData& data, const std::string& key) {
+    const SceneData::Json& value = data.Value(key);
+    if (value.is_null()) return {};
+    if (!value.is_object() || !value.contains("item") || !value.contains("requiredBuildingLevel") ||
+        !value["requiredBuildingLevel"].is_number_integer()) {
+        data.Problem(key, "must be {\"item\": building name or null, \"requiredBuildingLevel\": whole number}");
+        return {};
+    }
+    ScriptableBuildingAndAmountOrLevel gate;
+    gate.item = value["item"].is_null() ? nullptr : data.BuildingNamed(value["item"], key + ".item");
+    gate.requiredBuildingLevel = value["requiredBuildingLevel"].get<int32_t>();
+    return gate;
+}
+
 void FitRows(Panel& panel, Panel& rows, int count) {
     const float height = count > 0 ? static_cast<float>(count) * 56 - 4 : 0;
     rows.Place(0, 0, 480, height);
@@ -60,7 +75,36 @@ void FitRows(Panel& panel, Panel& rows, int count) {
 
 }  // namespace
 
-UIBuild::UIBuild(Widget& listParent, Widget& overlayParent) : listParent(listParent), overlayParent(overlayParent) {
+void UIBuild::ReadSceneData(SceneData& data) {
+    sceneData.buildings = data.Buildings("buildings");
+    sceneData.accessToMiningBuildins = ReadGate(data, "accessToMiningBuildins");
+    sceneData.accessToStoragesBuildins = ReadGate(data, "accessToStoragesBuildins");
+    sceneData.accessToFactorysBuildins = ReadGate(data, "accessToFactorysBuildins");
+    sceneData.buildingsOnScene.clear();
+    const SceneData::Json& places = data.Value("buildingsOnScene");
+    if (!places.is_array()) {
+        data.Problem("buildingsOnScene", "must be an array of {\"building\", \"x\", \"y\"}");
+        return;
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        const std::string key = "buildingsOnScene[" + std::to_string(i) + "]";
+        const SceneData::Json& place = places[i];
+        if (!place.is_object() || !place.contains("building") || !place.contains("x") || !place.contains("y") ||
+            !place["x"].is_number() || !place["y"].is_number()) {
+            data.Problem(key, "must be {\"building\": name, \"x\": number, \"y\": number}");
+            continue;
+        }
+        const ScriptableBuilding* building = data.BuildingNamed(place["building"], key + ".building");
+        if (building) sceneData.buildingsOnScene.push_back({building, {place["x"].get<float>(), place["y"].get<float>()}});
+    }
+}
+
+UIBuild::UIBuild(UIMenu& menu)
+    : buildings(sceneData.buildings),
+      accessToMiningBuildins(sceneData.accessToMiningBuildins),
+      accessToStoragesBuildins(sceneData.accessToStoragesBuildins),
+      accessToFactorysBuildins(sceneData.accessToFactorysBuildins),
+      menu(menu) {
     if (!singleton) singleton = this;
 }
 
@@ -71,9 +115,10 @@ UIBuild::~UIBuild() {
 }
 
 void UIBuild::Awake() {
-    CreateBuildList();
-    CreateInfoPanel();
-    CreateBuildUpgradePanel();
+    CreateBuildList(*menu.panelBuild);
+    CreateInfoPanel(scene().canvas().root());
+    CreateBuildUpgradePanel(scene().canvas().root());
+    menu.panelsCheck.push_back(panelBuildingInfo);
     RegisterWidgets();
     BindButtons();
     if (singleton == this)
@@ -82,8 +127,8 @@ void UIBuild::Awake() {
         });
 }
 
-void UIBuild::CreateBuildList() {
-    panelBuildList = &listParent.AddChild<Panel>("panelBuildList");
+void UIBuild::CreateBuildList(Widget& parent) {
+    panelBuildList = &parent.AddChild<Panel>("panelBuildList");
     panelBuildList->Stretch();
     buttonSocial = &AddButton(*panelBuildList, "buttonSocial", "Social", 10, 8, 122, 56, 22);
     buttonMining = &AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22);
@@ -99,8 +144,8 @@ void UIBuild::CreateBuildList() {
     buildingSlotTemplate = UIBuildingSlot::CreateTemplate();
 }
 
-void UIBuild::CreateInfoPanel() {
-    panelBuildingInfo = &overlayParent.AddChild<Panel>("panelBuildingInfo");
+void UIBuild::CreateInfoPanel(Widget& parent) {
+    panelBuildingInfo = &parent.AddChild<Panel>("panelBuildingInfo");
     // Along the bottom, over the build list, leaving the selected building in view above it.
     panelBuildingInfo->anchorMin = {0, 1};
     panelBuildingInfo->anchorMax = {1, 1};
@@ -126,11 +171,11 @@ void UIBuild::CreateInfoPanel() {
     buttonInfoManage = &AddButton(info, "buttonInfoManage", "Manage", 366, 274, 142, 72);
 }
 
-void UIBuild::CreateBuildUpgradePanel() {
-    panelBuildUpgrade = &overlayParent.AddChild<Panel>("panelBuildUpgrade");
+void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
+    panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
     panelBuildUpgrade->anchorMax = {1, 1};
     panelBuildUpgrade->offsetMin = {14, 96};
-    panelBuildUpgrade->offsetMax = {-14, -100};
+    panelBuildUpgrade->offsetMax = {-14, -110};
     panelBuildUpgrade->backgroundColor = parchment;
     panelBuildUpgrade->raycastTarget = true;
     panelBuildUpgrade->SetActive(false);
@@ -276,6 +321,8 @@ void UIBuild::MoveCamera() {
     HideInfoPanel();
     showBuilding = false;
     panelBuildUpgrade->SetActive(false);
+    menu.DisbleAllPanels(nullptr);
+    menu.ChangeColor(nullptr, nullptr);
     if (selectedBuilding) {
         if (int index = BuildingIndexOnScene(*selectedBuilding); index != -1) {
             Camera& camera = scene().world().camera;

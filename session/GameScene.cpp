@@ -1,6 +1,9 @@
 #include "session/GameScene.h"
 
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
+#include "world/Building.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
@@ -33,6 +36,13 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
             scene.Add<UITown>(menu);
+        },
+        [](Scene& scene) {
+            UIMenu& menu = *scene.FindComponent<UIMenu>();
+            UIBuild& build = scene.Add<UIBuild>(menu);
+            for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene)
+                build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
+            scene.Add<UIPeoples>(menu);
         },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };

@@ -1,5 +1,7 @@
 #include "session/GameSceneData.h"
 
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
 #include "platform/assets/SceneData.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
@@ -16,6 +18,8 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     };
     read("UIMenu", UIMenu::ReadSceneData);
     read("UITown", UITown::ReadSceneData);
+    read("UIBuild", UIBuild::ReadSceneData);
+    read("UIPeoples", UIPeoples::ReadSceneData);
     return problems;
 }
 
