@@ -173,34 +173,35 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
 
 void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
+    // Covers the screen between the menu bars.
     panelBuildUpgrade->anchorMax = {1, 1};
-    panelBuildUpgrade->offsetMin = {14, 96};
-    panelBuildUpgrade->offsetMax = {-14, -110};
+    panelBuildUpgrade->offsetMin = {0, 64};
+    panelBuildUpgrade->offsetMax = {0, -104};
     panelBuildUpgrade->backgroundColor = parchment;
     panelBuildUpgrade->raycastTarget = true;
     panelBuildUpgrade->SetActive(false);
     Panel& panel = *panelBuildUpgrade;
 
-    image_BuildUpgrade = &AddImage(panel, "image_BuildUpgrade", 16, 16, 150, 150);
-    text_BuildUpgrade_Name = &AddText(panel, "text_BuildUpgrade_Name", 180, 14, 266, 50, 30);
-    buttonBuildUpgradeClose = &AddButton(panel, "buttonBuildUpgradeClose", "X", 454, 10, 48, 48, 26);
-    AddText(panel, "captionLevel", 180, 70, 130, 34, 22, TextAlignment::Left, "Level");
-    text_BuildUpgrade_LevelValue = &AddText(panel, "text_BuildUpgrade_LevelValue", 310, 70, 190, 34);
-    AddText(panel, "captionTime", 180, 106, 130, 34, 22, TextAlignment::Left, "Time");
-    text_BuildUpgrade_TimeValue = &AddText(panel, "text_BuildUpgrade_TimeValue", 310, 106, 190, 34);
-    AddText(panel, "captionWorkers", 180, 142, 130, 34, 22, TextAlignment::Left, "Builders");
-    text_BuildUpgrade_WorkersValue = &AddText(panel, "text_BuildUpgrade_WorkersValue", 310, 142, 190, 34);
-    text_BuildUpgrade_Capacity = &AddPanel(panel, "text_BuildUpgrade_Capacity", 180, 178, 322, 34);
-    AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 130, 34, 22, TextAlignment::Left, "Capacity");
+    text_BuildUpgrade_Name = &AddText(panel, "text_BuildUpgrade_Name", 20, 12, 430, 48, 30);
+    buttonBuildUpgradeClose = &AddButton(panel, "buttonBuildUpgradeClose", "X", 472, 10, 52, 52, 26);
+    image_BuildUpgrade = &AddImage(panel, "image_BuildUpgrade", 20, 70, 150, 150);
+    textBuildTimeValue = &AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center);
+    AddText(panel, "captionLevel", 190, 70, 140, 36, 22, TextAlignment::Left, "Level");
+    text_BuildUpgrade_LevelValue = &AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24);
+    AddText(panel, "captionTime", 190, 110, 140, 36, 22, TextAlignment::Left, "Time");
+    text_BuildUpgrade_TimeValue = &AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24);
+    AddText(panel, "captionWorkers", 190, 150, 140, 36, 22, TextAlignment::Left, "Builders");
+    text_BuildUpgrade_WorkersValue = &AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24);
+    text_BuildUpgrade_Capacity = &AddPanel(panel, "text_BuildUpgrade_Capacity", 190, 190, 330, 36);
+    AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 140, 36, 22, TextAlignment::Left, "Capacity");
     text_BuildUpgrade_CapacityValue =
-        &AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 130, 0, 190, 34);
-    textBuildTimeValue = &AddText(panel, "textBuildTimeValue", 16, 172, 150, 34, 22, TextAlignment::Center);
+        &AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 140, 0, 190, 36, 24);
 
-    panelBuildAds = &AddPanel(panel, "panelBuildAds", 16, 220, 480, 64, {0.98f, 0.86f, 0.55f, 1});
-    AddText(*panelBuildAds, "caption", 10, 0, 270, 64, 20, TextAlignment::Left, "Speed up by 15%");
-    buttonBuildADS = &AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 290, 6, 184, 52, 22);
+    panelBuildAds = &AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, {0.98f, 0.86f, 0.55f, 1});
+    AddText(*panelBuildAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
+    buttonBuildADS = &AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 306, 6, 188, 52, 22);
 
-    Panel& requirements = AddPanel(panel, "requirements", 16, 296, 480, 340);
+    Panel& requirements = AddPanel(panel, "requirements", 30, 342, 480, 340);
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
@@ -211,10 +212,10 @@ void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
 
-    buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 16, 660, 200, 80, 28);
-    buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 228, 660, 130, 80, 28);
+    buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28);
+    buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28);
     buttonBuildUpgradeShop->color = {0.98f, 0.80f, 0.35f, 1};
-    buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 370, 660, 126, 80);
+    buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80);
 }
 
 void UIBuild::RegisterWidgets() {
