@@ -3,11 +3,14 @@
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
-#include "world/Building.h"
+#include "rewards/GameADS.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
+#include "world/Building.h"
 
 namespace GameScene {
 
@@ -43,6 +46,11 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene)
                 build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
             scene.Add<UIPeoples>(menu);
+        },
+        [](Scene& scene) { scene.Add<GameADS>(); },
+        [](Scene& scene) {
+            scene.Add<UIGameHelper>(scene.canvas().root());
+            scene.Add<UIRateUs>(scene.canvas().root());
         },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };

@@ -3,6 +3,8 @@
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
 #include "platform/assets/SceneData.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
 
@@ -20,6 +22,8 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UITown", UITown::ReadSceneData);
     read("UIBuild", UIBuild::ReadSceneData);
     read("UIPeoples", UIPeoples::ReadSceneData);
+    read("UIGameHelper", UIGameHelper::ReadSceneData);
+    read("UIRateUs", UIRateUs::ReadSceneData);
     return problems;
 }
 

@@ -861,6 +861,18 @@ def icon_workers(c, s):
     c.rect(0, s * 0.9, s, s, (0, 0, 0, 0))
 
 
+def gift_button(size=96):
+    c = Canvas(size, size)
+    c.circle(size * 0.5, size * 0.5, size * 0.48, DARK_BROWN)
+    c.circle(size * 0.5, size * 0.5, size * 0.44, rgb("f2d48a"))
+    c.rect(size * 0.24, size * 0.42, size * 0.76, size * 0.76, RED)
+    c.rect(size * 0.2, size * 0.32, size * 0.8, size * 0.44, shade(RED, 1.2))
+    c.rect(size * 0.45, size * 0.32, size * 0.55, size * 0.76, GOLD)
+    c.ellipse(size * 0.4, size * 0.27, size * 0.1, size * 0.06, GOLD)
+    c.ellipse(size * 0.6, size * 0.27, size * 0.1, size * 0.06, GOLD)
+    return c
+
+
 def menu_icons(size=96):
     pictures = {}
     for name, draw in (("town", menu_icon_town), ("build", menu_icon_build), ("research", menu_icon_research),
@@ -869,6 +881,7 @@ def menu_icons(size=96):
         c = Canvas(size, size)
         draw(c, size)
         pictures["ui/menu_%s.png" % name if name != "workers" else "ui/workers.png"] = c
+    pictures["ui/gift.png"] = gift_button()
     return pictures
 
 # ---------------------------------------------------------------------------------------
