@@ -21,6 +21,8 @@ using namespace WidgetFactory;
 
 namespace {
 
+const Sprite coinsIcon{"items/coins.png"};
+
 void PlayClick() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
 }
@@ -215,6 +217,8 @@ void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28);
     buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28);
     buttonBuildUpgradeShop->color = {0.98f, 0.80f, 0.35f, 1};
+    AddImage(*buttonBuildUpgradeShop, "imageCoins", 12, 20, 40, 40).sprite = &coinsIcon;
+    buttonBuildUpgradeShop->label()->offsetMin.x = 44;
     buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80);
 }
 

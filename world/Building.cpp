@@ -45,7 +45,7 @@ Building& CreateBuildingOnMap(Scene& scene, const MapPlace& place) {
     label.position = {0, -Building::side / 2 - 0.1f, 0};
     TextRenderer& text = label.textRenderer.emplace();
     text.text = place.building->nameEng;
-    text.height = 0.32f;
+    text.height = 0.24f;
     text.color = {1, 0.97f, 0.88f, 1};
     text.sortingOrder = 1000;  // names stay readable over the pictures
 
