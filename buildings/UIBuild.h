@@ -1,7 +1,138 @@
 #pragma once
-// The building screen: the build list and the building info panel refresh while shown.
-class UIBuild {
+// The building screen: the build list with its four tabs, the building info panel and the
+// build/upgrade panel. Its per-frame callback runs the production tick first, then refreshes
+// the panels that are shown. The list sits in the menu's build screen; the info and
+// build/upgrade panels lie over the whole interface.
+#include <string>
+#include <vector>
+
+#include "platform/assets/SceneData.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+#include "state/ContentDefinitions.h"
+#include "state/Records.h"
+#include "ui/UIMenu.h"
+#include "world/Building.h"
+
+
+// From assets/scenes/game/UIBuild.json.
+struct UIBuildSceneData {
+    std::vector<const ScriptableBuilding*> buildings;
+    ScriptableBuildingAndAmountOrLevel accessToMiningBuildins;
+    ScriptableBuildingAndAmountOrLevel accessToStoragesBuildins;
+    ScriptableBuildingAndAmountOrLevel accessToFactorysBuildins;
+    std::vector<MapPlace> buildingsOnScene;
+};
+
+class UIBuild : public Component {
 public:
+    static inline UIBuild* singleton = nullptr;
+    static inline const ScriptableBuilding* selectedBuilding = nullptr;
     static inline bool showBuilding = false;
     static inline bool showBuildingInfo = false;
+
+    static constexpr float selectedOrthographicSize = 3.5f;
+    static constexpr float selectedCameraDrop = 1.5f;  // the building shows above the info panel
+
+    static inline UIBuildSceneData sceneData;
+    static void ReadSceneData(SceneData& data);
+
+    // The list fills the menu's build screen (made in the menu's Awake, which runs first); the
+    // scene data is copied here; the map objects are set by the scene.
+    explicit UIBuild(UIMenu& menu);
+    ~UIBuild() override;
+
+    void Awake() override;
+    void Update(float dt) override;
+
+    // Scene data.
+    std::vector<const ScriptableBuilding*> buildings;
+    std::vector<Building*> buildingsOnScene;
+    ScriptableBuildingAndAmountOrLevel accessToMiningBuildins;
+    ScriptableBuildingAndAmountOrLevel accessToStoragesBuildins;
+    ScriptableBuildingAndAmountOrLevel accessToFactorysBuildins;
+
+    BuildingsType operatingMode = BuildingsType::social;
+    std::string stringBuild = "Build";
+    std::string stringUpgrade = "Upgrade";
+    std::string stringMaxlevel = "Max Level";
+
+    std::vector<const ScriptableBuilding*> buildingsByType() const;
+    int BuildingIndexOnScene(const ScriptableBuilding& building) const;
+    void MoveCamera();
+    // What a slot's button does: shows the info panel and brings the building into view.
+    void SelectBuilding(const ScriptableBuilding& building);
+
+    // Build list.
+    Panel* panelBuildList = nullptr;
+    Button* buttonSocial = nullptr;
+    Button* buttonMining = nullptr;
+    Button* buttonStorages = nullptr;
+    Button* buttonFactorys = nullptr;
+    Panel* content = nullptr;
+    std::unique_ptr<Panel> buildingSlotTemplate;
+
+    // Info panel.
+    Panel* panelBuildingInfo = nullptr;
+    Image* imageInfoBuilding = nullptr;
+    Text* textNameValue = nullptr;
+    Text* textDescriptionValue = nullptr;
+    Text* textTimeValue = nullptr;
+    Image* imageLevel = nullptr;
+    Text* textLevelValue = nullptr;
+    Panel* panelADS = nullptr;
+    Button* buttonADS = nullptr;
+    Button* buttonInfoBuild = nullptr;
+    Button* buttonInfoManage = nullptr;
+    Button* buttonInfoClose = nullptr;
+
+    // Build/upgrade panel.
+    Panel* panelBuildUpgrade = nullptr;
+    Image* image_BuildUpgrade = nullptr;
+    Text* text_BuildUpgrade_Name = nullptr;
+    Text* text_BuildUpgrade_LevelValue = nullptr;
+    Text* text_BuildUpgrade_TimeValue = nullptr;
+    Text* textBuildTimeValue = nullptr;
+    Text* text_BuildUpgrade_WorkersValue = nullptr;
+    Panel* text_BuildUpgrade_Capacity = nullptr;
+    Text* text_BuildUpgrade_CapacityValue = nullptr;
+    Panel* panelBuildAds = nullptr;
+    Button* buttonBuildADS = nullptr;
+    Panel* panelIngredients = nullptr;
+    Panel* contentIngredients = nullptr;
+    Panel* panelResearch = nullptr;
+    Panel* contentResearch = nullptr;
+    Panel* panelBuildings = nullptr;
+    Panel* contentBuildings = nullptr;
+    std::unique_ptr<Panel> ingredientResourceSlotTemplate;
+    std::unique_ptr<Panel> ingredientResearchSlotTemplate;
+    std::unique_ptr<Panel> ingredientBuildingSlotTemplate;
+    Button* buttonBuildUpgradeApply = nullptr;
+    Button* buttonBuildUpgradeShop = nullptr;
+    Button* buttonBuildManage = nullptr;
+    Button* buttonBuildUpgradeClose = nullptr;
+
+private:
+    void CreateBuildList(Widget& parent);
+    void CreateInfoPanel(Widget& parent);
+    void CreateBuildUpgradePanel(Widget& parent);
+    void RegisterWidgets();
+    void BindButtons();
+
+    void RefreshBuildList();
+    void RefreshInfoPanel();
+    void RefreshBuildUpgradePanel();
+    void RefreshIngredients(const ScriptableBuilding& building, int32_t level);
+    void RefreshRequirements(const ScriptableBuilding& building, int32_t level);
+    bool TabOpen(BuildingsType tab) const;
+    void ShowTab(BuildingsType tab);
+    void HideInfoPanel();
+    void OnClickApply();
+    void OnClickShop();
+    void OnClickAds();
+
+    UIMenu& menu;
 };

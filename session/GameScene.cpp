@@ -1,5 +1,7 @@
 #include "session/GameScene.h"
 
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuests.h"
@@ -12,6 +14,7 @@
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
 #include "ui/UITown.h"
+#include "world/Building.h"
 
 namespace GameScene {
 
@@ -42,6 +45,13 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             UITown& town = scene.Add<UITown>(menu);
             scene.Add<UIQuests>(menu, town, scene.canvas().root());
             scene.Add<UIQuestInfo>(scene.canvas().root());
+        },
+        [](Scene& scene) {
+            UIMenu& menu = *scene.FindComponent<UIMenu>();
+            UIBuild& build = scene.Add<UIBuild>(menu);
+            for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene)
+                build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
+            scene.Add<UIPeoples>(menu);
         },
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },

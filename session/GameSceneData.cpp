@@ -1,5 +1,7 @@
 #include "session/GameSceneData.h"
 
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
 #include "platform/assets/SceneData.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
@@ -18,6 +20,8 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     };
     read("UIMenu", UIMenu::ReadSceneData);
     read("UITown", UITown::ReadSceneData);
+    read("UIBuild", UIBuild::ReadSceneData);
+    read("UIPeoples", UIPeoples::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);
     read("UIRateUs", UIRateUs::ReadSceneData);
     return problems;

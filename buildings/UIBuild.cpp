@@ -1,0 +1,566 @@
+#include "buildings/UIBuild.h"
+
+#include <cmath>
+
+#include "buildings/Construction.h"
+#include "buildings/ProductionTick.h"
+#include "buildings/UIBuildingSlot.h"
+#include "buildings/UIIngredientSlot.h"
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "platform/engine/Scene.h"
+#include "rewards/GameADS.h"
+#include "ui/ContentLanguage.h"
+#include "ui/Formatting.h"
+#include "ui/UIAudio.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WidgetHelpers.h"
+#include "world/Building.h"
+
+using namespace WidgetFactory;
+
+namespace {
+
+const Sprite coinsIcon{"items/coins.png"};
+
+void PlayClick() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+bool AdReady() { return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady(); }
+
+const Buildings* RecordOf(const ScriptableBuilding& building) {
+    int index = Global::FindBuildingIndexInGlobalList(building.name);
+    return index == -1 ? nullptr : &Global::buildings[index];
+}
+
+// The remaining time reads empty once it rounds to 0 s.
+std::string RemainingTime(const Buildings& record) {
+    return std::nearbyint(record.time) > 0 ? Utils::PrettySeconds(record.time) : std::string{};
+}
+
+const char* LevelCaption() { return Global::language == Languages::Rus ? "Уровень " : "Level "; }
+
+Color MetColor(bool met) { return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing; }
+
+// A caption over a list of rows; its height follows the rows.
+Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& caption, Panel*& rows) {
+    Panel& panel = AddPanel(parent, name, 0, 0, 480, 40);
+    panel.layout = PanelLayout::Vertical;
+    AddText(panel, "caption", 0, 0, 480, 34, 24, TextAlignment::Left, caption);
+    rows = &AddPanel(panel, "content", 0, 0, 480, 0);
+    rows->layout = PanelLayout::Vertical;
+    rows->spacing = 4;
+    return panel;
+}
+
+// A tab gate: {"item": building or null, "requiredBuildingLevel": n}; null opens the tab.
+ScriptableBuildingAndAmountOrLevel ReadGate(SceneData& data, const std::string& key) {
+    const SceneData::Json& value = data.Value(key);
+    if (value.is_null()) return {};
+    if (!value.is_object() || !value.contains("item") || !value.contains("requiredBuildingLevel") ||
+        !value["requiredBuildingLevel"].is_number_integer()) {
+        data.Problem(key, "must be {\"item\": building name or null, \"requiredBuildingLevel\": whole number}");
+        return {};
+    }
+    ScriptableBuildingAndAmountOrLevel gate;
+    gate.item = value["item"].is_null() ? nullptr : data.BuildingNamed(value["item"], key + ".item");
+    gate.requiredBuildingLevel = value["requiredBuildingLevel"].get<int32_t>();
+    return gate;
+}
+
+void FitRows(Panel& panel, Panel& rows, int count) {
+    const float height = count > 0 ? static_cast<float>(count) * 56 - 4 : 0;
+    rows.Place(0, 0, 480, height);
+    panel.Place(0, 0, 480, 34 + height);
+}
+
+}  // namespace
+
+void UIBuild::ReadSceneData(SceneData& data) {
+    sceneData.buildings = data.Buildings("buildings");
+    sceneData.accessToMiningBuildins = ReadGate(data, "accessToMiningBuildins");
+    sceneData.accessToStoragesBuildins = ReadGate(data, "accessToStoragesBuildins");
+    sceneData.accessToFactorysBuildins = ReadGate(data, "accessToFactorysBuildins");
+    sceneData.buildingsOnScene.clear();
+    const SceneData::Json& places = data.Value("buildingsOnScene");
+    if (!places.is_array()) {
+        data.Problem("buildingsOnScene", "must be an array of {\"building\", \"x\", \"y\"}");
+        return;
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        const std::string key = "buildingsOnScene[" + std::to_string(i) + "]";
+        const SceneData::Json& place = places[i];
+        if (!place.is_object() || !place.contains("building") || !place.contains("x") || !place.contains("y") ||
+            !place["x"].is_number() || !place["y"].is_number()) {
+            data.Problem(key, "must be {\"building\": name, \"x\": number, \"y\": number}");
+            continue;
+        }
+        const ScriptableBuilding* building = data.BuildingNamed(place["building"], key + ".building");
+        if (building) sceneData.buildingsOnScene.push_back({building, {place["x"].get<float>(), place["y"].get<float>()}});
+    }
+}
+
+UIBuild::UIBuild(UIMenu& menu)
+    : buildings(sceneData.buildings),
+      accessToMiningBuildins(sceneData.accessToMiningBuildins),
+      accessToStoragesBuildins(sceneData.accessToStoragesBuildins),
+      accessToFactorysBuildins(sceneData.accessToFactorysBuildins),
+      menu(menu) {
+    if (!singleton) singleton = this;
+}
+
+UIBuild::~UIBuild() {
+    if (singleton != this) return;
+    singleton = nullptr;
+    GameADS::SetRewardReceiver(AdsType::building, {});
+}
+
+void UIBuild::Awake() {
+    CreateBuildList(*menu.panelBuild);
+    CreateInfoPanel(scene().canvas().root());
+    CreateBuildUpgradePanel(scene().canvas().root());
+    menu.panelsCheck.push_back(panelBuildingInfo);
+    RegisterWidgets();
+    BindButtons();
+    if (singleton == this)
+        GameADS::SetRewardReceiver(AdsType::building, [] {
+            if (selectedBuilding) Global::DecreaseBuildingTimeByAds(selectedBuilding->name);
+        });
+}
+
+void UIBuild::CreateBuildList(Widget& parent) {
+    panelBuildList = &parent.AddChild<Panel>("panelBuildList");
+    panelBuildList->Stretch();
+    buttonSocial = &AddButton(*panelBuildList, "buttonSocial", "Social", 10, 8, 122, 56, 22);
+    buttonMining = &AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22);
+    buttonStorages = &AddButton(*panelBuildList, "buttonStorages", "Storages", 268, 8, 122, 56, 22);
+    buttonFactorys = &AddButton(*panelBuildList, "buttonFactorys", "Factories", 397, 8, 122, 56, 22);
+    content = &panelBuildList->AddChild<Panel>("content");
+    content->anchorMax = {1, 1};
+    content->offsetMin = {10, 74};
+    content->offsetMax = {-10, -6};
+    content->layout = PanelLayout::Vertical;
+    content->spacing = 8;
+    content->scrollable = true;
+    buildingSlotTemplate = UIBuildingSlot::CreateTemplate();
+}
+
+void UIBuild::CreateInfoPanel(Widget& parent) {
+    panelBuildingInfo = &parent.AddChild<Panel>("panelBuildingInfo");
+    // Along the bottom, over the build list, leaving the selected building in view above it.
+    panelBuildingInfo->anchorMin = {0, 1};
+    panelBuildingInfo->anchorMax = {1, 1};
+    panelBuildingInfo->offsetMin = {10, -480};
+    panelBuildingInfo->offsetMax = {-10, -120};
+    panelBuildingInfo->backgroundColor = parchment;
+    panelBuildingInfo->raycastTarget = true;
+    panelBuildingInfo->animation.hiddenOffset = {0, 600};
+    panelBuildingInfo->SetActive(false);
+    Panel& info = *panelBuildingInfo;
+
+    imageInfoBuilding = &AddImage(info, "imageInfoBuilding", 12, 12, 140, 140);
+    textNameValue = &AddText(info, "textNameValue", 164, 10, 290, 48, 30);
+    buttonInfoClose = &AddButton(info, "buttonInfoClose", "X", 462, 8, 48, 48, 26);
+    imageLevel = &AddImage(info, "imageLevel", 164, 64, 120, 40);
+    imageLevel->color = {0.98f, 0.80f, 0.35f, 1};
+    textLevelValue = &AddText(*imageLevel, "textLevelValue", 0, 0, 120, 40, 24, TextAlignment::Center);
+    textTimeValue = &AddText(info, "textTimeValue", 296, 64, 210, 40, 24);
+    textDescriptionValue = &AddText(info, "textDescriptionValue", 12, 160, 496, 104, 20, TextAlignment::TopLeft);
+    panelADS = &AddPanel(info, "panelADS", 12, 274, 190, 72);
+    buttonADS = &AddButton(*panelADS, "buttonADS", "Watch video", 0, 0, 190, 72, 22);
+    buttonInfoBuild = &AddButton(info, "buttonInfoBuild", stringBuild, 212, 274, 146, 72);
+    buttonInfoManage = &AddButton(info, "buttonInfoManage", "Manage", 366, 274, 142, 72);
+}
+
+void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
+    panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
+    // Covers the screen between the menu bars.
+    panelBuildUpgrade->anchorMax = {1, 1};
+    panelBuildUpgrade->offsetMin = {0, 64};
+    panelBuildUpgrade->offsetMax = {0, -104};
+    panelBuildUpgrade->backgroundColor = parchment;
+    panelBuildUpgrade->raycastTarget = true;
+    panelBuildUpgrade->SetActive(false);
+    Panel& panel = *panelBuildUpgrade;
+
+    text_BuildUpgrade_Name = &AddText(panel, "text_BuildUpgrade_Name", 20, 12, 430, 48, 30);
+    buttonBuildUpgradeClose = &AddButton(panel, "buttonBuildUpgradeClose", "X", 472, 10, 52, 52, 26);
+    image_BuildUpgrade = &AddImage(panel, "image_BuildUpgrade", 20, 70, 150, 150);
+    textBuildTimeValue = &AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center);
+    AddText(panel, "captionLevel", 190, 70, 140, 36, 22, TextAlignment::Left, "Level");
+    text_BuildUpgrade_LevelValue = &AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24);
+    AddText(panel, "captionTime", 190, 110, 140, 36, 22, TextAlignment::Left, "Time");
+    text_BuildUpgrade_TimeValue = &AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24);
+    AddText(panel, "captionWorkers", 190, 150, 140, 36, 22, TextAlignment::Left, "Builders");
+    text_BuildUpgrade_WorkersValue = &AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24);
+    text_BuildUpgrade_Capacity = &AddPanel(panel, "text_BuildUpgrade_Capacity", 190, 190, 330, 36);
+    AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 140, 36, 22, TextAlignment::Left, "Capacity");
+    text_BuildUpgrade_CapacityValue =
+        &AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 140, 0, 190, 36, 24);
+
+    panelBuildAds = &AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, {0.98f, 0.86f, 0.55f, 1});
+    AddText(*panelBuildAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
+    buttonBuildADS = &AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 306, 6, 188, 52, 22);
+
+    Panel& requirements = AddPanel(panel, "requirements", 30, 342, 480, 340);
+    requirements.layout = PanelLayout::Vertical;
+    requirements.spacing = 10;
+    requirements.scrollable = true;
+    panelIngredients = &AddRowsPanel(requirements, "panelIngredients", "Ingredients", contentIngredients);
+    panelResearch = &AddRowsPanel(requirements, "panelResearch", "Researches", contentResearch);
+    panelBuildings = &AddRowsPanel(requirements, "panelBuildings", "Buildings", contentBuildings);
+    ingredientResourceSlotTemplate = UIIngredientSlot::CreateResourceTemplate();
+    ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
+    ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
+
+    buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28);
+    buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28);
+    buttonBuildUpgradeShop->color = {0.98f, 0.80f, 0.35f, 1};
+    AddImage(*buttonBuildUpgradeShop, "imageCoins", 12, 20, 40, 40).sprite = &coinsIcon;
+    buttonBuildUpgradeShop->label()->offsetMin.x = 44;
+    buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80);
+}
+
+void UIBuild::RegisterWidgets() {
+    Canvas& canvas = scene().canvas();
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panelBuildList", panelBuildList},
+        {"buttonSocial", buttonSocial},
+        {"buttonMining", buttonMining},
+        {"buttonStorages", buttonStorages},
+        {"buttonFactorys", buttonFactorys},
+        {"content", content},
+        {"panelBuildingInfo", panelBuildingInfo},
+        {"imageInfoBuilding", imageInfoBuilding},
+        {"textNameValue", textNameValue},
+        {"textDescriptionValue", textDescriptionValue},
+        {"textTimeValue", textTimeValue},
+        {"imageLevel", imageLevel},
+        {"textLevelValue", textLevelValue},
+        {"panelADS", panelADS},
+        {"buttonADS", buttonADS},
+        {"buttonInfoBuild", buttonInfoBuild},
+        {"buttonInfoManage", buttonInfoManage},
+        {"buttonInfoClose", buttonInfoClose},
+        {"panelBuildUpgrade", panelBuildUpgrade},
+        {"image_BuildUpgrade", image_BuildUpgrade},
+        {"text_BuildUpgrade_Name", text_BuildUpgrade_Name},
+        {"text_BuildUpgrade_LevelValue", text_BuildUpgrade_LevelValue},
+        {"text_BuildUpgrade_TimeValue", text_BuildUpgrade_TimeValue},
+        {"textBuildTimeValue", textBuildTimeValue},
+        {"text_BuildUpgrade_WorkersValue", text_BuildUpgrade_WorkersValue},
+        {"text_BuildUpgrade_Capacity", text_BuildUpgrade_Capacity},
+        {"text_BuildUpgrade_CapacityValue", text_BuildUpgrade_CapacityValue},
+        {"panelBuildAds", panelBuildAds},
+        {"buttonBuildADS", buttonBuildADS},
+        {"panelIngredients", panelIngredients},
+        {"contentIngredients", contentIngredients},
+        {"panelResearch", panelResearch},
+        {"contentResearch", contentResearch},
+        {"panelBuildings", panelBuildings},
+        {"contentBuildings", contentBuildings},
+        {"buttonBuildUpgradeApply", buttonBuildUpgradeApply},
+        {"buttonBuildUpgradeShop", buttonBuildUpgradeShop},
+        {"buttonBuildManage", buttonBuildManage},
+        {"buttonBuildUpgradeClose", buttonBuildUpgradeClose},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
+}
+
+void UIBuild::BindButtons() {
+    buttonSocial->onClick.AddSceneListener([this] { ShowTab(BuildingsType::social); });
+    buttonMining->onClick.AddSceneListener([this] { ShowTab(BuildingsType::mining); });
+    buttonStorages->onClick.AddSceneListener([this] { ShowTab(BuildingsType::storages); });
+    buttonFactorys->onClick.AddSceneListener([this] { ShowTab(BuildingsType::factorys); });
+
+    buttonInfoClose->onClick.AddSceneListener([this] {
+        PlayClick();
+        selectedBuilding = nullptr;
+        HideInfoPanel();
+    });
+    buttonInfoBuild->onClick.AddSceneListener([this] {
+        PlayClick();
+        panelBuildUpgrade->SetActive(true);
+    });
+    // The manage panel comes with building management; until then these only click.
+    buttonInfoManage->onClick.AddSceneListener(PlayClick);
+    buttonBuildManage->onClick.AddSceneListener(PlayClick);
+    buttonADS->onClick.AddSceneListener([this] { OnClickAds(); });
+    buttonBuildADS->onClick.AddSceneListener([this] { OnClickAds(); });
+
+    buttonBuildUpgradeApply->onClick.AddSceneListener([this] { OnClickApply(); });
+    buttonBuildUpgradeShop->onClick.AddSceneListener([this] { OnClickShop(); });
+    buttonBuildUpgradeClose->onClick.AddSceneListener([this] {
+        PlayClick();
+        panelBuildUpgrade->SetActive(false);
+    });
+}
+
+void UIBuild::Update(float dt) {
+    ProductionTick(dt);
+    if (showBuilding) RefreshBuildList();
+    if (showBuildingInfo && selectedBuilding) RefreshInfoPanel();
+    if (panelBuildUpgrade->activeSelf()) RefreshBuildUpgradePanel();
+}
+
+std::vector<const ScriptableBuilding*> UIBuild::buildingsByType() const {
+    std::vector<const ScriptableBuilding*> list;
+    for (const ScriptableBuilding* building : buildings) {
+        if (building->buildingType != operatingMode) continue;
+        const Buildings* record = RecordOf(*building);
+        if (building->dontShowAfterBuild && record && record->level >= building->maxLevel) continue;
+        list.push_back(building);
+    }
+    return list;
+}
+
+int UIBuild::BuildingIndexOnScene(const ScriptableBuilding& building) const {
+    for (size_t i = 0; i < buildingsOnScene.size(); ++i)
+        if (buildingsOnScene[i]->building && buildingsOnScene[i]->building->name == building.name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void UIBuild::MoveCamera() {
+    HideInfoPanel();
+    showBuilding = false;
+    panelBuildUpgrade->SetActive(false);
+    menu.DisbleAllPanels(nullptr);
+    menu.ChangeColor(nullptr, nullptr);
+    if (selectedBuilding) {
+        if (int index = BuildingIndexOnScene(*selectedBuilding); index != -1) {
+            Camera& camera = scene().world().camera;
+            const Vec3 target = buildingsOnScene[index]->gameObject()->worldPosition();
+            camera.position = {target.x, target.y, camera.position.z};
+        }
+    }
+    selectedBuilding = nullptr;
+}
+
+void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
+    selectedBuilding = &building;
+    panelBuildingInfo->animation.Play("Show");
+    panelBuildingInfo->panelState.state = true;
+    showBuildingInfo = true;
+    if (int index = BuildingIndexOnScene(building); index != -1) {
+        Camera& camera = scene().world().camera;
+        const Vec3 target = buildingsOnScene[index]->gameObject()->worldPosition();
+        camera.orthographicSize = selectedOrthographicSize;
+        camera.position = {target.x, target.y - selectedCameraDrop, camera.position.z};
+    }
+}
+
+void UIBuild::HideInfoPanel() {
+    panelBuildingInfo->animation.Play("Hide");
+    panelBuildingInfo->panelState.state = false;
+    showBuildingInfo = false;
+}
+
+bool UIBuild::TabOpen(BuildingsType tab) const {
+    if (tab == operatingMode) return false;
+    const ScriptableBuildingAndAmountOrLevel* gate = nullptr;
+    if (tab == BuildingsType::mining) gate = &accessToMiningBuildins;
+    if (tab == BuildingsType::storages) gate = &accessToStoragesBuildins;
+    if (tab == BuildingsType::factorys) gate = &accessToFactorysBuildins;
+    if (!gate || !gate->item) return true;
+    const Buildings* record = RecordOf(*gate->item);
+    return record && record->level >= gate->requiredBuildingLevel;
+}
+
+void UIBuild::ShowTab(BuildingsType tab) {
+    PlayClick();
+    operatingMode = tab;
+    content->scrollOffset = 0;
+}
+
+void UIBuild::RefreshBuildList() {
+    buttonSocial->interactable = TabOpen(BuildingsType::social);
+    buttonMining->interactable = TabOpen(BuildingsType::mining);
+    buttonStorages->interactable = TabOpen(BuildingsType::storages);
+    buttonFactorys->interactable = TabOpen(BuildingsType::factorys);
+
+    const std::vector<const ScriptableBuilding*> list = buildingsByType();
+    UIUtils::BalanceTemplates(*buildingSlotTemplate, static_cast<int>(list.size()), *content);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ScriptableBuilding& building = *list[i];
+        UIBuildingSlot slot(*content->child(i));
+        const int index = Global::FindBuildingIndexInGlobalList(building.name);
+        if (index == -1) continue;
+        const Buildings& record = Global::buildings[index];
+        slot.image->sprite = building.sprite;
+        ContentLanguage::Apply(*slot.textName, building.nameEng, building.nameRus);
+        slot.panelTime->SetActive(record.time > 0);
+        slot.textTime->text = Utils::PrettySeconds(std::trunc(record.time));
+        slot.textWorkers->text = std::to_string(Global::WorkersInBuilding(index));
+        slot.textLevel->text = std::to_string(record.level) + "/" + std::to_string(building.maxLevel);
+        slot.redPrompt->SetActive(record.showRedPrompt);
+        Extensions::SetListener(slot.button->onClick, [this, &building] {
+            PlayClick();
+            SelectBuilding(building);
+        });
+    }
+}
+
+void UIBuild::RefreshInfoPanel() {
+    const ScriptableBuilding& building = *selectedBuilding;
+    const Buildings* record = RecordOf(building);
+    if (!record) return;
+    const int32_t level = record->level;
+    imageInfoBuilding->sprite = building.sprite;
+    ContentLanguage::Apply(*textNameValue, building.nameEng, building.nameRus);
+    ContentLanguage::Apply(*textDescriptionValue, building.descriptionEng, building.descriptionRus);
+    textTimeValue->text = RemainingTime(*record);
+
+    if (level < 1) {
+        imageLevel->SetActive(false);
+        buttonInfoBuild->label()->text = stringBuild;
+    } else {
+        imageLevel->SetActive(true);
+        textLevelValue->text = record->buildComplete ? std::to_string(level) + "->" + std::to_string(level + 1)
+                                                     : std::to_string(level);
+        buttonInfoBuild->label()->text = level < building.maxLevel ? stringUpgrade : stringMaxlevel;
+    }
+    const bool speedUpOffered = record->time > 0 && building.decreaseBuildTimeForAds;
+    panelADS->SetActive(speedUpOffered && record->adsAmount >= 1);
+    buttonADS->interactable = AdReady();
+    buttonInfoBuild->interactable = level < building.maxLevel;
+    buttonInfoManage->interactable = Global::BuildingIsManaged(building) && level > 0;
+}
+
+void UIBuild::RefreshBuildUpgradePanel() {
+    if (!selectedBuilding) {
+        panelBuildUpgrade->SetActive(false);
+        return;
+    }
+    const ScriptableBuilding& building = *selectedBuilding;
+    const Buildings* record = RecordOf(building);
+    if (!record) return;
+    const int32_t level = record->level;
+
+    image_BuildUpgrade->sprite = building.sprite;
+    ContentLanguage::Apply(*text_BuildUpgrade_Name, building.nameEng, building.nameRus);
+    if (level < 1)
+        text_BuildUpgrade_LevelValue->text = "1";
+    else if (record->buildComplete)
+        text_BuildUpgrade_LevelValue->text = "Under construction";
+    else
+        text_BuildUpgrade_LevelValue->text = std::to_string(level) + " -> " + std::to_string(level + 1);
+    text_BuildUpgrade_TimeValue->text = Utils::PrettySeconds(building.buildTime.Get(level));
+    textBuildTimeValue->text = RemainingTime(*record);
+
+    const int32_t builders = building.workersNeed.Get(level);
+    text_BuildUpgrade_WorkersValue->text = std::to_string(builders);
+    text_BuildUpgrade_WorkersValue->color = MetColor(Global::WorkersFree() >= builders);
+
+    const bool mining = building.buildingType == BuildingsType::mining;
+    text_BuildUpgrade_Capacity->SetActive(mining);
+    text_BuildUpgrade_CapacityValue->text.clear();
+    if (mining) {
+        const std::string capacity = UIUtils::LongToString(building.internalStorage.Get(level));
+        text_BuildUpgrade_CapacityValue->text =
+            level > 0 && level < building.maxLevel
+                ? UIUtils::LongToString(building.internalStorage.Get(level - 1)) + " -> " + capacity
+                : capacity;
+    }
+
+    const bool speedUpOffered = record->time > 0 && building.decreaseBuildTimeForAds;
+    panelBuildAds->SetActive(speedUpOffered && record->adsAmount >= 1);
+    buttonBuildADS->interactable = AdReady();
+
+    RefreshIngredients(building, level);
+    RefreshRequirements(building, level);
+
+    const bool belowMax = level < building.maxLevel;
+    buttonBuildUpgradeApply->interactable = Global::WorkersFree() >= builders &&
+                                            CheckRequiredIngredients(building, level) &&
+                                            CheckRequiredResearches(building, level) &&
+                                            CheckRequiredBuildings(building, level) && belowMax &&
+                                            !record->buildComplete;
+    buttonBuildUpgradeApply->label()->text = level < 1 ? stringBuild : belowMax ? stringUpgrade : stringMaxlevel;
+
+    const int32_t coins = building.coins.Get(level);
+    buttonBuildUpgradeShop->SetActive(building.canBuildForCoins);
+    buttonBuildUpgradeShop->label()->text = std::to_string(coins);
+    buttonBuildUpgradeShop->interactable = Global::GetCoinsAmount() >= coins &&
+                                           CheckRequiredResearches(building, level) &&
+                                           CheckRequiredBuildings(building, level) && belowMax;
+    buttonBuildManage->interactable = Global::BuildingIsManaged(building) && level > 0;
+}
+
+void UIBuild::RefreshIngredients(const ScriptableBuilding& building, int32_t level) {
+    const std::vector<ScriptableItemAndAmount> list = Global::IngredientsListForBuilding(building, level);
+    panelIngredients->SetActive(!list.empty());
+    UIUtils::BalanceTemplates(*ingredientResourceSlotTemplate, static_cast<int>(list.size()), *contentIngredients);
+    FitRows(*panelIngredients, *contentIngredients, static_cast<int>(list.size()));
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ScriptableItemAndAmount& need = list[i];
+        UIIngredientSlot slot(*contentIngredients->child(i));
+        const int64_t held = Global::GetItemAmount(need.item);
+        slot.image->sprite = need.item->image;
+        ContentLanguage::Apply(*slot.textName, need.item->nameEng, need.item->nameRus);
+        slot.textValue->text = UIUtils::LongToString(need.amount) + " / " + UIUtils::LongToString(held);
+        slot.textValue->color = MetColor(held >= need.amount);
+    }
+}
+
+void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t level) {
+    const std::vector<ScriptableResearchAndLevel> researches = requiredResearches(building, level);
+    panelResearch->SetActive(!researches.empty());
+    UIUtils::BalanceTemplates(*ingredientResearchSlotTemplate, static_cast<int>(researches.size()), *contentResearch);
+    FitRows(*panelResearch, *contentResearch, static_cast<int>(researches.size()));
+    for (size_t i = 0; i < researches.size(); ++i) {
+        const ScriptableResearchAndLevel& entry = researches[i];
+        UIIngredientSlot slot(*contentResearch->child(i));
+        const int index = Global::FindResearchIndexInGlobalList(entry.item->name);
+        const bool met = index != -1 && Global::researches[index].level >= entry.researachLevel;
+        slot.image->sprite = entry.item->sprite;
+        ContentLanguage::Apply(*slot.textName, entry.item->nameEng, entry.item->nameRus);
+        slot.textValue->text = LevelCaption() + std::to_string(entry.researachLevel);
+        slot.textValue->color = MetColor(met);
+        Extensions::SetListener(slot.button->onClick, PlayClick);
+    }
+
+    const std::vector<ScriptableBuildingAndAmountOrLevel> required = requiredBuildings(building, level);
+    panelBuildings->SetActive(!required.empty());
+    UIUtils::BalanceTemplates(*ingredientBuildingSlotTemplate, static_cast<int>(required.size()), *contentBuildings);
+    FitRows(*panelBuildings, *contentBuildings, static_cast<int>(required.size()));
+    for (size_t i = 0; i < required.size(); ++i) {
+        const ScriptableBuildingAndAmountOrLevel& entry = required[i];
+        UIIngredientSlot slot(*contentBuildings->child(i));
+        const Buildings* other = RecordOf(*entry.item);
+        const bool met = other && other->level >= entry.requiredBuildingLevel;
+        slot.image->sprite = entry.item->sprite;
+        ContentLanguage::Apply(*slot.textName, entry.item->nameEng, entry.item->nameRus);
+        slot.textValue->text = LevelCaption() + std::to_string(entry.requiredBuildingLevel);
+        slot.textValue->color = MetColor(met);
+        const ScriptableBuilding* target = entry.item;
+        Extensions::SetListener(slot.button->onClick, [target] {
+            PlayClick();
+            selectedBuilding = target;
+        });
+    }
+}
+
+void UIBuild::OnClickApply() {
+    PlayClick();
+    const ScriptableBuilding* building = selectedBuilding;
+    const Buildings* record = building ? RecordOf(*building) : nullptr;
+    if (!record) return;
+    const bool firstConstruction = record->level == 0;
+    StartConstruction(*building);
+    if (firstConstruction) MoveCamera();
+}
+
+void UIBuild::OnClickShop() {
+    PlayClick();
+    const ScriptableBuilding* building = selectedBuilding;
+    if (!building || !RecordOf(*building)) return;
+    CompleteConstructionForCoins(*building);
+    if (RecordOf(*building)->level == 1) MoveCamera();
+}
+
+void UIBuild::OnClickAds() {
+    PlayClick();
+    if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::building));
+}

@@ -1,0 +1,229 @@
+#include "heroes/UIPeoples.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "heroes/Heroes.h"
+#include "heroes/UIPeopleSlot.h"
+#include "platform/engine/Scene.h"
+#include "state/Global.h"
+#include "ui/UIAudio.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WidgetHelpers.h"
+
+using namespace WidgetFactory;
+
+namespace {
+
+constexpr Color silhouette{0, 0, 0, 1};
+constexpr Color lit{1, 1, 1, 1};
+constexpr float frameX = 150;
+constexpr float frameY = 20;
+constexpr float frameSide = 220;
+
+void PlayClick() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+// A hero not yet in the list reads like a fresh one.
+People EntryOrFresh(const ScriptablePeople& hero) {
+    int index = Global::FindHeroIndexInGlobalList(hero.name);
+    return index == -1 ? People{hero.name, 0, 0, "", &hero} : Global::heroes[index];
+}
+
+// The wait after step i of the upgrade spin: it slows down towards the end.
+float StepWait(int step, float current) {
+    if (step > 90) return 0.08f;
+    if (step > 80) return 0.055f;
+    if (step > 60) return 0.04f;
+    if (step > 40) return 0.03f;
+    return current;
+}
+
+}  // namespace
+
+void UIPeoples::ReadSceneData(SceneData& data) {
+    sceneData.showRarity = data.Bool("showRarity");
+    sceneData.startSpeed = data.Float("startSpeed");
+    sceneData.peoples.clear();
+    const std::vector<const ScriptableItem*> items = data.Items("peoples");
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (const auto* hero = dynamic_cast<const ScriptablePeople*>(items[i]))
+            sceneData.peoples.push_back(hero);
+        else if (items[i])
+            data.Problem("peoples[" + std::to_string(i) + "]", "\"" + items[i]->name + "\" is not a hero");
+    }
+    // {"normal": colour, "rare": colour, "legendary": colour}
+    SceneData colors(data.file(), data.Value("rarityColors"));
+    const char* rarities[] = {"normal", "rare", "legendary"};
+    for (size_t i = 0; i < 3; ++i) sceneData.rarityColors[i] = colors.ColorValue(rarities[i]);
+    for (const ContentProblem& problem : colors.problems())
+        data.Problem("rarityColors." + problem.field, problem.message);
+}
+
+UIPeoples::UIPeoples(UIMenu& menu)
+    : showRarity(sceneData.showRarity),
+      peoples(sceneData.peoples),
+      rarityColors(sceneData.rarityColors),
+      startSpeed(sceneData.startSpeed),
+      menu(menu) {
+    if (!singleton) singleton = this;
+}
+
+UIPeoples::~UIPeoples() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UIPeoples::Awake() {
+    CreateWidgets(*menu.panelPeople);
+    Canvas& canvas = scene().canvas();
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panelList", panelList},       {"content", content},
+        {"panelInfo", panelInfo},       {"rarityInfo", rarityInfo},
+        {"imageInfo", imageInfo},       {"textName", textName},
+        {"textParts", textParts},       {"textBonuses", textBonuses},
+        {"dropdownPlace", dropdownPlace}, {"buttonCloseInfoPanel", buttonCloseInfoPanel},
+        {"buttonUpgrade", buttonUpgrade},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIPeoples/") + field, *widget);
+
+    buttonCloseInfoPanel->onClick.AddSceneListener([this] {
+        PlayClick();
+        panelInfo->SetActive(false);
+    });
+    buttonUpgrade->onClick.AddSceneListener([this] {
+        PlayClick();
+        canUpgrade = false;
+        StartRoutine(Upgrade());
+    });
+}
+
+void UIPeoples::CreateWidgets(Widget& parent) {
+    panelList = &parent.AddChild<Panel>("panelList");
+    panelList->Stretch();
+    content = &panelList->AddChild<Panel>("content");
+    content->Stretch(8);
+    content->layout = PanelLayout::Grid;
+    content->cellSize = {162, 236};
+    content->columns = 3;
+    content->spacing = 10;
+    content->padding = {4, 4, 4, 4};
+    content->scrollable = true;
+    peopleSlotTemplate = UIPeopleSlot::CreateTemplate();
+
+    panelInfo = &parent.AddChild<Panel>("panelInfo");
+    panelInfo->Stretch(10);
+    panelInfo->backgroundColor = parchment;
+    panelInfo->raycastTarget = true;
+    panelInfo->SetActive(false);
+    Panel& info = *panelInfo;
+    rarityInfo = &AddImage(info, "rarityInfo", frameX, frameY, frameSide, frameSide);
+    imageInfo = &AddImage(info, "imageInfo", frameX + 14, frameY + 14, frameSide - 28, frameSide - 28);
+    buttonCloseInfoPanel = &AddButton(info, "buttonCloseInfoPanel", "X", 440, 10, 52, 52, 26);
+    textName = &AddText(info, "textName", 20, 250, 480, 48, 32, TextAlignment::Center);
+    AddText(info, "captionParts", 20, 300, 200, 40, 24, TextAlignment::Left, "Parts");
+    textParts = &AddText(info, "textParts", 220, 300, 280, 40, 26, TextAlignment::Right);
+    textBonuses = &AddText(info, "textBonuses", 20, 346, 480, 150, 22, TextAlignment::TopLeft);
+    AddText(info, "captionPlace", 20, 500, 200, 56, 24, TextAlignment::Left, "Manages");
+    dropdownPlace = &info.AddChild<Dropdown>("dropdownPlace");
+    dropdownPlace->Place(200, 500, 300, 56);
+    dropdownPlace->color = {0.98f, 0.95f, 0.88f, 1};
+    dropdownPlace->label()->color = ink;
+    buttonUpgrade = &AddButton(info, "buttonUpgrade", "Upgrade", 130, 580, 260, 80, 30);
+}
+
+void UIPeoples::Update(float) {
+    if (showHeroes) RefreshList();
+    if (panelInfo->activeInHierarchy() && selectedPerson) RefreshInfoPanel();
+}
+
+void UIPeoples::RefreshList() {
+    UIUtils::BalanceTemplates(*peopleSlotTemplate, static_cast<int>(peoples.size()), *content);
+    for (size_t i = 0; i < peoples.size(); ++i) {
+        const ScriptablePeople& hero = *peoples[i];
+        UIPeopleSlot slot(*content->child(i));
+        if (showRarity) slot.rarityImage->color = rarityColors[static_cast<size_t>(hero.rarity)];
+        slot.image->sprite = hero.image;
+        const int index = Global::FindHeroIndexInGlobalList(hero.name);
+        const People entry = EntryOrFresh(hero);
+        const bool assembled = entry.level >= 1;
+        slot.imageLevel->SetActive(assembled);
+        slot.textLevel->text = std::to_string(entry.level);
+        slot.textWanted->SetActive(!assembled);
+        slot.image->color = assembled ? lit : silhouette;
+        slot.textName->text = assembled ? hero.name : "";
+        slot.textInfo->text = HeroPartsLine(entry);
+        // A hero can be opened once assembled, or once its parts suffice for assembly.
+        slot.button->interactable = index != -1 && (assembled || HeroCanUpgrade(entry));
+        Extensions::SetListener(slot.button->onClick, [this, &hero] {
+            PlayClick();
+            selectedPerson = &hero;
+            FillDropDownList();
+            panelInfo->SetActive(true);
+        });
+    }
+}
+
+void UIPeoples::RefreshInfoPanel() {
+    const int index = Global::FindHeroIndexInGlobalList(selectedPerson->name);
+    if (index == -1) return;
+    const People& entry = Global::heroes[index];
+    const bool assembled = entry.level >= 1;
+    textName->text = assembled ? entry.name : "";
+    dropdownPlace->interactable = assembled;
+    textBonuses->text = assembled ? Global::HeroBonuses(entry).value_or("") : "";
+    dropdownPlace->SetValueWithoutNotify(FindDropDownValue(entry.placeId));
+    Extensions::SetListener(dropdownPlace->onValueChanged, [this](int id) { dropdownPlaceChageValue(id); });
+    imageInfo->sprite = selectedPerson->image;
+    imageInfo->color = assembled ? lit : silhouette;
+    if (showRarity) rarityInfo->color = rarityColors[static_cast<size_t>(selectedPerson->rarity)];
+    textParts->text = HeroPartsLine(entry);
+    buttonUpgrade->interactable = canUpgrade && HeroCanUpgrade(entry);
+}
+
+void UIPeoples::FillDropDownList() {
+    dropdownPlace->ClearOptions();
+    std::vector<std::string> options{"None"};
+    for (const Buildings& record : Global::buildings)
+        if (record.level > 0 && record.item->managerAvailable) options.push_back(record.name);
+    dropdownPlace->AddOptions(options);
+}
+
+int UIPeoples::FindDropDownValue(const std::string& name) const {
+    const std::vector<std::string>& options = dropdownPlace->options();
+    for (size_t i = 0; i < options.size(); ++i)
+        if (options[i] == name) return static_cast<int>(i);
+    return 0;
+}
+
+void UIPeoples::dropdownPlaceChageValue(int id) {
+    if (!selectedPerson) return;
+    const int index = Global::FindHeroIndexInGlobalList(selectedPerson->name);
+    const std::vector<std::string>& options = dropdownPlace->options();
+    if (index == -1 || id < 0 || id >= static_cast<int>(options.size())) return;
+    People entry = Global::heroes[index];
+    entry.placeId = options[id];
+    Global::heroes[index] = entry;
+}
+
+Routine UIPeoples::Upgrade() {
+    // The hero whose button was pressed, even if another one is opened meanwhile.
+    const std::string hero = selectedPerson ? selectedPerson->name : std::string{};
+    co_await WaitForSeconds{0.3f};
+    speed = startSpeed;
+    for (int step = 0; step < 100; ++step) {
+        RotateRarityInfo(20);
+        speed = StepWait(step, speed);
+        co_await WaitForSeconds{speed};
+    }
+    UpgradeHero(hero);
+    if (rarityInfoRotation_ != 0) RotateRarityInfo(360 - rarityInfoRotation_);
+    canUpgrade = true;
+}
+
+void UIPeoples::RotateRarityInfo(float degrees) {
+    rarityInfoRotation_ = std::fmod(rarityInfoRotation_ + degrees, 360.0f);
+    // Seen from the front, a card turning about its vertical axis narrows by the cosine.
+    const float width = frameSide * std::abs(std::cos(rarityInfoRotation_ * std::numbers::pi_v<float> / 180));
+    rarityInfo->Place(frameX + (frameSide - width) / 2, frameY, width, frameSide);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Content texts come in English and Russian. The other languages leave a label's content text
+// as it is; their fixed captions come from the language files.
+#include <string>
+
+#include "platform/ui/Text.h"
+
+namespace ContentLanguage {
+
+// Sets target to the text of the current language; leaves it for the other languages.
+void Apply(std::string& target, const std::string& english, const std::string& russian);
+// The same on a label, which also takes the current language's font.
+void Apply(Text& label, const std::string& english, const std::string& russian);
+// English fonts for English, the Russian fonts for every other language.
+FontSet CurrentFontSet();
+
+}  // namespace ContentLanguage
