@@ -21,6 +21,8 @@ using namespace WidgetFactory;
 
 namespace {
 
+const Sprite coinsIcon{"items/coins.png"};
+
 void PlayClick() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
 }
@@ -52,6 +54,21 @@ Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& c
     return panel;
 }
 
+// A tab gate: {"item": building or null, "requiredBuildingLevel": n}; null opens the tab.
+ScriptableBuildingAndAmountOrLevel ReadGate(SceneData& data, const std::string& key) {
+    const SceneData::Json& value = data.Value(key);
+    if (value.is_null()) return {};
+    if (!value.is_object() || !value.contains("item") || !value.contains("requiredBuildingLevel") ||
+        !value["requiredBuildingLevel"].is_number_integer()) {
+        data.Problem(key, "must be {\"item\": building name or null, \"requiredBuildingLevel\": whole number}");
+        return {};
+    }
+    ScriptableBuildingAndAmountOrLevel gate;
+    gate.item = value["item"].is_null() ? nullptr : data.BuildingNamed(value["item"], key + ".item");
+    gate.requiredBuildingLevel = value["requiredBuildingLevel"].get<int32_t>();
+    return gate;
+}
+
 void FitRows(Panel& panel, Panel& rows, int count) {
     const float height = count > 0 ? static_cast<float>(count) * 56 - 4 : 0;
     rows.Place(0, 0, 480, height);
@@ -60,7 +77,36 @@ void FitRows(Panel& panel, Panel& rows, int count) {
 
 }  // namespace
 
-UIBuild::UIBuild(Widget& listParent, Widget& overlayParent) : listParent(listParent), overlayParent(overlayParent) {
+void UIBuild::ReadSceneData(SceneData& data) {
+    sceneData.buildings = data.Buildings("buildings");
+    sceneData.accessToMiningBuildins = ReadGate(data, "accessToMiningBuildins");
+    sceneData.accessToStoragesBuildins = ReadGate(data, "accessToStoragesBuildins");
+    sceneData.accessToFactorysBuildins = ReadGate(data, "accessToFactorysBuildins");
+    sceneData.buildingsOnScene.clear();
+    const SceneData::Json& places = data.Value("buildingsOnScene");
+    if (!places.is_array()) {
+        data.Problem("buildingsOnScene", "must be an array of {\"building\", \"x\", \"y\"}");
+        return;
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        const std::string key = "buildingsOnScene[" + std::to_string(i) + "]";
+        const SceneData::Json& place = places[i];
+        if (!place.is_object() || !place.contains("building") || !place.contains("x") || !place.contains("y") ||
+            !place["x"].is_number() || !place["y"].is_number()) {
+            data.Problem(key, "must be {\"building\": name, \"x\": number, \"y\": number}");
+            continue;
+        }
+        const ScriptableBuilding* building = data.BuildingNamed(place["building"], key + ".building");
+        if (building) sceneData.buildingsOnScene.push_back({building, {place["x"].get<float>(), place["y"].get<float>()}});
+    }
+}
+
+UIBuild::UIBuild(UIMenu& menu)
+    : buildings(sceneData.buildings),
+      accessToMiningBuildins(sceneData.accessToMiningBuildins),
+      accessToStoragesBuildins(sceneData.accessToStoragesBuildins),
+      accessToFactorysBuildins(sceneData.accessToFactorysBuildins),
+      menu(menu) {
     if (!singleton) singleton = this;
 }
 
@@ -71,9 +117,10 @@ UIBuild::~UIBuild() {
 }
 
 void UIBuild::Awake() {
-    CreateBuildList();
-    CreateInfoPanel();
-    CreateBuildUpgradePanel();
+    CreateBuildList(*menu.panelBuild);
+    CreateInfoPanel(scene().canvas().root());
+    CreateBuildUpgradePanel(scene().canvas().root());
+    menu.panelsCheck.push_back(panelBuildingInfo);
     RegisterWidgets();
     BindButtons();
     if (singleton == this)
@@ -82,8 +129,8 @@ void UIBuild::Awake() {
         });
 }
 
-void UIBuild::CreateBuildList() {
-    panelBuildList = &listParent.AddChild<Panel>("panelBuildList");
+void UIBuild::CreateBuildList(Widget& parent) {
+    panelBuildList = &parent.AddChild<Panel>("panelBuildList");
     panelBuildList->Stretch();
     buttonSocial = &AddButton(*panelBuildList, "buttonSocial", "Social", 10, 8, 122, 56, 22);
     buttonMining = &AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22);
@@ -99,8 +146,8 @@ void UIBuild::CreateBuildList() {
     buildingSlotTemplate = UIBuildingSlot::CreateTemplate();
 }
 
-void UIBuild::CreateInfoPanel() {
-    panelBuildingInfo = &overlayParent.AddChild<Panel>("panelBuildingInfo");
+void UIBuild::CreateInfoPanel(Widget& parent) {
+    panelBuildingInfo = &parent.AddChild<Panel>("panelBuildingInfo");
     // Along the bottom, over the build list, leaving the selected building in view above it.
     panelBuildingInfo->anchorMin = {0, 1};
     panelBuildingInfo->anchorMax = {1, 1};
@@ -126,36 +173,37 @@ void UIBuild::CreateInfoPanel() {
     buttonInfoManage = &AddButton(info, "buttonInfoManage", "Manage", 366, 274, 142, 72);
 }
 
-void UIBuild::CreateBuildUpgradePanel() {
-    panelBuildUpgrade = &overlayParent.AddChild<Panel>("panelBuildUpgrade");
+void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
+    panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
+    // Covers the screen between the menu bars.
     panelBuildUpgrade->anchorMax = {1, 1};
-    panelBuildUpgrade->offsetMin = {14, 96};
-    panelBuildUpgrade->offsetMax = {-14, -100};
+    panelBuildUpgrade->offsetMin = {0, 64};
+    panelBuildUpgrade->offsetMax = {0, -104};
     panelBuildUpgrade->backgroundColor = parchment;
     panelBuildUpgrade->raycastTarget = true;
     panelBuildUpgrade->SetActive(false);
     Panel& panel = *panelBuildUpgrade;
 
-    image_BuildUpgrade = &AddImage(panel, "image_BuildUpgrade", 16, 16, 150, 150);
-    text_BuildUpgrade_Name = &AddText(panel, "text_BuildUpgrade_Name", 180, 14, 266, 50, 30);
-    buttonBuildUpgradeClose = &AddButton(panel, "buttonBuildUpgradeClose", "X", 454, 10, 48, 48, 26);
-    AddText(panel, "captionLevel", 180, 70, 130, 34, 22, TextAlignment::Left, "Level");
-    text_BuildUpgrade_LevelValue = &AddText(panel, "text_BuildUpgrade_LevelValue", 310, 70, 190, 34);
-    AddText(panel, "captionTime", 180, 106, 130, 34, 22, TextAlignment::Left, "Time");
-    text_BuildUpgrade_TimeValue = &AddText(panel, "text_BuildUpgrade_TimeValue", 310, 106, 190, 34);
-    AddText(panel, "captionWorkers", 180, 142, 130, 34, 22, TextAlignment::Left, "Builders");
-    text_BuildUpgrade_WorkersValue = &AddText(panel, "text_BuildUpgrade_WorkersValue", 310, 142, 190, 34);
-    text_BuildUpgrade_Capacity = &AddPanel(panel, "text_BuildUpgrade_Capacity", 180, 178, 322, 34);
-    AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 130, 34, 22, TextAlignment::Left, "Capacity");
+    text_BuildUpgrade_Name = &AddText(panel, "text_BuildUpgrade_Name", 20, 12, 430, 48, 30);
+    buttonBuildUpgradeClose = &AddButton(panel, "buttonBuildUpgradeClose", "X", 472, 10, 52, 52, 26);
+    image_BuildUpgrade = &AddImage(panel, "image_BuildUpgrade", 20, 70, 150, 150);
+    textBuildTimeValue = &AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center);
+    AddText(panel, "captionLevel", 190, 70, 140, 36, 22, TextAlignment::Left, "Level");
+    text_BuildUpgrade_LevelValue = &AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24);
+    AddText(panel, "captionTime", 190, 110, 140, 36, 22, TextAlignment::Left, "Time");
+    text_BuildUpgrade_TimeValue = &AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24);
+    AddText(panel, "captionWorkers", 190, 150, 140, 36, 22, TextAlignment::Left, "Builders");
+    text_BuildUpgrade_WorkersValue = &AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24);
+    text_BuildUpgrade_Capacity = &AddPanel(panel, "text_BuildUpgrade_Capacity", 190, 190, 330, 36);
+    AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 140, 36, 22, TextAlignment::Left, "Capacity");
     text_BuildUpgrade_CapacityValue =
-        &AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 130, 0, 190, 34);
-    textBuildTimeValue = &AddText(panel, "textBuildTimeValue", 16, 172, 150, 34, 22, TextAlignment::Center);
+        &AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 140, 0, 190, 36, 24);
 
-    panelBuildAds = &AddPanel(panel, "panelBuildAds", 16, 220, 480, 64, {0.98f, 0.86f, 0.55f, 1});
-    AddText(*panelBuildAds, "caption", 10, 0, 270, 64, 20, TextAlignment::Left, "Speed up by 15%");
-    buttonBuildADS = &AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 290, 6, 184, 52, 22);
+    panelBuildAds = &AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, {0.98f, 0.86f, 0.55f, 1});
+    AddText(*panelBuildAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
+    buttonBuildADS = &AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 306, 6, 188, 52, 22);
 
-    Panel& requirements = AddPanel(panel, "requirements", 16, 296, 480, 340);
+    Panel& requirements = AddPanel(panel, "requirements", 30, 342, 480, 340);
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
@@ -166,10 +214,12 @@ void UIBuild::CreateBuildUpgradePanel() {
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
 
-    buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 16, 660, 200, 80, 28);
-    buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 228, 660, 130, 80, 28);
+    buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28);
+    buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28);
     buttonBuildUpgradeShop->color = {0.98f, 0.80f, 0.35f, 1};
-    buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 370, 660, 126, 80);
+    AddImage(*buttonBuildUpgradeShop, "imageCoins", 12, 20, 40, 40).sprite = &coinsIcon;
+    buttonBuildUpgradeShop->label()->offsetMin.x = 44;
+    buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80);
 }
 
 void UIBuild::RegisterWidgets() {
@@ -276,6 +326,8 @@ void UIBuild::MoveCamera() {
     HideInfoPanel();
     showBuilding = false;
     panelBuildUpgrade->SetActive(false);
+    menu.DisbleAllPanels(nullptr);
+    menu.ChangeColor(nullptr, nullptr);
     if (selectedBuilding) {
         if (int index = BuildingIndexOnScene(*selectedBuilding); index != -1) {
             Camera& camera = scene().world().camera;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,8 +14,18 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/Records.h"
+#include "ui/UIMenu.h"
+#include "world/Building.h"
 
-class Building;
+
+// From assets/scenes/game/UIBuild.json.
+struct UIBuildSceneData {
+    std::vector<const ScriptableBuilding*> buildings;
+    ScriptableBuildingAndAmountOrLevel accessToMiningBuildins;
+    ScriptableBuildingAndAmountOrLevel accessToStoragesBuildins;
+    ScriptableBuildingAndAmountOrLevel accessToFactorysBuildins;
+    std::vector<MapPlace> buildingsOnScene;
+};
 
 class UIBuild : public Component {
 public:
@@ -26,8 +37,12 @@ public:
     static constexpr float selectedOrthographicSize = 3.5f;
     static constexpr float selectedCameraDrop = 1.5f;  // the building shows above the info panel
 
-    // listParent: the menu's build screen; overlayParent: the interface root.
-    UIBuild(Widget& listParent, Widget& overlayParent);
+    static inline UIBuildSceneData sceneData;
+    static void ReadSceneData(SceneData& data);
+
+    // The list fills the menu's build screen (made in the menu's Awake, which runs first); the
+    // scene data is copied here; the map objects are set by the scene.
+    explicit UIBuild(UIMenu& menu);
     ~UIBuild() override;
 
     void Awake() override;
@@ -101,9 +116,9 @@ public:
     Button* buttonBuildUpgradeClose = nullptr;
 
 private:
-    void CreateBuildList();
-    void CreateInfoPanel();
-    void CreateBuildUpgradePanel();
+    void CreateBuildList(Widget& parent);
+    void CreateInfoPanel(Widget& parent);
+    void CreateBuildUpgradePanel(Widget& parent);
     void RegisterWidgets();
     void BindButtons();
 
@@ -119,6 +134,5 @@ private:
     void OnClickShop();
     void OnClickAds();
 
-    Widget& listParent;
-    Widget& overlayParent;
+    UIMenu& menu;
 };

@@ -42,7 +42,31 @@ float StepWait(int step, float current) {
 
 }  // namespace
 
-UIPeoples::UIPeoples(Widget& parent) : parent(parent) {
+void UIPeoples::ReadSceneData(SceneData& data) {
+    sceneData.showRarity = data.Bool("showRarity");
+    sceneData.startSpeed = data.Float("startSpeed");
+    sceneData.peoples.clear();
+    const std::vector<const ScriptableItem*> items = data.Items("peoples");
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (const auto* hero = dynamic_cast<const ScriptablePeople*>(items[i]))
+            sceneData.peoples.push_back(hero);
+        else if (items[i])
+            data.Problem("peoples[" + std::to_string(i) + "]", "\"" + items[i]->name + "\" is not a hero");
+    }
+    // {"normal": colour, "rare": colour, "legendary": colour}
+    SceneData colors(data.file(), data.Value("rarityColors"));
+    const char* rarities[] = {"normal", "rare", "legendary"};
+    for (size_t i = 0; i < 3; ++i) sceneData.rarityColors[i] = colors.ColorValue(rarities[i]);
+    for (const ContentProblem& problem : colors.problems())
+        data.Problem("rarityColors." + problem.field, problem.message);
+}
+
+UIPeoples::UIPeoples(UIMenu& menu)
+    : showRarity(sceneData.showRarity),
+      peoples(sceneData.peoples),
+      rarityColors(sceneData.rarityColors),
+      startSpeed(sceneData.startSpeed),
+      menu(menu) {
     if (!singleton) singleton = this;
 }
 
@@ -51,7 +75,7 @@ UIPeoples::~UIPeoples() {
 }
 
 void UIPeoples::Awake() {
-    CreateWidgets();
+    CreateWidgets(*menu.panelPeople);
     Canvas& canvas = scene().canvas();
     const std::pair<const char*, Widget*> fields[] = {
         {"panelList", panelList},       {"content", content},
@@ -74,7 +98,7 @@ void UIPeoples::Awake() {
     });
 }
 
-void UIPeoples::CreateWidgets() {
+void UIPeoples::CreateWidgets(Widget& parent) {
     panelList = &parent.AddChild<Panel>("panelList");
     panelList->Stretch();
     content = &panelList->AddChild<Panel>("content");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -14,25 +15,37 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "ui/UIMenu.h"
+
+// From assets/scenes/game/UIPeoples.json.
+struct UIPeoplesSceneData {
+    bool showRarity = true;
+    std::vector<const ScriptablePeople*> peoples;
+    std::array<Color, 3> rarityColors{Color{0.6f, 0.64f, 0.68f, 1}, Color{0.31f, 0.56f, 0.84f, 1},
+                                      Color{0.91f, 0.73f, 0.14f, 1}};
+    float startSpeed = 0.2f;
+};
 
 class UIPeoples : public Component {
 public:
     static inline UIPeoples* singleton = nullptr;
     static inline bool showHeroes = false;
 
-    // parent: the menu's heroes screen.
-    explicit UIPeoples(Widget& parent);
+    static inline UIPeoplesSceneData sceneData;
+    static void ReadSceneData(SceneData& data);
+
+    // The screen fills the menu's heroes screen (made in the menu's Awake, which runs first);
+    // the scene data is copied here.
+    explicit UIPeoples(UIMenu& menu);
     ~UIPeoples() override;
 
     void Awake() override;
     void Update(float dt) override;
 
-    // Scene data.
-    bool showRarity = true;
+    bool showRarity;
     std::vector<const ScriptablePeople*> peoples;
-    std::array<Color, 3> rarityColors{Color{0.6f, 0.64f, 0.68f, 1}, Color{0.31f, 0.56f, 0.84f, 1},
-                                      Color{0.91f, 0.73f, 0.14f, 1}};
-    float startSpeed = 0.2f;
+    std::array<Color, 3> rarityColors;  // by RarityType
+    float startSpeed;
 
     float speed = 0;
     bool canUpgrade = true;
@@ -59,11 +72,11 @@ public:
     Button* buttonUpgrade = nullptr;
 
 private:
-    void CreateWidgets();
+    void CreateWidgets(Widget& parent);
     void RefreshList();
     void RefreshInfoPanel();
     void RotateRarityInfo(float degrees);
 
-    Widget& parent;
+    UIMenu& menu;
     float rarityInfoRotation_ = 0;
 };

@@ -17,16 +17,15 @@ void SetCheckQuests(std::function<void()> checkQuests) {
 void SetShowInfo(std::function<void(const std::string&)> showInfo) {
     showInfoHook = std::move(showInfo);
 }
+void CheckQuests() {
+    if (checkQuestsHook) checkQuestsHook();
+}
 
 }  // namespace QuestEngineHooks
 
 namespace Global {
 
 namespace {
-
-void CheckQuests() {
-    if (QuestEngineHooks::checkQuestsHook) QuestEngineHooks::checkQuestsHook();
-}
 
 void ShowInfo(const std::string& text) {
     if (QuestEngineHooks::showInfoHook) QuestEngineHooks::showInfoHook(text);
@@ -106,7 +105,7 @@ void CheckAllQuestEvent() {
                 Quest record = quests[i];
                 record.completed = true;
                 quests[i] = record;
-                CheckQuests();
+                QuestEngineHooks::CheckQuests();
             }
             continue;
         }

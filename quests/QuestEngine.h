@@ -30,6 +30,8 @@ namespace QuestEngineHooks {
 
 // The quest screen's CheckQuests: takes up the next story quest.
 void SetCheckQuests(std::function<void()> checkQuests);
+// Calls it (the session start does); nothing before the quest screen exists.
+void CheckQuests();
 // The one-line information message (UIInfo.Show).
 void SetShowInfo(std::function<void(const std::string&)> showInfo);
 

@@ -1,11 +1,21 @@
 #include "session/GameScene.h"
 
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
+#include "quests/UIQuestInfo.h"
+#include "quests/UIQuests.h"
 #include "research/UIResearch.h"
+#include "rewards/GameADS.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
+#include "ui/PushMessagesSystem.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
+#include "ui/UINotifications.h"
 #include "ui/UITown.h"
+#include "world/Building.h"
 
 namespace GameScene {
 
@@ -33,8 +43,24 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) { scene.Add<UIAudio>(); },
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
-            scene.Add<UITown>(menu);
+            UITown& town = scene.Add<UITown>(menu);
+            scene.Add<UIQuests>(menu, town, scene.canvas().root());
+            scene.Add<UIQuestInfo>(scene.canvas().root());
+        },
+        [](Scene& scene) {
+            UIMenu& menu = *scene.FindComponent<UIMenu>();
+            UIBuild& build = scene.Add<UIBuild>(menu);
+            for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene)
+                build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
             scene.Add<UIResearch>(menu);
+            scene.Add<UIPeoples>(menu);
+        },
+        [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
+        [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
+        [](Scene& scene) { scene.Add<GameADS>(); },
+        [](Scene& scene) {
+            scene.Add<UIGameHelper>(scene.canvas().root());
+            scene.Add<UIRateUs>(scene.canvas().root());
         },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };

@@ -1,7 +1,11 @@
 #include "session/GameSceneData.h"
 
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
 #include "platform/assets/SceneData.h"
 #include "research/UIResearch.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
 
@@ -18,6 +22,10 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIMenu", UIMenu::ReadSceneData);
     read("UITown", UITown::ReadSceneData);
     read("UIResearch", UIResearch::ReadSceneData);
+    read("UIBuild", UIBuild::ReadSceneData);
+    read("UIPeoples", UIPeoples::ReadSceneData);
+    read("UIGameHelper", UIGameHelper::ReadSceneData);
+    read("UIRateUs", UIRateUs::ReadSceneData);
     return problems;
 }
 

@@ -804,7 +804,54 @@ def ui_pieces():
     mark.circle(24, 24, 23, rgb("7a1a12"))
     mark.circle(24, 24, 20, RED)
     mark.centred_text(24, 24, "!", 4, WHITE)
-    return {"ui/panel.png": panel, "ui/button.png": button, "ui/red_mark.png": mark}
+    return {"ui/panel.png": panel, "ui/button.png": button, "ui/red_mark.png": mark,
+            "ui/inhabitants.png": inhabitants_icon(), "ui/quest_completed.png": completed_mark(),
+            "ui/notifications.png": bell_button(), "ui/notification_null.png": notice_icon()}
+
+
+def inhabitants_icon(size=96):
+    c = Canvas(size, size)
+    s = size / 96
+    c.circle(48 * s, 48 * s, 46 * s, OUTLINE)
+    c.circle(48 * s, 48 * s, 42 * s, TAN)
+    for dx, shade_factor in ((-16, 0.8), (16, 0.8), (0, 1.0)):
+        body = shade(BROWN, shade_factor)
+        x = (48 + dx) * s
+        c.ellipse(x, 72 * s, 15 * s, 16 * s, body)
+        c.circle(x, 42 * s, 11 * s, OUTLINE)
+        c.circle(x, 42 * s, 9 * s, SKIN)
+    return c
+
+
+def completed_mark(size=64):
+    c = Canvas(size, size)
+    c.circle(32, 32, 31, rgb("1f4d1c"))
+    c.circle(32, 32, 27, GREEN)
+    c.line(17, 33, 28, 44, 7, WHITE)
+    c.line(27, 44, 47, 21, 7, WHITE)
+    return c
+
+
+def bell_button(size=96):
+    c = Canvas(size, size)
+    c.circle(48, 48, 46, DARK_BROWN)
+    c.circle(48, 48, 41, rgb("cf8c3f"))
+    c.polygon([(30, 64), (34, 40), (42, 28), (54, 28), (62, 40), (66, 64)], GOLD)
+    c.rect(26, 62, 70, 68, shade(GOLD, 0.8))
+    c.circle(48, 72, 6, shade(GOLD, 0.7))
+    c.circle(48, 25, 4, shade(GOLD, 0.7))
+    # the counter sits on this red badge
+    c.circle(72, 72, 21, rgb("7a1a12"))
+    c.circle(72, 72, 18, RED)
+    return c
+
+
+def notice_icon(size=96):
+    c = Canvas(size, size)
+    c.rounded_rect(8, 8, 88, 88, 14, DARK_BROWN)
+    c.rounded_rect(13, 13, 83, 83, 11, rgb("f6ecd2"))
+    c.centred_text(48, 48, "!", 7, DARK_BROWN)
+    return c
 
 
 # Menu icons are light silhouettes: the menu tints them to show which screen is open.
@@ -861,6 +908,18 @@ def icon_workers(c, s):
     c.rect(0, s * 0.9, s, s, (0, 0, 0, 0))
 
 
+def gift_button(size=96):
+    c = Canvas(size, size)
+    c.circle(size * 0.5, size * 0.5, size * 0.48, DARK_BROWN)
+    c.circle(size * 0.5, size * 0.5, size * 0.44, rgb("f2d48a"))
+    c.rect(size * 0.24, size * 0.42, size * 0.76, size * 0.76, RED)
+    c.rect(size * 0.2, size * 0.32, size * 0.8, size * 0.44, shade(RED, 1.2))
+    c.rect(size * 0.45, size * 0.32, size * 0.55, size * 0.76, GOLD)
+    c.ellipse(size * 0.4, size * 0.27, size * 0.1, size * 0.06, GOLD)
+    c.ellipse(size * 0.6, size * 0.27, size * 0.1, size * 0.06, GOLD)
+    return c
+
+
 def menu_icons(size=96):
     pictures = {}
     for name, draw in (("town", menu_icon_town), ("build", menu_icon_build), ("research", menu_icon_research),
@@ -869,6 +928,7 @@ def menu_icons(size=96):
         c = Canvas(size, size)
         draw(c, size)
         pictures["ui/menu_%s.png" % name if name != "workers" else "ui/workers.png"] = c
+    pictures["ui/gift.png"] = gift_button()
     return pictures
 
 # ---------------------------------------------------------------------------------------

@@ -13,6 +13,43 @@ Text& AddTitle(Widget& screen, const std::string& title) {
     return text;
 }
 
+Panel& AddDialog(Widget& parent, const std::string& name, float boxHeight) {
+    Panel& dialog = parent.AddChild<Panel>(name);
+    dialog.Stretch();
+    dialog.backgroundColor = {0.05f, 0.03f, 0.02f, 0.6f};
+    dialog.raycastTarget = true;
+    dialog.SetActive(false);
+    Panel& box = dialog.AddChild<Panel>("box");
+    box.anchorMin = {0.5f, 0.5f};
+    box.anchorMax = {0.5f, 0.5f};
+    box.offsetMin = {-240, -boxHeight / 2};
+    box.offsetMax = {240, boxHeight / 2};
+    box.backgroundColor = screenColor;
+    box.raycastTarget = true;
+    return dialog;
+}
+
+Panel& DialogBox(Panel& dialog) {
+    return *As<Panel>(dialog.FindChild("box"));
+}
+
+Text& AddParagraph(Widget& box, const char* name, const std::string& text, float y, float height) {
+    Text& paragraph = box.AddChild<Text>(name, text);
+    paragraph.anchorMin = {0, 0};
+    paragraph.anchorMax = {1, 0};
+    paragraph.offsetMin = {24, y};
+    paragraph.offsetMax = {-24, y + height};
+    paragraph.alignment = TextAlignment::Top;
+    paragraph.fontSize = 22;
+    paragraph.color = darkText;
+    return paragraph;
+}
+
+void UseFontSet(Widget& widget, FontSet set) {
+    if (auto* text = As<Text>(&widget)) text->font.set = set;
+    for (std::size_t i = 0; i < widget.childCount(); ++i) UseFontSet(*widget.child(i), set);
+}
+
 Button& AddDialogButton(Widget& panel, const char* name, const std::string& caption, float y) {
     Button& button = panel.AddChild<Button>(name, caption);
     button.anchorMin = {0.5f, 0};

@@ -20,7 +20,16 @@ inline constexpr float titleHeight = 56;
 
 // A centred heading across the top of a screen.
 Text& AddTitle(Widget& screen, const std::string& title);
-// A full-width button of the dialog panels.
+// A dialog: a dimmed layer over the whole game screen (it takes the taps, so the map and menus
+// wait while it shows), hidden at first, with a box of the given height in the middle. The
+// layer is returned; its content goes into DialogBox(layer).
+Panel& AddDialog(Widget& parent, const std::string& name, float boxHeight);
+Panel& DialogBox(Panel& dialog);
+// A wrapped paragraph in a dialog box, from y down by height.
+Text& AddParagraph(Widget& box, const char* name, const std::string& text, float y, float height);
+// Every label in the subtree takes the font set (English for English texts, Russian otherwise).
+void UseFontSet(Widget& widget, FontSet set);
+// A centred button of the dialog panels, 300 wide, from y down.
 Button& AddDialogButton(Widget& panel, const char* name, const std::string& caption, float y);
 
 }  // namespace ScreenStyle

@@ -1,18 +1,19 @@
 #pragma once
 // Short-hands the screens use to lay out their widgets at fixed places (reference units from the
-// parent's top-left corner), in the game's parchment-and-ink look.
+// parent's top-left corner), in the look of the game's screens.
 #include <string>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenStyle.h"
 
 namespace WidgetFactory {
 
-inline constexpr Color ink{0.16f, 0.11f, 0.06f, 1};
-inline constexpr Color parchment{0.95f, 0.89f, 0.76f, 0.98f};
-inline constexpr Color buttonColor{0.86f, 0.67f, 0.38f, 1};
+inline constexpr Color ink = ScreenStyle::darkText;
+inline constexpr Color parchment = ScreenStyle::screenColor;
+inline constexpr Color buttonColor = ScreenStyle::tabColor;
 
 Text& AddText(Widget& parent, const std::string& name, float x, float y, float width, float height,
               float fontSize = 22, TextAlignment alignment = TextAlignment::Left, const std::string& text = {});

@@ -3,7 +3,17 @@
 // plot, the construction stages, the finished building) and a small name label sits under it.
 // The build screen moves the camera to these objects.
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "state/Records.h"
+
+class Scene;
+class WorldObject;
+
+// Where a building stands on the map, world units (scene data).
+struct MapPlace {
+    const ScriptableBuilding* building = nullptr;
+    Vec2 position;
+};
 
 class Building : public Component {
 public:
@@ -11,6 +21,7 @@ public:
 
     const ScriptableBuilding* building = nullptr;  // nullptr: an inert object
     int indexInGlobalList = -1;
+    WorldObject* label = nullptr;
 
     void Start() override { SetBuilding(); }
     void Update(float) override { SetBuilding(); }
@@ -21,3 +32,6 @@ public:
 
 // The picture a building shows for its record now; nullptr for a plot with no rubble picture.
 const Sprite* MapPictureForStage(const ScriptableBuilding& building, const Buildings& record, bool areasCleared);
+
+// The map object of a building at its place: picture, collider and name label.
+Building& CreateBuildingOnMap(Scene& scene, const MapPlace& place);

@@ -5,6 +5,7 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -128,7 +129,8 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     ImGui::StyleColorsDark();
     impl->imguiPlatform = ImGui_ImplSDL2_InitForSDLRenderer(impl->window);
     impl->imguiRenderer = ImGui_ImplSDLRenderer_Init(impl->renderer);
-    if (!impl->imguiPlatform || !impl->imguiRenderer || !impl->fonts.Build(impl->Scale())) {
+    impl->fontScale = impl->Scale();
+    if (!impl->imguiPlatform || !impl->imguiRenderer || !impl->fonts.Build(impl->fontScale)) {
         error = "Cannot set up the interface fonts (is fonts-dejavu-core installed?)";
         return nullptr;
     }
@@ -157,10 +159,6 @@ int Desktop::Height() const {
     int height = 0;
     SDL_GetRendererOutputSize(impl->renderer, nullptr, &height);
     return height;
-}
-
-float Desktop::Scale() const {
-    return impl->Scale();
 }
 
 double Desktop::Seconds() const {
@@ -242,7 +240,16 @@ DesktopEvents Desktop::PumpEvents(bool forwardInput) {
     return events;
 }
 
+void Desktop::Impl::RefreshFonts() {
+    const float scale = Scale();
+    if (std::fabs(scale - fontScale) < fontScale * 0.15f) return;
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    if (fonts.Build(scale)) fontScale = scale;
+    ImGui_ImplSDLRenderer_CreateFontsTexture();
+}
+
 void Desktop::Render(Scene* scene) {
+    impl->RefreshFonts();
     // An earth colour under everything: what shows where the map has no picture.
     SDL_SetRenderDrawColor(impl->renderer, 0x6b, 0x54, 0x3a, 0xff);
     SDL_RenderClear(impl->renderer);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "platform/sdl/PictureSummary.h"
 #include "tests/support/TempDir.h"
@@ -61,6 +62,39 @@ TEST_F(EndToEnd, LoadsThroughTheLoadingSceneIntoTheGameAndTakesScreenshots) {
     EXPECT_TRUE(std::filesystem::exists(temp.File("data/prefs.sqlite3")));
 }
 
+TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
+    const RunResult run = Run(
+        "wait 3\n"
+        "expect UIGameHelper/panelChapterEng shown true\n"
+        "expect UIGameHelper/panelBetaEng shown true\n"
+        "click UIGameHelper/panelBetaEng/buttonClose\n"
+        "wait 4\n"
+        "expect UIGameHelper/panelChapterEng shown false\n"
+        "click UIMenu/buttonTown\n"
+        "wait 1\n"
+        "expect UIMenu/panelTown shown true\n"
+        "expect UIMenu/textCoinsValue text 10\n"
+        "dump state.json\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json state = nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    std::map<std::string, int64_t> stock;
+    for (const auto& resource : state["resources"]) stock[resource["name"]] = resource["amount"];
+    EXPECT_EQ(stock["Wood"], 200);
+    EXPECT_EQ(stock["Dollars"], 500);
+    EXPECT_EQ(stock["Coins"], 10);
+
+    // The second start is not a first login: nothing granted again, no chapter.
+    const RunResult again = Run("wait 3\nexpect UIGameHelper/panelChapterEng shown false\ndump again.json\nquit\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const nlohmann::json later = nlohmann::json::parse(TempDir::ReadBytes(temp.File("again.json")), nullptr, false);
+    for (const auto& resource : later["resources"])
+        if (resource["name"] == "Wood") {
+            EXPECT_EQ(resource["amount"], 200);
+        }
+}
+
 TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     struct Case {
         const char* script;
@@ -69,7 +103,7 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     const Case cases[] = {
         {"wait 3\nexpect UIInfo/panel shown true\nwait 1\n",
          "script.txt:2: UIInfo/panel is hidden, expected shown"},
-        {"wait 3\nclick UIMenu/buttonNowhere\n", "script.txt:2: unknown widget path UIMenu/buttonNowhere"},
+        {"wait 3\nclick UINowhere/button\n", "script.txt:2: unknown widget path UINowhere/button"},
         {"wait 1\nwait soon\n", "script.txt:2: \"soon\" is not a number"},
     };
     for (const Case& c : cases) {

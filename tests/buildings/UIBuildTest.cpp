@@ -11,6 +11,7 @@
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
+#include "ui/UIMenu.h"
 #include "world/Building.h"
 
 namespace {
@@ -63,10 +64,12 @@ protected:
         Global::CreateNullLists();
         Stored(wood).amount = woodStored;
         Engine::Reset();
+        UIBuild::showBuilding = false;
         Scene& scene = Engine::NewScene("Game");
         scene.Add<UIInfo>(scene.canvas().root());
         scene.Add<UIAudio>(effects);
-        ui = &scene.Add<UIBuild>(scene.canvas().root(), scene.canvas().root());
+        UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
+        ui = &scene.Add<UIBuild>(menu);
         ui->buildings = {&cabin, &quarry, &mill};
         ui->accessToMiningBuildins = {0, &cabin, 0, 1};
         WorldObject& object = scene.world().Create("Cabin");
@@ -75,8 +78,9 @@ protected:
         marker.building = &cabin;
         ui->buildingsOnScene = {&marker};
         scene.world().camera.position = {0, 0, -10};
-        UIBuild::showBuilding = true;
         Frame();
+        Click("UIMenu/buttonBuild");
+        EXPECT_TRUE(UIBuild::showBuilding);
     }
     void Frame(float dt = 1.0f / 60) { Engine::Frame(dt); }
     void RunSeconds(float seconds) {

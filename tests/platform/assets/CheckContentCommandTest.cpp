@@ -30,11 +30,6 @@ protected:
                      R"([{"name": "Wood", "kind": "resource", "image": "items/wood.png"},
                          {"name": "Axe", "kind": "tool"}])");
         folder.Write("content/buildings/10_mill.json", R"([{"name": "Sawmill", "miningTools": ["Axe"]}])");
-        // The game scene's data is checked with the content; these name none of it.
-        folder.Write("scenes/game/UIMenu.json",
-                     R"({"accessToTheResearches": null, "colorSelect": "#f4c45c", "colorNonSelect": "#cdbfae"})");
-        folder.Write("scenes/game/UITown.json", R"({"accessToTheWarehouse": null})");
-        folder.Write("scenes/game/UIResearch.json", R"({"rows": [], "lines": []})");
     }
     void Break() const {
         folder.Write("content/buildings/10_mill.json",

@@ -1,0 +1,119 @@
+#include "quests/UIQuestInfo.h"
+
+#include "platform/engine/Scene.h"
+#include "quests/QuestEngine.h"
+#include "quests/QuestTexts.h"
+#include "quests/UIQuests.h"
+#include "ui/UIAudio.h"
+#include "ui/WidgetHelpers.h"
+
+namespace {
+
+const Sprite panelPicture{"ui/panel.png"};
+const Sprite buttonPicture{"ui/button.png"};
+const Color ink{0.25f, 0.16f, 0.08f, 1};
+constexpr float width = 440;
+
+void Click() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+Button& AddButton(Widget& parent, const char* name, const char* caption, float x, float y, float w) {
+    auto& button = parent.AddChild<Button>(name, caption);
+    button.Place(x, y, w, 52);
+    button.sprite = &buttonPicture;
+    button.color = {1, 1, 1, 1};
+    if (Text* label = button.label()) {
+        label->color = {1, 0.97f, 0.9f, 1};
+        label->fontSize = 22;
+    }
+    return button;
+}
+
+}  // namespace
+
+UIQuestInfo::UIQuestInfo(Widget& parent) : parent(parent) {
+    if (!singleton) singleton = this;
+}
+
+UIQuestInfo::~UIQuestInfo() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UIQuestInfo::Awake() {
+    animationQuestInfo = &parent.AddChild<Panel>("animationQuestInfo");
+    animationQuestInfo->Place(50, 300, width, 340);
+    animationQuestInfo->background = &panelPicture;
+    animationQuestInfo->raycastTarget = true;
+    animationQuestInfo->SetActive(false);
+    textQuestInfoName = &animationQuestInfo->AddChild<Text>("textQuestInfoName");
+    textQuestInfoName->Place(20, 16, width - 40, 40);
+    textQuestInfoName->fontSize = 28;
+    textQuestInfoName->color = ink;
+    textQuestInfoDescription = &animationQuestInfo->AddChild<Text>("textQuestInfoDescription");
+    textQuestInfoDescription->Place(24, 62, width - 48, 150);
+    textQuestInfoDescription->fontSize = 20;
+    textQuestInfoDescription->alignment = TextAlignment::TopLeft;
+    textQuestInfoDescription->color = ink;
+    panelADS = &animationQuestInfo->AddChild<Panel>("panelADS");
+    panelADS->Place(20, 212, width - 40, 52);
+    panelADS->SetActive(false);
+    buttonADS = &AddButton(*panelADS, "buttonADS", "Watch a video", 0, 0, width - 40);
+    buttonClose = &AddButton(*animationQuestInfo, "buttonClose", "Close", 20, 272, 120);
+    buttonView = &AddButton(*animationQuestInfo, "buttonView", "View", 150, 272, 120);
+    buttonGetReward = &AddButton(*animationQuestInfo, "buttonGetReward", "Get Reward", 280, 272, 140);
+
+    Canvas& canvas = scene().canvas();
+    const std::pair<const char*, Widget*> fields[] = {
+        {"animationQuestInfo", animationQuestInfo},
+        {"textQuestInfoName", textQuestInfoName},
+        {"textQuestInfoDescription", textQuestInfoDescription},
+        {"panelADS", panelADS},
+        {"buttonADS", buttonADS},
+        {"buttonClose", buttonClose},
+        {"buttonView", buttonView},
+        {"buttonGetReward", buttonGetReward},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuestInfo/") + field, *widget);
+    buttonADS->onClick.AddSceneListener([] { Click(); });  // the video offer has no reward of its own
+}
+
+void UIQuestInfo::Show(const Quest& record) {
+    showQuestInfo = true;
+    animationQuestInfo->animation.Play("Show");
+    animationQuestInfo->panelState.state = true;
+    selectedQuest = record;
+}
+
+void UIQuestInfo::Hide() {
+    showQuestInfo = false;
+    animationQuestInfo->animation.Play("Hide");
+    animationQuestInfo->panelState.state = false;
+}
+
+void UIQuestInfo::Update(float /*dt*/) {
+    if (!showQuestInfo || !selectedQuest.item) return;
+    const ScriptableQuest& quest = *selectedQuest.item;
+    QuestTexts::Show(quest, *textQuestInfoName, textQuestInfoDescription);
+    panelADS->SetActive(selectedQuest.fullfilled == 100);
+    Extensions::SetListener(buttonClose->onClick, [this] {
+        Click();
+        Hide();
+    });
+    Extensions::SetListener(buttonView->onClick, [&quest] {
+        Click();
+        if (UIQuests::singleton) UIQuests::singleton->ShowQuestInfo(quest);
+    });
+    buttonGetReward->interactable = Global::QuestCompletedPersent(quest) == 100;
+    Extensions::SetListener(buttonGetReward->onClick, [this] { OnClickGetReward(); });
+}
+
+void UIQuestInfo::OnClickGetReward() {
+    Click();
+    Hide();
+    if (!selectedQuest.item) return;
+    const ScriptableQuest& quest = *selectedQuest.item;
+    Global::SetQuestCompleted(quest);
+    Global::AddQuestReward(quest);
+    if (quest.questType == QuestType::story && UIQuests::singleton) UIQuests::singleton->CheckQuests();
+}

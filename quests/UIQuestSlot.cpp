@@ -1,0 +1,37 @@
+#include "quests/UIQuestSlot.h"
+
+#include "platform/assets/Sprite.h"
+
+namespace {
+const Sprite completedMark{"ui/quest_completed.png"};
+}
+
+std::unique_ptr<Panel> UIQuestSlot::CreateTemplate(float width) {
+    auto row = std::make_unique<Panel>("UIQuestSlot");
+    row->Place(0, 0, width, height);
+    auto& button = row->AddChild<Button>("button");
+    button.Stretch();
+    button.color = {0.95f, 0.9f, 0.78f, 1};
+    auto& image = row->AddChild<Image>("image");
+    image.Place(8, 8, height - 16, height - 16);
+    auto& text = row->AddChild<Text>("textName");
+    text.Place(height, 6, width - 2 * height, 36);
+    text.alignment = TextAlignment::Left;
+    text.fontSize = 22;
+    text.color = {0.25f, 0.16f, 0.08f, 1};
+    auto& slider = row->AddChild<Slider>("sliderValue", 0.0f, 100.0f);
+    slider.Place(height, 50, width - 2 * height, 20);
+    slider.raycastTarget = false;  // progress to read; the press opens the quest
+    slider.fillColor = {0.36f, 0.62f, 0.24f, 1};
+    auto& mark = row->AddChild<Image>("completed", &completedMark);
+    mark.Place(width - height + 14, 14, height - 28, height - 28);
+    mark.SetActive(false);
+    return row;
+}
+
+UIQuestSlot::UIQuestSlot(Widget& row)
+    : button(As<Button>(row.FindChild("button"))),
+      image(As<Image>(row.FindChild("image"))),
+      textName(As<Text>(row.FindChild("textName"))),
+      sliderValue(As<Slider>(row.FindChild("sliderValue"))),
+      completed(As<Image>(row.FindChild("completed"))) {}

@@ -1,0 +1,314 @@
+#include "quests/UIQuests.h"
+
+#include <vector>
+
+#include "buildings/UIBuild.h"
+#include "platform/engine/Scene.h"
+#include "quests/QuestEngine.h"
+#include "quests/QuestTexts.h"
+#include "quests/UIQuestSlot.h"
+#include "quests/UIQuestTaskSlot.h"
+#include "ui/UIAudio.h"
+#include "ui/UIInfo.h"
+#include "ui/UIMenu.h"
+#include "ui/UITown.h"
+#include "ui/WidgetHelpers.h"
+
+namespace {
+
+const Sprite panelPicture{"ui/panel.png"};
+const Sprite buttonPicture{"ui/button.png"};
+const Sprite inhabitantsPicture{"ui/inhabitants.png"};
+const Color ink{0.25f, 0.16f, 0.08f, 1};
+constexpr float mainWidth = 492;
+constexpr float linesWidth = 460;
+
+void Click() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+Button& AddButton(Widget& parent, const char* name, const char* caption) {
+    auto& button = parent.AddChild<Button>(name, caption);
+    button.sprite = &buttonPicture;
+    button.color = {1, 1, 1, 1};
+    if (Text* label = button.label()) {
+        label->color = {1, 0.97f, 0.9f, 1};
+        label->fontSize = 24;
+    }
+    return button;
+}
+
+// A captioned block of lines: the caption above a scrolling column of rows.
+Panel& AddLinesBlock(Widget& parent, const char* name, const char* captionName, Text*& caption,
+                     const char* contentName, Panel*& lines, float y) {
+    auto& block = parent.AddChild<Panel>(name);
+    block.Place(16, y, linesWidth, 214);
+    caption = &block.AddChild<Text>(captionName);
+    caption->Place(8, 0, linesWidth - 16, 32);
+    caption->alignment = TextAlignment::Left;
+    caption->fontSize = 22;
+    caption->color = ink;
+    lines = &block.AddChild<Panel>(contentName);
+    lines->Place(0, 34, linesWidth, 180);
+    lines->layout = PanelLayout::Vertical;
+    lines->spacing = 4;
+    lines->scrollable = true;
+    return block;
+}
+
+bool IsStory(const ScriptableQuest& quest) {
+    return quest.questType == QuestType::story;
+}
+
+}  // namespace
+
+UIQuests::UIQuests(UIMenu& menu, UITown& town, Widget& overlayParent)
+    : menu(menu), town(town), overlayParent(overlayParent) {
+    if (!singleton) singleton = this;
+}
+
+UIQuests::~UIQuests() {
+    if (singleton != this) return;
+    singleton = nullptr;
+    QuestEngineHooks::SetCheckQuests({});
+}
+
+void UIQuests::Awake() {
+    spriteInhabitans = &inhabitantsPicture;
+    topMenu = &menu.animTop->animation;
+    bottomMenu = &menu.animBottom->animation;
+    CreateMainPanel();
+    CreateList();
+    RegisterWidgets();
+    SetCaptions();
+    buttonOk->onClick.AddSceneListener([this] { OnClickOk(); });
+    buttonGetReward->onClick.AddSceneListener([this] { OnClickGetReward(); });
+    if (singleton == this) QuestEngineHooks::SetCheckQuests([this] { CheckQuests(); });
+}
+
+void UIQuests::CreateMainPanel() {
+    panelInMain = &overlayParent.AddChild<Panel>("panelInMain");
+    panelInMain->Place(24, 100, mainWidth, 720);
+    panelInMain->background = &panelPicture;
+    panelInMain->raycastTarget = true;  // the map under the panel takes no taps
+    panelInMain->SetActive(false);
+
+    textName = &panelInMain->AddChild<Text>("textName");
+    textName->Place(20, 18, mainWidth - 40, 44);
+    textName->fontSize = 30;
+    textName->color = ink;
+    textInfo = &panelInMain->AddChild<Text>("textInfo");
+    textInfo->Place(24, 68, mainWidth - 48, 126);
+    textInfo->fontSize = 20;
+    textInfo->alignment = TextAlignment::TopLeft;
+    textInfo->color = ink;
+
+    panelTasks = &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 198);
+    panelReward =
+        &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent", rewardContent, 418);
+    taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
+    rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
+
+    buttonOk = &AddButton(*panelInMain, "buttonOk", "OK");
+    buttonOk->Place(24, 644, 200, 56);
+    buttonGetReward = &AddButton(*panelInMain, "buttonGetReward", "Get Reward");
+    buttonGetReward->Place(mainWidth - 244, 644, 220, 56);
+}
+
+void UIQuests::CreateList() {
+    panel = &town.panelQuests->AddChild<Panel>("panel");
+    panel->Stretch();
+    content = &panel->AddChild<Panel>("content");
+    content->Stretch(8);
+    content->layout = PanelLayout::Vertical;
+    content->spacing = 6;
+    content->scrollable = true;
+    questSlotTemplate = UIQuestSlot::CreateTemplate(500);
+}
+
+void UIQuests::RegisterWidgets() {
+    Canvas& canvas = scene().canvas();
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panelInMain", panelInMain}, {"textName", textName},       {"textInfo", textInfo},
+        {"panelTasks", panelTasks},   {"textTasks", textTasks},     {"tasksContent", tasksContent},
+        {"panelReward", panelReward}, {"textRewards", textRewards}, {"rewardContent", rewardContent},
+        {"buttonOk", buttonOk},       {"buttonGetReward", buttonGetReward},
+        {"panel", panel},             {"content", content},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuests/") + field, *widget);
+}
+
+// The language file relabels these as well; here they follow English and Russian.
+void UIQuests::SetCaptions() {
+    if (captionsSet && captionsLanguage == Global::language) return;
+    captionsSet = true;
+    captionsLanguage = Global::language;
+    if (Global::language != Languages::Eng && Global::language != Languages::Rus) return;
+    textTasks->text = QuestTexts::Caption("Tasks", "Задания");
+    textRewards->text = QuestTexts::Caption("Rewards", "Награды");
+    buttonGetReward->label()->text = QuestTexts::Caption("Get Reward", "Получить награду");
+    for (Text* caption : {textTasks, textRewards, buttonGetReward->label(), buttonOk->label()})
+        caption->font = QuestTexts::PlainFont();
+}
+
+void UIQuests::Update(float /*dt*/) {
+    SetCaptions();
+    if (panelInMain->activeSelf()) RefreshMainPanel();
+    if (panel->activeInHierarchy()) RefreshList();
+}
+
+void UIQuests::CheckQuests() {
+    quest = Global::FindCurrentStoryQuest();
+    if (!quest) {
+        quest = Global::FindNextStoryQuest();
+        if (!quest) return;  // the chain is done: the main panel closes itself
+        Global::SetQuestAccepted(*quest);
+        RaisePrompt(*quest);
+    }
+    if (Global::showQuestOnStart)
+        panelInMain->SetActive(true);
+    else
+        ShowMenuBars();
+}
+
+void UIQuests::ShowQuestInfo(const ScriptableQuest& shown) {
+    quest = &shown;
+    panelInMain->SetActive(true);
+}
+
+void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
+    switch (taken.promptType) {
+        case PromptType::quest: UIMenu::showRedInfoQuest = true; break;
+        case PromptType::building:
+            UIMenu::showRedInfoBuild = true;
+            for (const ScriptableBuilding* building : taken.buildings) {
+                const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
+                if (index < 0) continue;
+                Buildings entry = Global::buildings[index];
+                entry.showRedPrompt = true;
+                Global::buildings[index] = entry;
+            }
+            break;
+        case PromptType::research: UIMenu::showRedInfoResearch = true; break;
+        default: break;
+    }
+}
+
+void UIQuests::ShowMenuBars() {
+    for (Animation* bar : {topMenu, bottomMenu})
+        if (bar) bar->Play("Show");
+}
+
+void UIQuests::RefreshMainPanel() {
+    if (!quest) {
+        panelInMain->SetActive(false);
+        return;
+    }
+    QuestTexts::Show(*quest, *textName, textInfo);
+    RefreshTasks();
+    RefreshRewards();
+    const bool allMet = Global::QuestCompletedPersent(*quest) == 100;
+    buttonOk->SetActive(quest->autoCompleted || !allMet);
+    buttonGetReward->SetActive(!quest->autoCompleted);
+    buttonGetReward->interactable = allMet;
+}
+
+void UIQuests::RefreshTasks() {
+    const std::vector<QuestTask> tasks = Global::GetTaskForQuest(*quest);
+    panelTasks->SetActive(!tasks.empty());
+    UIUtils::BalanceTemplates(*taskSlotTemplate, static_cast<int>(tasks.size()), *tasksContent);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const QuestTask& task = tasks[i];
+        UIQuestTaskSlot slot(*tasksContent->child(i));
+        slot.image->sprite = task.sprite;
+        slot.image->SetActive(task.sprite != nullptr);
+        slot.textName->text = task.name;
+        slot.textName->font = QuestTexts::PlainFont();
+        slot.toggle->SetIsOnWithoutNotify(task.completed);
+        const auto* building = task.type == QuestTaskType::buildings ? dynamic_cast<const ScriptableBuilding*>(task.scObject) : nullptr;
+        Extensions::SetListener(slot.button->onClick, [this, building] {
+            if (building)
+                OpenBuilding(*building);  // the build button's own click sounds
+            else
+                Click();
+        });
+    }
+}
+
+void UIQuests::RefreshRewards() {
+    const std::vector<QuestTask> rewards = Global::GetRewardForQuest(*quest);
+    panelReward->SetActive(!rewards.empty());
+    UIUtils::BalanceTemplates(*rewardSlotTemplate, static_cast<int>(rewards.size()), *rewardContent);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const QuestTask& reward = rewards[i];
+        UIQuestTaskSlot slot(*rewardContent->child(i));
+        const Sprite* sprite = reward.sprite;
+        if (!sprite && reward.type == QuestTaskType::inhabitans) sprite = spriteInhabitans;
+        slot.image->sprite = sprite;
+        slot.image->SetActive(sprite != nullptr);
+        slot.textName->text = reward.name;
+        slot.textName->font = QuestTexts::PlainFont();
+        slot.toggle->SetActive(false);
+        Extensions::SetListener(slot.button->onClick, [] { Click(); });
+    }
+}
+
+void UIQuests::RefreshList() {
+    std::vector<const ScriptableQuest*> shown;
+    for (const Quest& entry : Global::quests) {
+        if (!entry.item) continue;
+        const bool openStory = IsStory(*entry.item) && entry.accepted && !entry.completed &&
+                               Global::CheckQuestPredecessor(*entry.item);
+        if (entry.item->questType == QuestType::achievement || openStory) shown.push_back(entry.item);
+    }
+    UIUtils::BalanceTemplates(*questSlotTemplate, static_cast<int>(shown.size()), *content);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const ScriptableQuest& listed = *shown[i];
+        UIQuestSlot slot(*content->child(i));
+        slot.image->sprite = listed.image;
+        QuestTexts::Show(listed, *slot.textName);
+        slot.sliderValue->SetValueWithoutNotify(Global::QuestCompletedPersent(listed));
+        slot.completed->SetActive(slot.sliderValue->value() == slot.sliderValue->maxValue());
+        Extensions::SetListener(slot.button->onClick, [this, &listed] {
+            Click();
+            ShowQuestInfo(listed);
+        });
+    }
+}
+
+void UIQuests::OpenBuilding(const ScriptableBuilding& building) {
+    panelInMain->SetActive(false);
+    menu.OnClickButtonBuild();
+    UIBuild::showBuildingInfo = true;
+    (void)building;
+}
+
+void UIQuests::OnClickOk() {
+    Click();
+    panelInMain->SetActive(false);
+    if (!quest) return;
+    if (quest->autoCompleted) {
+        const ScriptableQuest& finished = *quest;
+        Global::SetQuestCompleted(finished);
+        Global::AddQuestReward(finished);
+        CheckQuests();
+        return;
+    }
+    const int index = Global::FindQuestIndexInGlobalList(quest->name);
+    if (IsStory(*quest) && index >= 0 && !Global::quests[index].accepted) {
+        const Notifications added{quest->image, "Add new Quest " + quest->name, NotificationsType::quest};
+        if (Global::AddNotificationUnlessListed(added) && UIInfo::singleton) UIInfo::singleton->Show(added.name);
+    }
+    ShowMenuBars();
+    Global::CheckAllQuestEvent();
+}
+
+void UIQuests::OnClickGetReward() {
+    Click();
+    panelInMain->SetActive(false);
+    if (!quest) return;
+    const ScriptableQuest& claimed = *quest;
+    Global::SetQuestCompleted(claimed);
+    Global::AddQuestReward(claimed);
+    if (IsStory(claimed)) CheckQuests();
+}

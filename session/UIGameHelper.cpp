@@ -1,0 +1,283 @@
+#include "session/UIGameHelper.h"
+
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "quests/QuestEngine.h"
+#include "rewards/GameADS.h"
+#include "session/UIRateUs.h"
+#include "state/OfflineProgress.h"
+#include "state/SaveStore.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+
+namespace {
+
+const Sprite giftIcon{"ui/gift.png"};
+
+void PlayClick() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+bool VideoReady() {
+    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
+}
+
+UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
+    return {data.String("chapterTitle" + suffix), data.String("chapterText" + suffix),
+            data.String("betaTitle" + suffix),    data.String("betaText" + suffix),
+            data.String("betaToggle" + suffix),   data.String("betaClose" + suffix),
+            data.String("giftWatch" + suffix),    data.String("giftClose" + suffix)};
+}
+
+}  // namespace
+
+void UIGameHelper::ReadSceneData(SceneData& data) {
+    sceneData.resourcesListOnStart = data.ItemsAndAmounts("resourcesListOnStart");
+    sceneData.adsReward = data.Items("adsReward");
+    sceneData.eng = ReadTexts(data, "Eng");
+    sceneData.rus = ReadTexts(data, "Rus");
+}
+
+UIGameHelper::UIGameHelper(Widget& parent) : parent(parent) {
+    singleton = this;
+}
+
+UIGameHelper::~UIGameHelper() {
+    if (singleton != this) return;
+    singleton = nullptr;
+    GameADS::SetRewardReceiver(AdsType::mainWindows, nullptr);
+}
+
+void UIGameHelper::Awake() {
+    resourcesListOnStart = sceneData.resourcesListOnStart;
+    adsReward = sceneData.adsReward;
+    BuildScreen();
+    GameADS::SetRewardReceiver(AdsType::mainWindows, [this] { AddRewardForAds(); });
+}
+
+void UIGameHelper::BuildScreen() {
+    Canvas& canvas = scene().canvas();
+    buttonRewardForAds = &parent.AddChild<Button>("buttonRewardForAds");
+    buttonRewardForAds->anchorMin = buttonRewardForAds->anchorMax = {1, 0};
+    buttonRewardForAds->offsetMin = {-84, 76};
+    buttonRewardForAds->offsetMax = {-12, 148};
+    buttonRewardForAds->sprite = &giftIcon;
+    buttonRewardForAds->color = {1, 1, 1, 1};
+    buttonRewardForAds->SetActive(false);
+    canvas.Register("UIGameHelper/buttonRewardForAds", *buttonRewardForAds);
+
+    BuildRewardForAds();
+    // The chapter lies under the beta notice: it is read once the notice is closed.
+    panelChapterEng = &BuildChapterPanel("panelChapterEng", sceneData.eng, FontSet::English);
+    panelChapterRus = &BuildChapterPanel("panelChapterRus", sceneData.rus, FontSet::Russian);
+    panelBetaEng =
+        &BuildBetaPanel("panelBetaEng", "toggleInfoEng", toggleInfoEng, sceneData.eng, FontSet::English);
+    panelBetaRus =
+        &BuildBetaPanel("panelBetaRus", "toggleInfoRus", toggleInfoRus, sceneData.rus, FontSet::Russian);
+}
+
+Panel& UIGameHelper::BuildChapterPanel(const char* field, const UIGameHelperSceneData::Texts& texts,
+                                       FontSet fonts) {
+    Panel& dialog = ScreenStyle::AddDialog(parent, field, 440);
+    Panel& box = ScreenStyle::DialogBox(dialog);
+    ScreenStyle::AddTitle(box, texts.chapterTitle);
+    ScreenStyle::AddParagraph(box, "text", texts.chapterText, 80, 340).fontSize = 25;
+    ScreenStyle::UseFontSet(dialog, fonts);
+    scene().canvas().Register(std::string("UIGameHelper/") + field, dialog);
+    return dialog;
+}
+
+Panel& UIGameHelper::BuildBetaPanel(const char* panelField, const char* toggleField, Toggle*& toggle,
+                                    const UIGameHelperSceneData::Texts& texts, FontSet fonts) {
+    Canvas& canvas = scene().canvas();
+    Panel& dialog = ScreenStyle::AddDialog(parent, panelField, 440);
+    Panel& box = ScreenStyle::DialogBox(dialog);
+    ScreenStyle::AddTitle(box, texts.betaTitle);
+    ScreenStyle::AddParagraph(box, "text", texts.betaText, 72, 200);
+    toggle = &box.AddChild<Toggle>(toggleField);
+    toggle->Place(40, 290, 400, 44);
+    toggle->color = {1, 1, 1, 1};
+    Text* label = toggle->label();
+    label->offsetMin = {56, 0};
+    label->alignment = TextAlignment::Left;
+    label->fontSize = 22;
+    label->color = ScreenStyle::darkText;
+    label->text = texts.betaToggle;
+    Button& close = ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356);
+    close.onClick.AddSceneListener([this] { ClosePanelBeta(); });
+    ScreenStyle::UseFontSet(dialog, fonts);
+    const std::string path = std::string("UIGameHelper/") + panelField;
+    canvas.Register(path, dialog);
+    canvas.Register(path + "/buttonClose", close);
+    canvas.Register(std::string("UIGameHelper/") + toggleField, *toggle);
+    return dialog;
+}
+
+void UIGameHelper::BuildRewardForAds() {
+    Canvas& canvas = scene().canvas();
+    panelRewardForAds = &ScreenStyle::AddDialog(parent, "panelRewardForAds", 440);
+    Panel& box = ScreenStyle::DialogBox(*panelRewardForAds);
+    textInfo = &ScreenStyle::AddParagraph(box, "textInfo", "", 24, 80);
+    adsImage = &box.AddChild<Image>("adsImage");
+    adsImage->anchorMin = adsImage->anchorMax = {0.5f, 0};
+    adsImage->offsetMin = {-56, 110};
+    adsImage->offsetMax = {56, 222};
+    adsImage->raycastTarget = false;
+    textAmount = &ScreenStyle::AddParagraph(box, "textAmount", "", 232, 40);
+    textAmount->fontSize = 26;
+    buttonWatchAd = &ScreenStyle::AddDialogButton(box, "buttonWatchAd", "", 290);
+    buttonWatchAd->onClick.AddSceneListener([this] { ShowAdInGame(); });
+    buttonCloseRewardForAds = &ScreenStyle::AddDialogButton(box, "buttonCloseRewardForAds", "", 362);
+    buttonCloseRewardForAds->onClick.AddSceneListener([this] { CloseRewardForAds(); });
+    canvas.Register("UIGameHelper/panelRewardForAds", *panelRewardForAds);
+    canvas.Register("UIGameHelper/textInfo", *textInfo);
+    canvas.Register("UIGameHelper/adsImage", *adsImage);
+    canvas.Register("UIGameHelper/textAmount", *textAmount);
+    canvas.Register("UIGameHelper/buttonWatchAd", *buttonWatchAd);
+    canvas.Register("UIGameHelper/buttonCloseRewardForAds", *buttonCloseRewardForAds);
+}
+
+void UIGameHelper::Start() {
+    if (!Global::disableBetaPanel) {
+        (Global::language == Languages::Rus ? panelBetaRus : panelBetaEng)->SetActive(true);
+        for (Toggle* toggle : {toggleInfoEng, toggleInfoRus})
+            toggle->onValueChanged.AddListener([](bool on) { Global::disableBetaPanel = on; });
+    }
+    if (Global::firstLogin) FirstLogin();
+    LoadLastSession();
+    QuestEngineHooks::CheckQuests();
+    InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
+    InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
+    StartRoutine(PopulationRoutine());
+    buttonRewardForAds->onClick.AddSceneListener([this] { OpenRewardForAds(); });
+}
+
+void UIGameHelper::Update(float /*dt*/) {
+    if (Time::realtimeSinceStartup >= rateUsAfterSeconds && !showRateUs) {
+        showRateUs = true;
+        if (UIRateUs::singleton) UIRateUs::singleton->Show();
+    }
+}
+
+void UIGameHelper::OnApplicationPause(bool paused) {
+    if (paused)
+        Global::SaveAllData();
+    else
+        LoadLastSession();
+}
+
+void UIGameHelper::OnApplicationQuit() {
+    Log::Info("quit");
+    Global::SaveAllData();
+}
+
+void UIGameHelper::FirstLogin() {
+    (Global::language == Languages::Rus ? panelChapterRus : panelChapterEng)->SetActive(true);
+    for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
+}
+
+// Until the idle panel exists the time away is applied at once: constructions and researches
+// advance and the yield is granted, so nothing collected is left waiting unseen.
+void UIGameHelper::LoadLastSession() {
+    Global::IdleReturn idle = Global::ReturnFromAbsence();
+    availableSeconds = idle.pendingSeconds;
+    if (idle.showPanel) Global::ApplyIdleTime();
+}
+
+void UIGameHelper::UpdateResource() {
+    // Copies: AddResource changes the list while we walk it.
+    const std::vector<Resource> resources = Global::resources;
+    for (const Resource& resource : resources) {
+        if (!resource.item) continue;
+        int32_t workers = 0;
+        if (resource.item->miningMethod == MiningMethod::hunters && Global::workersHunters > 0)
+            workers = Global::workersHunters;
+        else if (resource.item->miningMethod == MiningMethod::water && Global::workersWater > 0)
+            workers = Global::workersWater;
+        if (workers == 0) continue;
+        const float amount = Global::amountBoost * static_cast<float>(workers);
+        Global::AddResource({resource.item, static_cast<int64_t>(amount)});
+    }
+}
+
+void UIGameHelper::ShowRewardForeAds() {
+    if (VideoReady() && !adsReward.empty()) buttonRewardForAds->SetActive(true);
+}
+
+void UIGameHelper::OpenRewardForAds() {
+    PlayClick();
+    if (adsReward.empty()) return;
+    const ScriptableItem* item = adsReward[Random::Range(0, static_cast<int>(adsReward.size()))];
+    const FontSet fonts = Global::language == Languages::Eng ? FontSet::English : FontSet::Russian;
+    textAmount->font.set = fonts;
+    textInfo->font.set = fonts;
+    const int64_t freeSpace = Global::FreeSpaceInStorage(item);
+    const int64_t amount = freeSpace <= 1 ? Random::Range(1, 5) : freeSpace / 2;
+    const UIGameHelperSceneData::Texts* captions = nullptr;
+    if (Global::language == Languages::Eng) {
+        textInfo->text = "would you like to watch an ad to get a reward?";
+        textAmount->text = "Amount : " + std::to_string(amount);
+        captions = &sceneData.eng;
+    } else if (Global::language == Languages::Rus) {
+        textInfo->text = "Хотите ли вы посмотреть рекламу что бы получить награду ";
+        textAmount->text = "Колличество : " + std::to_string(amount);
+        captions = &sceneData.rus;
+    }
+    if (captions) {
+        buttonWatchAd->label()->text = captions->giftWatch;
+        buttonCloseRewardForAds->label()->text = captions->giftClose;
+    }
+    ScreenStyle::UseFontSet(*panelRewardForAds, fonts);
+    adsImage->sprite = item->image;
+    panelRewardForAds->SetActive(true);
+    rewardForWatchAd = {item, amount};
+}
+
+void UIGameHelper::ShowAdInGame() {
+    PlayClick();
+    if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::mainWindows));
+    buttonRewardForAds->SetActive(false);
+    panelRewardForAds->SetActive(false);
+}
+
+void UIGameHelper::AddRewardForAds() {
+    if (rewardForWatchAd.item) Global::AddResource(rewardForWatchAd);
+}
+
+// Declining keeps the gift button, so the offer can still be taken later.
+void UIGameHelper::CloseRewardForAds() {
+    PlayClick();
+    panelRewardForAds->SetActive(false);
+}
+
+void UIGameHelper::ClosePanelBeta() {
+    PlayClick();
+    panelBetaEng->SetActive(false);
+    panelBetaRus->SetActive(false);
+    StartChapterHiding();
+}
+
+void UIGameHelper::StartChapterHiding() {
+    StartRoutine(ChapterHidingRoutine());
+}
+
+Routine UIGameHelper::ChapterHidingRoutine() {
+    co_await WaitForSeconds{chapterHideDelay};
+    panelChapterEng->SetActive(false);
+    panelChapterRus->SetActive(false);
+}
+
+void UIGameHelper::UpdateInhabitantsByTime() {
+    if (Global::inhabitantsCurrent < Global::AvailableInhabitantsMax()) ++Global::inhabitantsCurrent;
+}
+
+Routine UIGameHelper::PopulationRoutine() {
+    for (;;) {
+        co_await WaitForSeconds{static_cast<float>(Random::Range(60, 200))};
+        UpdateInhabitantsByTime();
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The play session in the game scene: the first-start chapter panel and start resources, the
+// beta notice, the return from absence, the hunters' and water workers' income, the slow growth
+// of the population, the gift offered for a rewarded video, the rate prompt, and saving on pause
+// and quit.
+#include <string>
+#include <vector>
+
+#include "platform/assets/SceneData.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "state/ContentDefinitions.h"
+
+// From assets/scenes/game/UIGameHelper.json: the start resources, the gift list and the texts.
+struct UIGameHelperSceneData {
+    std::vector<ScriptableItemAndAmount> resourcesListOnStart;
+    std::vector<const ScriptableItem*> adsReward;
+    struct Texts {
+        std::string chapterTitle, chapterText, betaTitle, betaText, betaToggle, betaClose, giftWatch,
+            giftClose;
+    } eng, rus;
+};
+
+class UIGameHelper : public Component {
+public:
+    static inline UIGameHelper* singleton = nullptr;
+    static inline UIGameHelperSceneData sceneData;
+    static void ReadSceneData(SceneData& data);
+
+    static constexpr float updateResourcePeriod = 10;
+    static constexpr float rewardOfferDelay = 30;
+    static constexpr float rewardOfferPeriod = 300;
+    static constexpr float rateUsAfterSeconds = 900;
+    static constexpr float chapterHideDelay = 3;
+
+    // The panels go under parent (the interface root of the game scene).
+    explicit UIGameHelper(Widget& parent);
+    ~UIGameHelper() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void FirstLogin();
+    void LoadLastSession();
+    void UpdateResource();
+    void ShowRewardForeAds();
+    // buttonRewardForAds: picks the gift and opens the offer.
+    void OpenRewardForAds();
+    void ShowAdInGame();
+    void AddRewardForAds();
+    void CloseRewardForAds();
+    void ClosePanelBeta();
+    void UpdateInhabitantsByTime();
+    // Hides both chapter panels a moment after the beta notice closes (and after a new game).
+    void StartChapterHiding();
+
+    std::vector<ScriptableItemAndAmount> resourcesListOnStart;
+    Panel* panelChapterEng = nullptr;
+    Panel* panelChapterRus = nullptr;
+    Panel* panelBetaEng = nullptr;
+    Panel* panelBetaRus = nullptr;
+    Toggle* toggleInfoEng = nullptr;
+    Toggle* toggleInfoRus = nullptr;
+    std::vector<const ScriptableItem*> adsReward;
+    Button* buttonRewardForAds = nullptr;
+    Panel* panelRewardForAds = nullptr;
+    Text* textInfo = nullptr;
+    Image* adsImage = nullptr;
+    Text* textAmount = nullptr;
+    Button* buttonWatchAd = nullptr;
+    Button* buttonCloseRewardForAds = nullptr;
+    ScriptableItemAndAmount rewardForWatchAd;
+    bool showRateUs = false;
+    float availableSeconds = 0;
+
+private:
+    void BuildScreen();
+    Panel& BuildChapterPanel(const char* field, const UIGameHelperSceneData::Texts& texts, FontSet fonts);
+    Panel& BuildBetaPanel(const char* panelField, const char* toggleField, Toggle*& toggle,
+                          const UIGameHelperSceneData::Texts& texts, FontSet fonts);
+    void BuildRewardForAds();
+    Routine PopulationRoutine();
+    Routine ChapterHidingRoutine();
+
+    Widget& parent;
+};

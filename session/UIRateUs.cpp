@@ -1,0 +1,84 @@
+#include "session/UIRateUs.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/services/LinkOpener.h"
+#include "state/Global.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+
+namespace {
+
+void PlayClick() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+UIRateUsSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
+    return {data.String("title" + suffix), data.String("text" + suffix), data.String("rate" + suffix),
+            data.String("email" + suffix), data.String("close" + suffix)};
+}
+
+}  // namespace
+
+void UIRateUs::ReadSceneData(SceneData& data) {
+    sceneData.supportAddress = data.String("supportAddress");
+    sceneData.packageIdentifier = data.String("packageIdentifier");
+    if (!IsOpenableLink("mailto:" + sceneData.supportAddress))
+        data.Problem("supportAddress", "must be a mail address without spaces");
+    if (!IsOpenableLink("market://details?id=" + sceneData.packageIdentifier))
+        data.Problem("packageIdentifier", "must be a package identifier without spaces");
+    sceneData.eng = ReadTexts(data, "Eng");
+    sceneData.rus = ReadTexts(data, "Rus");
+}
+
+UIRateUs::UIRateUs(Widget& parent) : parent(parent) {
+    singleton = this;
+}
+
+UIRateUs::~UIRateUs() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UIRateUs::Awake() {
+    panelRateUsEng = &BuildPanel("panelRateUsEng", sceneData.eng);
+    panelRateUsRus = &BuildPanel("panelRateUsRus", sceneData.rus);
+}
+
+Panel& UIRateUs::BuildPanel(const char* field, const UIRateUsSceneData::Texts& texts) {
+    Canvas& canvas = scene().canvas();
+    const std::string path = std::string("UIRateUs/") + field;
+    Panel& dialog = ScreenStyle::AddDialog(parent, field, 420);
+    Panel& box = ScreenStyle::DialogBox(dialog);
+    ScreenStyle::AddTitle(box, texts.title);
+    ScreenStyle::AddParagraph(box, "text", texts.text, 72, 110);
+    Button& rate = ScreenStyle::AddDialogButton(box, "buttonRate", texts.rate, 190);
+    Button& email = ScreenStyle::AddDialogButton(box, "buttonEmail", texts.email, 262);
+    Button& close = ScreenStyle::AddDialogButton(box, "buttonClose", texts.close, 334);
+    rate.onClick.AddSceneListener([this] { Rate(); });
+    email.onClick.AddSceneListener([this] { sendEmail(); });
+    close.onClick.AddSceneListener([this] { Close(); });
+    canvas.Register(path, dialog);
+    canvas.Register(path + "/buttonRate", rate);
+    canvas.Register(path + "/buttonEmail", email);
+    canvas.Register(path + "/buttonClose", close);
+    return dialog;
+}
+
+void UIRateUs::Show() {
+    (Global::language == Languages::Rus ? panelRateUsRus : panelRateUsEng)->SetActive(true);
+}
+
+void UIRateUs::sendEmail() {
+    PlayClick();
+    Links().Open("mailto:" + sceneData.supportAddress + "?subject=&body=");
+}
+
+void UIRateUs::Rate() {
+    PlayClick();
+    Links().Open("market://details?id=" + sceneData.packageIdentifier);
+}
+
+void UIRateUs::Close() {
+    PlayClick();
+    panelRateUsEng->SetActive(false);
+    panelRateUsRus->SetActive(false);
+}

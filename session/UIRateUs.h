@@ -1,0 +1,43 @@
+#pragma once
+// The rate prompt: a panel per language with a link to the store page, one to the support mail
+// and a button to close it.
+#include <string>
+
+#include "platform/assets/SceneData.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Panel.h"
+
+// From assets/scenes/game/UIRateUs.json: the two link settings and the panels' texts.
+struct UIRateUsSceneData {
+    std::string supportAddress;
+    std::string packageIdentifier;
+    struct Texts {
+        std::string title, text, rate, email, close;
+    } eng, rus;
+};
+
+class UIRateUs : public Component {
+public:
+    static inline UIRateUs* singleton = nullptr;
+    static inline UIRateUsSceneData sceneData;
+    static void ReadSceneData(SceneData& data);
+
+    explicit UIRateUs(Widget& parent);
+    ~UIRateUs() override;
+
+    void Awake() override;
+
+    // Opens the panel of the current language.
+    void Show();
+    void sendEmail();
+    void Rate();
+    void Close();
+
+    Panel* panelRateUsEng = nullptr;
+    Panel* panelRateUsRus = nullptr;
+
+private:
+    Panel& BuildPanel(const char* field, const UIRateUsSceneData::Texts& texts);
+
+    Widget& parent;
+};

@@ -1,0 +1,60 @@
+#include "tests/support/GameScreensScene.h"
+
+#include <gtest/gtest.h>
+
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
+#include "research/UIResearch.h"
+#include "rewards/UIBoosts.h"
+#include "rewards/UIShop.h"
+
+namespace {
+void ResetFlags() {
+    for (bool* flag : {&UIMenu::showRedInfoTown, &UIMenu::showRedInfoTownInfo, &UIMenu::showRedInfoTownResources,
+                       &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
+                       &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop,
+                       &UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
+                       &UIBuild::showBuilding, &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel,
+                       &UIPeoples::showHeroes, &UIBoosts::showBoosts, &UIShop::showShop})
+        *flag = false;
+}
+}  // namespace
+
+GameScreensScene::GameScreensScene() {
+    Engine::Reset();
+    ResetFlags();
+    Scene& scene = Engine::NewScene("Game");
+    Widget& root = scene.canvas().root();
+    audio = &scene.Add<UIAudio>(effects);
+    menu = &scene.Add<UIMenu>(root);
+    town = &scene.Add<UITown>(*menu);
+    quests = &scene.Add<UIQuests>(*menu, *town, root);
+    questInfo = &scene.Add<UIQuestInfo>(root);
+    notifications = &scene.Add<UINotifications>(root);
+    info = &scene.Add<UIInfo>(root);
+    Frame();
+    scene.canvas().Layout(540, 960);
+}
+
+GameScreensScene::~GameScreensScene() {
+    Engine::Reset();
+    ResetFlags();
+}
+
+void GameScreensScene::Click(const std::string& path) {
+    const ActionResult result = canvas().Click(path);
+    EXPECT_TRUE(result.ok) << path << ": " << result.error;
+    Frame();
+}
+
+bool GameScreensScene::Shown(const std::string& path) {
+    const WidgetLookup found = canvas().Resolve(path);
+    EXPECT_TRUE(found.widget) << path << ": " << found.error;
+    return found.widget && found.widget->activeInHierarchy();
+}
+
+std::string GameScreensScene::TextOf(const std::string& path) {
+    const WidgetLookup found = canvas().Resolve(path);
+    EXPECT_TRUE(found.widget) << path << ": " << found.error;
+    return found.widget ? found.widget->DisplayText() : "";
+}

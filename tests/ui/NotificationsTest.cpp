@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "buildings/UIBuild.h"
+#include "state/Global.h"
+#include "tests/support/ContentFixture.h"
+#include "tests/support/GameScreensScene.h"
+#include "ui/UINotificationsSlot.h"
+
+class NotificationsTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        screens = std::make_unique<GameScreensScene>();
+    }
+    void Open() {
+        screens->Click("UINotifications/buttonOpen");
+        screens->Frame();
+    }
+    size_t Slots() { return screens->notifications->content->childCount(); }
+
+    std::unique_ptr<GameScreensScene> screens;
+};
+
+TEST_F(NotificationsTest, CounterShowsHowManyWaitAndAnEmptyListCloses) {
+    EXPECT_FALSE(screens->Shown("UINotifications/buttonOpen"));
+    Global::notifications = {{nullptr, "The Warehouse is full", NotificationsType::resource},
+                             {nullptr, "Quest Timber! is Completed", NotificationsType::quest}};
+    screens->Frame();
+    EXPECT_TRUE(screens->Shown("UINotifications/buttonOpen"));
+    EXPECT_EQ(screens->TextOf("UINotifications/textAmount"), "2");
+
+    Open();
+    EXPECT_TRUE(screens->Shown("UINotifications/panel"));
+    ASSERT_EQ(Slots(), 2u);
+    UINotificationsSlot slot(*screens->notifications->content->child(1));
+    EXPECT_EQ(slot.text->text, "Quest Timber! is Completed");
+    EXPECT_EQ(slot.image->sprite, screens->notifications->spriteNull) << "entries without a picture";
+
+    Global::notifications.clear();
+    screens->Frame();
+    EXPECT_FALSE(screens->Shown("UINotifications/panel"));
+    EXPECT_FALSE(screens->Shown("UINotifications/buttonOpen"));
+}
+
+TEST_F(NotificationsTest, ClosingOneOfTwoIdenticalEntriesLeavesTheOther) {
+    const Notifications built{nullptr, "Completed construction of the Sawmill", NotificationsType::building};
+    const Notifications full{nullptr, "The Warehouse is full", NotificationsType::resource};
+    Global::notifications = {built, full, built};
+    screens->Frame();
+    Open();
+    screens->Click("UINotifications/content/2/buttonClose");
+    EXPECT_EQ(Global::notifications, (std::vector<Notifications>{full, built})) << "the first equal entry goes";
+    screens->Frame();
+    EXPECT_EQ(Slots(), 2u);
+    EXPECT_EQ(screens->effects.oneShots.size(), 2u) << "open and close each click";
+    EXPECT_TRUE(screens->Shown("UINotifications/panel"));
+}
+
+TEST_F(NotificationsTest, CloseAllEmptiesTheListAndCloseOnlyHidesIt) {
+    Global::notifications = {{nullptr, "a", NotificationsType::none}, {nullptr, "b", NotificationsType::none}};
+    screens->Frame();
+    Open();
+    screens->Click("UINotifications/buttonClose");
+    EXPECT_FALSE(screens->Shown("UINotifications/panel"));
+    EXPECT_EQ(Global::notifications.size(), 2u);
+    Open();
+    screens->Click("UINotifications/buttonCloseAll");
+    EXPECT_TRUE(Global::notifications.empty());
+    EXPECT_FALSE(screens->Shown("UINotifications/panel"));
+    EXPECT_FALSE(screens->Shown("UINotifications/buttonOpen"));
+}
+
+TEST_F(NotificationsTest, TappingAnEntryLeadsToItsScreenAndKeepsIt) {
+    struct Case {
+        NotificationsType type;
+        Panel* UIMenu::*screen;  // nullptr: no screen opens
+    };
+    const Case cases[] = {
+        {NotificationsType::quest, &UIMenu::panelTown},       {NotificationsType::building, &UIMenu::panelBuild},
+        {NotificationsType::research, &UIMenu::panelResearch}, {NotificationsType::boosts, &UIMenu::panelBoosts},
+        {NotificationsType::people, &UIMenu::panelPeople},     {NotificationsType::none, nullptr},
+        {NotificationsType::resource, nullptr},
+    };
+    for (const Case& c : cases) {
+        screens.reset();  // first: its engine reset would take the next scene with it
+        screens = std::make_unique<GameScreensScene>();  // nothing open
+        const Notifications entry{nullptr, "entry", c.type};
+        Global::notifications = {entry};
+        screens->Frame();
+        Open();
+        screens->Click("UINotifications/content/0/button");
+        UIMenu& menu = *screens->menu;
+        EXPECT_EQ(menu.lastMenuShown, c.screen ? menu.*c.screen : nullptr) << int(c.type);
+        EXPECT_FALSE(screens->Shown("UINotifications/panel")) << int(c.type);
+        EXPECT_EQ(Global::notifications, std::vector<Notifications>{entry}) << int(c.type);
+        if (c.type == NotificationsType::quest) {
+            EXPECT_TRUE(UITown::showQuests);
+            EXPECT_TRUE(screens->Shown("UIQuests/panel")) << "the quest list in the town's quests tab";
+        }
+        if (c.type == NotificationsType::building) {
+            EXPECT_TRUE(UIBuild::showBuilding);
+        }
+    }
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/services/DesktopLocalNotifications.h"
+#include "platform/store/PreferenceStore.h"
+#include "state/Global.h"
+#include "tests/support/InfoMessageScene.h"
+#include "ui/PushMessageHooks.h"
+#include "ui/PushMessagesSystem.h"
+
+namespace {
+
+const Clock::TimePoint start = Clock::TimePoint(std::chrono::seconds(1'800'000'000));
+const DesktopNotificationTools desktopTools{"/usr/bin/systemd-run", "/usr/bin/notify-send", true};
+
+// The push system in the game scene with the info message, on a stand-in the test builds.
+class PushMessagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Global::Reset();
+        Clock::SetManual(start);
+        Clock::SetUtcOffset(std::chrono::hours(3));
+        store = PreferenceStore::OpenInMemory();
+    }
+    void TearDown() override {
+        scene.reset();
+        Clock::UseSystemTime();
+        Global::Reset();
+    }
+    // tools: where the desktop could deliver; runs: the argument vectors it was asked to start.
+    void StartGame(DesktopNotificationTools tools = {}, int exitStatus = 0) {
+        scene.reset();
+        scene = std::make_unique<InfoMessageScene>();
+        service = std::make_unique<DesktopLocalNotifications>(
+            tools,
+            [this, exitStatus](const std::vector<std::string>& argv) {
+                runs.push_back(argv);
+                return exitStatus;
+            },
+            [this] { return store.get(); });
+        push = &Engine::ActiveScene()->Add<PushMessagesSystem>(*service);
+        Frame();
+    }
+    void Frame() { Engine::Frame(1.0f / 60); }
+
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<InfoMessageScene> scene;
+    std::unique_ptr<DesktopLocalNotifications> service;
+    PushMessagesSystem* push = nullptr;
+    std::vector<std::vector<std::string>> runs;
+};
+
+TEST_F(PushMessagesTest, StartsTheOneChannel) {
+    StartGame();
+    ASSERT_EQ(service->channels().size(), 1u);
+    EXPECT_EQ(service->channels()[0].id, "Sunridge");
+    EXPECT_EQ(service->channels()[0].name, "Dustmere");
+    EXPECT_EQ(service->channels()[0].description, "Dustmere");
+}
+
+TEST_F(PushMessagesTest, WithoutADesktopToolItIsShownInGameOnceDue) {
+    StartGame();
+    PushMessageHooks::CreateNotification("Completed construction of the Carpentry", 3600);  // what research calls
+    EXPECT_TRUE(runs.empty());
+    ASSERT_EQ(service->waiting().size(), 1u);
+    EXPECT_EQ(service->waiting()[0].title, "Dustmere");
+    EXPECT_EQ(service->waiting()[0].fireTimeUtc, start + std::chrono::hours(1)) << "an hour from now, any offset";
+
+    Clock::Advance(3599);
+    Frame();
+    EXPECT_TRUE(Global::notifications.empty());
+    Clock::Advance(1);
+    Frame();
+    const Notifications delivered{nullptr, "Completed construction of the Carpentry", NotificationsType::none};
+    EXPECT_EQ(Global::notifications, std::vector<Notifications>{delivered});
+    EXPECT_EQ(scene->Message(), "Completed construction of the Carpentry");
+    EXPECT_TRUE(service->waiting().empty());
+    Frame();
+    EXPECT_EQ(Global::notifications.size(), 1u) << "delivered once";
+}
+
+TEST_F(PushMessagesTest, AWaitingMessageSurvivesARestart) {
+    StartGame();
+    push->CreateNotification("Completed construction of the Masonry", 100);
+    StartGame();  // the game closed and opened again
+    ASSERT_EQ(service->waiting().size(), 1u);
+    EXPECT_EQ(service->waiting()[0].body, "Completed construction of the Masonry");
+    Clock::Advance(100);
+    Frame();
+    EXPECT_EQ(Global::notifications.size(), 1u);
+    StartGame();
+    EXPECT_TRUE(service->waiting().empty()) << "a delivered message is gone from the store";
+}
+
+TEST_F(PushMessagesTest, NothingIsScheduledWhilePushMessagesAreOff) {
+    StartGame(desktopTools);
+    Global::showPushMessage = false;
+    push->CreateNotification("Completed construction of the Fire", 60);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(service->waiting().empty());
+}
+
+TEST_F(PushMessagesTest, TheDesktopDeliversThroughASystemdTimerWithoutAShell) {
+    StartGame(desktopTools);
+    push->CreateNotification("-rf Completed; construction of the \"Fire\" $(x)", 3599.2f);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0], (std::vector<std::string>{"/usr/bin/systemd-run", "--user", "--on-active=3600",
+                                                 "/usr/bin/notify-send", "--", "Dustmere",
+                                                 "-rf Completed; construction of the \"Fire\" $(x)"}));
+    EXPECT_TRUE(service->waiting().empty()) << "the desktop has it; the game does not show it again";
+}
+
+TEST_F(PushMessagesTest, FallsBackToTheGameWhenTheDesktopCannotTakeIt) {
+    struct Case {
+        const char* what;
+        DesktopNotificationTools tools;
+        int exitStatus;
+        size_t runs;
+    };
+    const Case cases[] = {
+        {"systemd-run failed", desktopTools, 1, 1},
+        {"no session bus", {"/usr/bin/systemd-run", "/usr/bin/notify-send", false}, 0, 0},
+        {"no notify-send", {"/usr/bin/systemd-run", "", true}, 0, 0},
+        {"no systemd-run", {"", "/usr/bin/notify-send", true}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        runs.clear();
+        store = PreferenceStore::OpenInMemory();
+        StartGame(c.tools, c.exitStatus);
+        push->CreateNotification("Completed construction of the Fire", 60);
+        EXPECT_EQ(runs.size(), c.runs) << c.what;
+        EXPECT_EQ(service->waiting().size(), 1u) << c.what;
+    }
+}
+
+TEST(RunWithoutShell, GivesTheExitStatusAndPassesArgumentsAsTheyAre) {
+    EXPECT_EQ(RunWithoutShell({"/bin/sh", "-c", "exit 3"}), 3);
+    // A text that a shell would expand reaches the program unchanged.
+    EXPECT_EQ(RunWithoutShell({"/usr/bin/test", "$(exit 1)", "=", "$(exit 1)"}), 0);
+    EXPECT_EQ(RunWithoutShell({"/no/such/program"}), -1);
+    EXPECT_EQ(RunWithoutShell({}), -1);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "ui/UINotifications.h"
+
+#include <vector>
+
+#include "platform/engine/Scene.h"
+#include "quests/QuestTexts.h"
+#include "state/Global.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/UIMenu.h"
+#include "ui/UINotificationsSlot.h"
+#include "ui/UITown.h"
+#include "ui/WidgetHelpers.h"
+
+namespace {
+
+const Sprite panelPicture{"ui/panel.png"};
+const Sprite bellPicture{"ui/notifications.png"};
+const Sprite nullPicture{"ui/notification_null.png"};
+constexpr float panelWidth = 500;
+
+void Click() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+}  // namespace
+
+UINotifications::UINotifications(Widget& parent) : parent(parent) {
+    if (!singleton) singleton = this;
+}
+
+UINotifications::~UINotifications() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UINotifications::Awake() {
+    spriteNull = &nullPicture;
+    CreateWidgets();
+    SetCaptions();
+    Canvas& canvas = scene().canvas();
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panel", panel},         {"content", content},           {"buttonOpen", buttonOpen},
+        {"textAmount", textAmount}, {"buttonCloseAll", buttonCloseAll}, {"buttonClose", buttonClose},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UINotifications/") + field, *widget);
+    buttonOpen->onClick.AddSceneListener([this] { OnClickOpen(); });
+    buttonCloseAll->onClick.AddSceneListener([this] { OnClickCloseAll(); });
+    buttonClose->onClick.AddSceneListener([this] { OnClickClose(); });
+}
+
+void UINotifications::CreateWidgets() {
+    buttonOpen = &parent.AddChild<Button>("buttonOpen");
+    buttonOpen->Place(466, 76, 62, 62);
+    buttonOpen->sprite = &bellPicture;
+    buttonOpen->color = {1, 1, 1, 1};
+    buttonOpen->SetActive(false);
+    textAmount = &buttonOpen->AddChild<Text>("textAmount");
+    textAmount->Place(34, 34, 30, 30);
+    textAmount->fontSize = 18;
+    textAmount->color = ScreenStyle::lightText;
+
+    panel = &parent.AddChild<Panel>("panelNotifications");
+    panel->Place(20, 84, panelWidth, 756);
+    panel->background = &panelPicture;
+    panel->raycastTarget = true;
+    panel->SetActive(false);
+    textTitle = &panel->AddChild<Text>("textTitle");
+    textTitle->Place(20, 14, panelWidth - 100, 44);
+    textTitle->fontSize = 28;
+    textTitle->color = ScreenStyle::darkText;
+    buttonClose = &panel->AddChild<Button>("buttonClose", "X");
+    buttonClose->Place(panelWidth - 68, 12, 48, 48);
+    buttonClose->color = {0.72f, 0.3f, 0.2f, 1};
+    buttonClose->label()->color = ScreenStyle::lightText;
+    content = &panel->AddChild<Panel>("content");
+    content->Place(10, 70, panelWidth - 20, 600);
+    content->layout = PanelLayout::Vertical;
+    content->spacing = 6;
+    content->scrollable = true;
+    slotTemplate = UINotificationsSlot::CreateTemplate(panelWidth - 20);
+    buttonCloseAll = &ScreenStyle::AddDialogButton(*panel, "buttonCloseAll", "", 684);
+}
+
+void UINotifications::SetCaptions() {
+    if (Global::language != Languages::Eng && Global::language != Languages::Rus) return;
+    textTitle->text = QuestTexts::Caption("Notifications", "Уведомления");
+    buttonCloseAll->label()->text = QuestTexts::Caption("Close all", "Закрыть все");
+    for (Text* caption : {textTitle, buttonCloseAll->label()}) caption->font = QuestTexts::PlainFont();
+}
+
+void UINotifications::Update(float /*dt*/) {
+    SetCaptions();
+    const std::vector<Notifications>& list = Global::notifications;
+    buttonOpen->SetActive(!list.empty());
+    textAmount->text = std::to_string(list.size());
+    if (!panel->activeSelf()) return;
+    if (list.empty()) {
+        panel->SetActive(false);
+        return;
+    }
+    RefreshList();
+}
+
+void UINotifications::RefreshList() {
+    const std::vector<Notifications>& list = Global::notifications;
+    UIUtils::BalanceTemplates(*slotTemplate, static_cast<int>(list.size()), *content);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Notifications entry = list[i];
+        UINotificationsSlot slot(*content->child(i));
+        slot.image->sprite = entry.image ? entry.image : spriteNull;
+        slot.text->text = entry.name;
+        Extensions::SetListener(slot.buttonClose->onClick, [entry] {
+            Click();
+            std::vector<Notifications>& entries = Global::notifications;
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (*it != entry) continue;
+                entries.erase(it);
+                break;
+            }
+        });
+        Extensions::SetListener(slot.button->onClick, [this, type = entry.type] {
+            Click();
+            panel->SetActive(false);
+            Navigate(type);
+        });
+    }
+}
+
+void UINotifications::Navigate(NotificationsType type) {
+    UIMenu* menu = UIMenu::singleton;
+    if (!menu) return;
+    switch (type) {
+        case NotificationsType::quest:
+            menu->NotificationsQuest();
+            if (UITown::singleton) UITown::singleton->NotificationsQuest();
+            break;
+        case NotificationsType::building: menu->NotificationsBuilding(); break;
+        case NotificationsType::research: menu->NotificationsResearch(); break;
+        case NotificationsType::boosts: menu->NotificationsBoosts(); break;
+        case NotificationsType::people: menu->NotificationsHeroes(); break;
+        case NotificationsType::none:
+        case NotificationsType::resource: break;
+    }
+}
+
+void UINotifications::OnClickOpen() {
+    Click();
+    panel->SetActive(true);
+}
+
+void UINotifications::OnClickCloseAll() {
+    Click();
+    Global::notifications = {};
+    panel->SetActive(false);
+}
+
+void UINotifications::OnClickClose() {
+    Click();
+    panel->SetActive(false);
+}
