@@ -36,6 +36,7 @@ UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffi
 }  // namespace
 
 void UIGameHelper::ReadSceneData(SceneData& data) {
+    sceneData.showResourcesInIdlePanel = data.Bool("showResourcesInIdlePanel");
     sceneData.resourcesListOnStart = data.ItemsAndAmounts("resourcesListOnStart");
     sceneData.adsReward = data.Items("adsReward");
     sceneData.eng = ReadTexts(data, "Eng");
@@ -53,6 +54,7 @@ UIGameHelper::~UIGameHelper() {
 }
 
 void UIGameHelper::Awake() {
+    showResourcesInIdlePanel = sceneData.showResourcesInIdlePanel;
     resourcesListOnStart = sceneData.resourcesListOnStart;
     adsReward = sceneData.adsReward;
     BuildScreen();
@@ -71,6 +73,7 @@ void UIGameHelper::BuildScreen() {
     canvas.Register("UIGameHelper/buttonRewardForAds", *buttonRewardForAds);
 
     BuildRewardForAds();
+    idlePanel = std::make_unique<IdlePanel>(canvas, parent);
     // The chapter lies under the beta notice: it is read once the notice is closed.
     panelChapterEng = &BuildChapterPanel("panelChapterEng", sceneData.eng, FontSet::English);
     panelChapterRus = &BuildChapterPanel("panelChapterRus", sceneData.rus, FontSet::Russian);
@@ -161,6 +164,7 @@ void UIGameHelper::Update(float /*dt*/) {
         showRateUs = true;
         if (UIRateUs::singleton) UIRateUs::singleton->Show();
     }
+    idlePanel->Update(VideoReady());
 }
 
 void UIGameHelper::OnApplicationPause(bool paused) {
@@ -180,13 +184,11 @@ void UIGameHelper::FirstLogin() {
     for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
 }
 
-// Until the idle panel exists the time away is applied at once: constructions and researches
-// advance and the yield is granted, so nothing collected is left waiting unseen.
-void UIGameHelper::LoadLastSession() {
-    Global::IdleReturn idle = Global::ReturnFromAbsence();
-    availableSeconds = idle.pendingSeconds;
-    if (idle.showPanel) Global::ApplyIdleTime();
-}
+void UIGameHelper::LoadLastSession() { availableSeconds = idlePanel->LoadLastSession(showResourcesInIdlePanel); }
+
+void UIGameHelper::ClosePanelIdleTime() { idlePanel->ClosePanelIdleTime(); }
+
+void UIGameHelper::ShowAdIdleTime() { idlePanel->ShowAdIdleTime(); }
 
 void UIGameHelper::UpdateResource() {
     // Copies: AddResource changes the list while we walk it.
