@@ -241,8 +241,9 @@ void UIResearch::BuildInfoPanel() {
     Panel& info = *panelResearchInfo;
 
     imageResearch = &AddImage(info, "imageResearch", 16, 16, 120, 120);
-    textNameValue = &AddText(info, "textNameValue", 150, 12, 300, 46, 28);
-    buttonClose = &AddButton(info, "buttonClose", "X", 464, 10, 46, 46, 26);
+    textNameValue = &AddText(info, "textNameValue", 150, 12, 250, 46, 28);
+    // Left of the top-right corner, where the session's gift button floats over every screen.
+    buttonClose = &AddButton(info, "buttonClose", "X", 404, 10, 46, 46, 26);
     textLevelValue = &AddText(info, "textLevelValue", 150, 56, 300, 30, 20);
     textLevelValue->color = ScreenStyle::mutedText;
     auto figure = [&](const char* caption, float y, Text*& value) {

@@ -73,7 +73,6 @@ void UIGameHelper::BuildScreen() {
     canvas.Register("UIGameHelper/buttonRewardForAds", *buttonRewardForAds);
 
     BuildRewardForAds();
-    idlePanel = std::make_unique<IdlePanel>(canvas, parent);
     // The chapter lies under the beta notice: it is read once the notice is closed.
     panelChapterEng = &BuildChapterPanel("panelChapterEng", sceneData.eng, FontSet::English);
     panelChapterRus = &BuildChapterPanel("panelChapterRus", sceneData.rus, FontSet::Russian);
@@ -81,6 +80,8 @@ void UIGameHelper::BuildScreen() {
         &BuildBetaPanel("panelBetaEng", "toggleInfoEng", toggleInfoEng, sceneData.eng, FontSet::English);
     panelBetaRus =
         &BuildBetaPanel("panelBetaRus", "toggleInfoRus", toggleInfoRus, sceneData.rus, FontSet::Russian);
+    // Over the notices: it opens on a return, the latest thing to tell the player.
+    idlePanel = std::make_unique<IdlePanel>(canvas, parent);
 }
 
 Panel& UIGameHelper::BuildChapterPanel(const char* field, const UIGameHelperSceneData::Texts& texts,
