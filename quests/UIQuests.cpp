@@ -42,14 +42,14 @@ Button& AddButton(Widget& parent, const char* name, const char* caption) {
 Panel& AddLinesBlock(Widget& parent, const char* name, const char* captionName, Text*& caption,
                      const char* contentName, Panel*& lines, float y) {
     auto& block = parent.AddChild<Panel>(name);
-    block.Place(16, y, linesWidth, 214);
+    block.Place(16, y, linesWidth, 200);
     caption = &block.AddChild<Text>(captionName);
     caption->Place(8, 0, linesWidth - 16, 32);
     caption->alignment = TextAlignment::Left;
     caption->fontSize = 22;
     caption->color = ink;
     lines = &block.AddChild<Panel>(contentName);
-    lines->Place(0, 34, linesWidth, 180);
+    lines->Place(0, 34, linesWidth, 166);
     lines->layout = PanelLayout::Vertical;
     lines->spacing = 4;
     lines->scrollable = true;
@@ -88,7 +88,7 @@ void UIQuests::Awake() {
 
 void UIQuests::CreateMainPanel() {
     panelInMain = &overlayParent.AddChild<Panel>("panelInMain");
-    panelInMain->Place(24, 100, mainWidth, 720);
+    panelInMain->Place(24, 156, mainWidth, 690);  // below the video gift at the top right
     panelInMain->background = &panelPicture;
     panelInMain->raycastTarget = true;  // the map under the panel takes no taps
     panelInMain->SetActive(false);
@@ -103,16 +103,16 @@ void UIQuests::CreateMainPanel() {
     textInfo->alignment = TextAlignment::TopLeft;
     textInfo->color = ink;
 
-    panelTasks = &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 198);
+    panelTasks = &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 196);
     panelReward =
-        &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent", rewardContent, 418);
+        &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent", rewardContent, 404);
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
     buttonOk = &AddButton(*panelInMain, "buttonOk", "OK");
-    buttonOk->Place(24, 644, 200, 56);
+    buttonOk->Place(24, 616, 200, 56);
     buttonGetReward = &AddButton(*panelInMain, "buttonGetReward", "Get Reward");
-    buttonGetReward->Place(mainWidth - 244, 644, 220, 56);
+    buttonGetReward->Place(mainWidth - 244, 616, 220, 56);
 }
 
 void UIQuests::CreateList() {
@@ -279,8 +279,8 @@ void UIQuests::RefreshList() {
 void UIQuests::OpenBuilding(const ScriptableBuilding& building) {
     panelInMain->SetActive(false);
     menu.OnClickButtonBuild();
-    UIBuild::showBuildingInfo = true;
-    (void)building;
+    // The building screen's own selection: its info panel, and the building brought into view.
+    if (UIBuild::singleton) UIBuild::singleton->SelectBuilding(building);
 }
 
 void UIQuests::OnClickOk() {

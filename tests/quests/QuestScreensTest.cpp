@@ -223,6 +223,9 @@ TEST_F(QuestScreensTest, BuildingLineOpensTheBuildScreen) {
     EXPECT_EQ(screens->menu->lastMenuShown, screens->menu->panelBuild);
     EXPECT_TRUE(UIBuild::showBuilding);
     EXPECT_TRUE(UIBuild::showBuildingInfo);
+    EXPECT_EQ(UIBuild::selectedBuilding, mill);
+    EXPECT_TRUE(screens->build->panelBuildingInfo->activeSelf());
+    EXPECT_TRUE(screens->build->panelBuildingInfo->panelState.state);
     EXPECT_EQ(screens->effects.oneShots.size(), 1u) << "one click, not two";
 }
 

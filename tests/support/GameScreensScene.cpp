@@ -17,6 +17,7 @@ void ResetFlags() {
                        &UIBuild::showBuilding, &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel,
                        &UIPeoples::showHeroes, &UIBoosts::showBoosts, &UIShop::showShop})
         *flag = false;
+    UIBuild::selectedBuilding = nullptr;
 }
 }  // namespace
 
@@ -28,6 +29,7 @@ GameScreensScene::GameScreensScene() {
     audio = &scene.Add<UIAudio>(effects);
     menu = &scene.Add<UIMenu>(root);
     town = &scene.Add<UITown>(*menu);
+    build = &scene.Add<UIBuild>(*menu);
     quests = &scene.Add<UIQuests>(*menu, *town, root);
     questInfo = &scene.Add<UIQuestInfo>(root);
     notifications = &scene.Add<UINotifications>(root);
