@@ -103,9 +103,10 @@ void UIQuests::CreateMainPanel() {
     textInfo->alignment = TextAlignment::TopLeft;
     textInfo->color = ink;
 
-    panelTasks = &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 196);
-    panelReward =
-        &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent", rewardContent, 404);
+    panelTasks =
+        &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 196);
+    panelReward = &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent",
+                                 rewardContent, 404);
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
@@ -129,11 +130,19 @@ void UIQuests::CreateList() {
 void UIQuests::RegisterWidgets() {
     Canvas& canvas = scene().canvas();
     const std::pair<const char*, Widget*> fields[] = {
-        {"panelInMain", panelInMain}, {"textName", textName},       {"textInfo", textInfo},
-        {"panelTasks", panelTasks},   {"textTasks", textTasks},     {"tasksContent", tasksContent},
-        {"panelReward", panelReward}, {"textRewards", textRewards}, {"rewardContent", rewardContent},
-        {"buttonOk", buttonOk},       {"buttonGetReward", buttonGetReward},
-        {"panel", panel},             {"content", content},
+        {"panelInMain", panelInMain},
+        {"textName", textName},
+        {"textInfo", textInfo},
+        {"panelTasks", panelTasks},
+        {"textTasks", textTasks},
+        {"tasksContent", tasksContent},
+        {"panelReward", panelReward},
+        {"textRewards", textRewards},
+        {"rewardContent", rewardContent},
+        {"buttonOk", buttonOk},
+        {"buttonGetReward", buttonGetReward},
+        {"panel", panel},
+        {"content", content},
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuests/") + field, *widget);
 }
@@ -178,7 +187,9 @@ void UIQuests::ShowQuestInfo(const ScriptableQuest& shown) {
 
 void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
     switch (taken.promptType) {
-        case PromptType::quest: UIMenu::showRedInfoQuest = true; break;
+        case PromptType::quest:
+            UIMenu::showRedInfoQuest = true;
+            break;
         case PromptType::building:
             UIMenu::showRedInfoBuild = true;
             for (const ScriptableBuilding* building : taken.buildings) {
@@ -189,8 +200,11 @@ void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
                 Global::buildings[index] = entry;
             }
             break;
-        case PromptType::research: UIMenu::showRedInfoResearch = true; break;
-        default: break;
+        case PromptType::research:
+            UIMenu::showRedInfoResearch = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -225,7 +239,9 @@ void UIQuests::RefreshTasks() {
         slot.textName->text = task.name;
         slot.textName->font = QuestTexts::PlainFont();
         slot.toggle->SetIsOnWithoutNotify(task.completed);
-        const auto* building = task.type == QuestTaskType::buildings ? dynamic_cast<const ScriptableBuilding*>(task.scObject) : nullptr;
+        const auto* building = task.type == QuestTaskType::buildings
+                                   ? dynamic_cast<const ScriptableBuilding*>(task.scObject)
+                                   : nullptr;
         Extensions::SetListener(slot.button->onClick, [this, building] {
             if (building)
                 OpenBuilding(*building);  // the build button's own click sounds
@@ -297,7 +313,8 @@ void UIQuests::OnClickOk() {
     const int index = Global::FindQuestIndexInGlobalList(quest->name);
     if (IsStory(*quest) && index >= 0 && !Global::quests[index].accepted) {
         const Notifications added{quest->image, "Add new Quest " + quest->name, NotificationsType::quest};
-        if (Global::AddNotificationUnlessListed(added) && UIInfo::singleton) UIInfo::singleton->Show(added.name);
+        if (Global::AddNotificationUnlessListed(added) && UIInfo::singleton)
+            UIInfo::singleton->Show(added.name);
     }
     ShowMenuBars();
     Global::CheckAllQuestEvent();

@@ -39,10 +39,15 @@ void UINotifications::Awake() {
     SetCaptions();
     Canvas& canvas = scene().canvas();
     const std::pair<const char*, Widget*> fields[] = {
-        {"panel", panel},         {"content", content},           {"buttonOpen", buttonOpen},
-        {"textAmount", textAmount}, {"buttonCloseAll", buttonCloseAll}, {"buttonClose", buttonClose},
+        {"panel", panel},
+        {"content", content},
+        {"buttonOpen", buttonOpen},
+        {"textAmount", textAmount},
+        {"buttonCloseAll", buttonCloseAll},
+        {"buttonClose", buttonClose},
     };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UINotifications/") + field, *widget);
+    for (const auto& [field, widget] : fields)
+        canvas.Register(std::string("UINotifications/") + field, *widget);
     buttonOpen->onClick.AddSceneListener([this] { OnClickOpen(); });
     buttonCloseAll->onClick.AddSceneListener([this] { OnClickCloseAll(); });
     buttonClose->onClick.AddSceneListener([this] { OnClickClose(); });
@@ -134,12 +139,21 @@ void UINotifications::Navigate(NotificationsType type) {
             menu->NotificationsQuest();
             if (UITown::singleton) UITown::singleton->NotificationsQuest();
             break;
-        case NotificationsType::building: menu->NotificationsBuilding(); break;
-        case NotificationsType::research: menu->NotificationsResearch(); break;
-        case NotificationsType::boosts: menu->NotificationsBoosts(); break;
-        case NotificationsType::people: menu->NotificationsHeroes(); break;
+        case NotificationsType::building:
+            menu->NotificationsBuilding();
+            break;
+        case NotificationsType::research:
+            menu->NotificationsResearch();
+            break;
+        case NotificationsType::boosts:
+            menu->NotificationsBoosts();
+            break;
+        case NotificationsType::people:
+            menu->NotificationsHeroes();
+            break;
         case NotificationsType::none:
-        case NotificationsType::resource: break;
+        case NotificationsType::resource:
+            break;
     }
 }
 

@@ -120,7 +120,8 @@ TEST_F(QuestScreensTest, ButtonsFollowTheQuestKindAndItsProgress) {
         screens->Frame();
         EXPECT_EQ(screens->Shown("UIQuests/buttonOk"), c.okShown) << c.automatic << c.met;
         EXPECT_EQ(screens->Shown("UIQuests/buttonGetReward"), c.rewardShown) << c.automatic << c.met;
-        EXPECT_EQ(screens->quests->buttonGetReward->interactable, c.rewardInteractable) << c.automatic << c.met;
+        EXPECT_EQ(screens->quests->buttonGetReward->interactable, c.rewardInteractable)
+            << c.automatic << c.met;
     }
 }
 

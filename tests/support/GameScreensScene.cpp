@@ -10,12 +10,13 @@
 
 namespace {
 void ResetFlags() {
-    for (bool* flag : {&UIMenu::showRedInfoTown, &UIMenu::showRedInfoTownInfo, &UIMenu::showRedInfoTownResources,
-                       &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
-                       &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop,
-                       &UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
-                       &UIBuild::showBuilding, &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel,
-                       &UIPeoples::showHeroes, &UIBoosts::showBoosts, &UIShop::showShop})
+    for (bool* flag :
+         {&UIMenu::showRedInfoTown, &UIMenu::showRedInfoTownInfo, &UIMenu::showRedInfoTownResources,
+          &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
+          &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop, &UITown::showInfo,
+          &UITown::showResources, &UITown::showInstruments, &UITown::showQuests, &UIBuild::showBuilding,
+          &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel, &UIPeoples::showHeroes,
+          &UIBoosts::showBoosts, &UIShop::showShop})
         *flag = false;
     UIBuild::selectedBuilding = nullptr;
 }
