@@ -5,6 +5,7 @@
 #include "buildings/UIBuild.h"
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
+#include "quests/QuestStyle.h"
 #include "quests/QuestTexts.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
@@ -16,26 +17,13 @@
 
 namespace {
 
-const Sprite panelPicture{"ui/panel.png"};
-const Sprite buttonPicture{"ui/button.png"};
+using QuestStyle::ink;
 const Sprite inhabitantsPicture{"ui/inhabitants.png"};
-const Color ink{0.25f, 0.16f, 0.08f, 1};
 constexpr float mainWidth = 492;
 constexpr float linesWidth = 460;
 
 void Click() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
-Button& AddButton(Widget& parent, const char* name, const char* caption) {
-    auto& button = parent.AddChild<Button>(name, caption);
-    button.sprite = &buttonPicture;
-    button.color = {1, 1, 1, 1};
-    if (Text* label = button.label()) {
-        label->color = {1, 0.97f, 0.9f, 1};
-        label->fontSize = 24;
-    }
-    return button;
 }
 
 // A captioned block of lines: the caption above a scrolling column of rows.
@@ -89,7 +77,7 @@ void UIQuests::Awake() {
 void UIQuests::CreateMainPanel() {
     panelInMain = &overlayParent.AddChild<Panel>("panelInMain");
     panelInMain->Place(24, 156, mainWidth, 690);  // below the video gift at the top right
-    panelInMain->background = &panelPicture;
+    panelInMain->background = &QuestStyle::panelPicture;
     panelInMain->raycastTarget = true;  // the map under the panel takes no taps
     panelInMain->SetActive(false);
 
@@ -110,9 +98,9 @@ void UIQuests::CreateMainPanel() {
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
-    buttonOk = &AddButton(*panelInMain, "buttonOk", "OK");
+    buttonOk = &QuestStyle::AddButton(*panelInMain, "buttonOk", "OK", 24);
     buttonOk->Place(24, 616, 200, 56);
-    buttonGetReward = &AddButton(*panelInMain, "buttonGetReward", "Get Reward");
+    buttonGetReward = &QuestStyle::AddButton(*panelInMain, "buttonGetReward", "Get Reward", 24);
     buttonGetReward->Place(mainWidth - 244, 616, 220, 56);
 }
 

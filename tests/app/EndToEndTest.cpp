@@ -133,7 +133,8 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
         EXPECT_TRUE(picture.loaded) << shot;
         EXPECT_GT(picture.colours, 20) << shot;
     }
-    const nlohmann::json state = nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
+    const nlohmann::json state =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(state["quests"][0]["name"], "A Fresh Start");
     EXPECT_EQ(state["quests"][0]["completed"], true);
