@@ -58,7 +58,9 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     const std::string summary = ContentSummary(loaded.content);
     // Scene data names content assets, so it is read against the installed set.
     InstallContent(std::move(loaded.content));
-    ContentProblems sceneProblems = GameSceneData::Load(assets);
+    // Checking a content-only folder leaves the scenes out; the game itself always needs them.
+    const bool checkScenes = !options.checkContent || std::filesystem::is_directory(assets / "scenes");
+    ContentProblems sceneProblems = checkScenes ? GameSceneData::Load(assets) : ContentProblems{};
     for (const ContentProblem& problem : sceneProblems)
         std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!sceneProblems.empty()) return 1;

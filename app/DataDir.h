@@ -1,7 +1,6 @@
 #pragma once
 // Where the saved game lives: --data-dir, else $XDG_DATA_HOME/dustmere, else
 // ~/.local/share/dustmere. The folder is created when missing.
-#include <optional>
 #include <string>
 
 struct DataDirResult {

@@ -36,7 +36,8 @@ int RunGame(const LaunchOptions& options) {
         assets = found.path;
     }
 
-    const DataDirResult dataDir = ResolveDataDir(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const DataDirResult dataDir =
+        ResolveDataDir(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (dataDir.path.empty()) return Fail(dataDir.error);
     const Global::StoreOpening store = Global::OpenStore(dataDir.path);
     if (!store.opened) return Fail(store.message);  // playing on would lose the progress

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -50,12 +51,14 @@ std::vector<std::string> Words(const std::string& line) {
 std::optional<double> Number(std::string_view word) {
     double value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
-    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The value of "expect PATH text VALUE": the rest of the line as written; quotes keep spaces
@@ -101,20 +104,22 @@ std::string Fill(const Shape& shape, const std::string& line, const std::vector<
             }
             if (property != "shown" && property != "interactable")
                 return "unknown property \"" + property + "\" (expected text, shown or interactable)";
-            command.property = property == "shown" ? ScriptCommand::Property::Shown
-                                                   : ScriptCommand::Property::Interactable;
+            command.property =
+                property == "shown" ? ScriptCommand::Property::Shown : ScriptCommand::Property::Interactable;
             if (words.size() != 4 || (words[3] != "true" && words[3] != "false"))
                 return "expected true or false after " + property;
             command.on = words[3] == "true";
             return "";
         }
-        default: break;
+        default:
+            break;
     }
     if (words.size() != next + static_cast<size_t>(shape.numbers)) return usage;
     for (; next < words.size(); ++next) {
         std::string_view word = words[next];
         if (shape.kind == Kind::Clock) {
-            if (word.empty() || word[0] != '+') return "expected a time forward such as +3600, got \"" + words[next] + "\"";
+            if (word.empty() || word[0] != '+')
+                return "expected a time forward such as +3600, got \"" + words[next] + "\"";
             word.remove_prefix(1);
         }
         std::optional<double> value = Number(word);
@@ -126,7 +131,8 @@ std::string Fill(const Shape& shape, const std::string& line, const std::vector<
     if (!command.numbers.empty()) {
         const double value = command.numbers.front();
         if (notNegative && value < 0) return "\"" + words.back() + "\" must not be negative";
-        if (wholeCount && value != std::floor(value)) return "\"" + words.back() + "\" must be a whole number";
+        if (wholeCount && value != std::floor(value))
+            return "\"" + words.back() + "\" must be a whole number";
     }
     return "";
 }

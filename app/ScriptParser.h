@@ -1,24 +1,36 @@
 #pragma once
 // The automation script of --script: one command per line, '#' starts a comment line.
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 struct ScriptCommand {
     enum class Kind {
-        Click, Toggle, Slide, Choose, Tap, Drag, Scroll, Wait, Frames, Clock,
-        Pause, Resume, Quit, Expect, Screenshot, Dump
+        Click,
+        Toggle,
+        Slide,
+        Choose,
+        Tap,
+        Drag,
+        Scroll,
+        Wait,
+        Frames,
+        Clock,
+        Pause,
+        Resume,
+        Quit,
+        Expect,
+        Screenshot,
+        Dump
     };
     enum class Property { Text, Shown, Interactable };
 
     Kind kind = Kind::Quit;
     int line = 0;
-    std::string path;              // widget path, or the output file of screenshot/dump
-    std::vector<double> numbers;   // the numeric arguments, in order
-    bool on = false;               // toggle on|off, expect shown|interactable true|false
+    std::string path;             // widget path, or the output file of screenshot/dump
+    std::vector<double> numbers;  // the numeric arguments, in order
+    bool on = false;              // toggle on|off, expect shown|interactable true|false
     Property property = Property::Text;
-    std::string text;              // expect PATH text VALUE
+    std::string text;  // expect PATH text VALUE
 };
 
 struct ScriptParse {

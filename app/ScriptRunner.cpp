@@ -12,7 +12,9 @@
 namespace {
 using Kind = ScriptCommand::Kind;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 Canvas* ActiveCanvas() {
     Scene* scene = Engine::ActiveScene();
@@ -79,19 +81,30 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             if (!canvas) return "no scene is running";
             ActionResult result = command.kind == Kind::Click    ? canvas->Click(command.path)
                                   : command.kind == Kind::Toggle ? canvas->SetToggle(command.path, command.on)
-                                  : command.kind == Kind::Slide  ? canvas->Slide(command.path, static_cast<float>(n[0]))
-                                                                 : canvas->Choose(command.path, static_cast<int>(n[0]));
+                                  : command.kind == Kind::Slide
+                                      ? canvas->Slide(command.path, static_cast<float>(n[0]))
+                                      : canvas->Choose(command.path, static_cast<int>(n[0]));
             return result.ok ? "" : result.error;
         }
-        case Kind::Tap: Pointer(n, n); return "";
-        case Kind::Drag: Pointer({n[0], n[1]}, {n[2], n[3]}); return "";
+        case Kind::Tap:
+            Pointer(n, n);
+            return "";
+        case Kind::Drag:
+            Pointer({n[0], n[1]}, {n[2], n[3]});
+            return "";
         case Kind::Scroll:
             Input::PushWheel(static_cast<float>(n[0]));
             RunFrames(1);
             return "";
-        case Kind::Wait: RunFrames(std::llround(n[0] / frameSeconds)); return "";
-        case Kind::Frames: RunFrames(static_cast<long long>(n[0])); return "";
-        case Kind::Clock: Clock::Advance(n[0]); return "";
+        case Kind::Wait:
+            RunFrames(std::llround(n[0] / frameSeconds));
+            return "";
+        case Kind::Frames:
+            RunFrames(static_cast<long long>(n[0]));
+            return "";
+        case Kind::Clock:
+            Clock::Advance(n[0]);
+            return "";
         case Kind::Pause:
             if (!paused) Engine::ApplicationPause(true);
             paused = true;
@@ -100,10 +113,15 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             if (paused) Engine::ApplicationPause(false);
             paused = false;
             return "";
-        case Kind::Quit: quit = true; return "";
-        case Kind::Expect: return Expect(command);
-        case Kind::Screenshot: return Screenshot(command.path);
-        case Kind::Dump: return Dump(command.path);
+        case Kind::Quit:
+            quit = true;
+            return "";
+        case Kind::Expect:
+            return Expect(command);
+        case Kind::Screenshot:
+            return Screenshot(command.path);
+        case Kind::Dump:
+            return Dump(command.path);
     }
     return "";
 }
@@ -128,7 +146,8 @@ std::string ScriptRunner::Expect(const ScriptCommand& command) {
         case ScriptCommand::Property::Interactable: {
             const ActionResult can = Canvas::CanAct(widget);
             if (can.ok == command.on) return "";
-            return command.path + (can.ok ? " is interactable, expected not" : ": expected interactable, but " + can.error);
+            return command.path +
+                   (can.ok ? " is interactable, expected not" : ": expected interactable, but " + can.error);
         }
     }
     return "";

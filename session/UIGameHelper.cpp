@@ -22,7 +22,9 @@ void PlayClick() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
 }
 
-bool VideoReady() { return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady(); }
+bool VideoReady() {
+    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
+}
 
 UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
     return {data.String("chapterTitle" + suffix), data.String("chapterText" + suffix),
@@ -40,7 +42,9 @@ void UIGameHelper::ReadSceneData(SceneData& data) {
     sceneData.rus = ReadTexts(data, "Rus");
 }
 
-UIGameHelper::UIGameHelper(Widget& parent) : parent(parent) { singleton = this; }
+UIGameHelper::UIGameHelper(Widget& parent) : parent(parent) {
+    singleton = this;
+}
 
 UIGameHelper::~UIGameHelper() {
     if (singleton != this) return;
@@ -70,8 +74,10 @@ void UIGameHelper::BuildScreen() {
     // The chapter lies under the beta notice: it is read once the notice is closed.
     panelChapterEng = &BuildChapterPanel("panelChapterEng", sceneData.eng, FontSet::English);
     panelChapterRus = &BuildChapterPanel("panelChapterRus", sceneData.rus, FontSet::Russian);
-    panelBetaEng = &BuildBetaPanel("panelBetaEng", "toggleInfoEng", toggleInfoEng, sceneData.eng, FontSet::English);
-    panelBetaRus = &BuildBetaPanel("panelBetaRus", "toggleInfoRus", toggleInfoRus, sceneData.rus, FontSet::Russian);
+    panelBetaEng =
+        &BuildBetaPanel("panelBetaEng", "toggleInfoEng", toggleInfoEng, sceneData.eng, FontSet::English);
+    panelBetaRus =
+        &BuildBetaPanel("panelBetaRus", "toggleInfoRus", toggleInfoRus, sceneData.rus, FontSet::Russian);
 }
 
 Panel& UIGameHelper::BuildChapterPanel(const char* field, const UIGameHelperSceneData::Texts& texts,
@@ -255,7 +261,9 @@ void UIGameHelper::ClosePanelBeta() {
     StartChapterHiding();
 }
 
-void UIGameHelper::StartChapterHiding() { StartRoutine(ChapterHidingRoutine()); }
+void UIGameHelper::StartChapterHiding() {
+    StartRoutine(ChapterHidingRoutine());
+}
 
 Routine UIGameHelper::ChapterHidingRoutine() {
     co_await WaitForSeconds{chapterHideDelay};

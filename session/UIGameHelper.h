@@ -20,7 +20,8 @@ struct UIGameHelperSceneData {
     std::vector<ScriptableItemAndAmount> resourcesListOnStart;
     std::vector<const ScriptableItem*> adsReward;
     struct Texts {
-        std::string chapterTitle, chapterText, betaTitle, betaText, betaToggle, betaClose, giftWatch, giftClose;
+        std::string chapterTitle, chapterText, betaTitle, betaText, betaToggle, betaClose, giftWatch,
+            giftClose;
     } eng, rus;
 };
 

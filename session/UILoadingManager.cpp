@@ -35,6 +35,15 @@ void UILoadingManager::BuildScreen() {
     title.fontSize = 72;
     title.color = {0.96f, 0.84f, 0.58f, 1};
 
+    // A thin sand rim, so the empty bar reads as a bar while the wait runs.
+    Image& rim = screen.AddChild<Image>("barRim");
+    rim.anchorMin = {0.5f, 0.78f};
+    rim.anchorMax = {0.5f, 0.78f};
+    rim.offsetMin = {-203, -19};
+    rim.offsetMax = {203, 19};
+    rim.color = {0.78f, 0.62f, 0.4f, 1};
+    rim.raycastTarget = false;
+
     Image& bar = screen.AddChild<Image>("barLoading");
     bar.anchorMin = {0.5f, 0.78f};
     bar.anchorMax = {0.5f, 0.78f};

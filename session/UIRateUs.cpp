@@ -30,7 +30,9 @@ void UIRateUs::ReadSceneData(SceneData& data) {
     sceneData.rus = ReadTexts(data, "Rus");
 }
 
-UIRateUs::UIRateUs(Widget& parent) : parent(parent) { singleton = this; }
+UIRateUs::UIRateUs(Widget& parent) : parent(parent) {
+    singleton = this;
+}
 
 UIRateUs::~UIRateUs() {
     if (singleton == this) singleton = nullptr;

@@ -29,7 +29,9 @@ Panel& AddDialog(Widget& parent, const std::string& name, float boxHeight) {
     return dialog;
 }
 
-Panel& DialogBox(Panel& dialog) { return *As<Panel>(dialog.FindChild("box")); }
+Panel& DialogBox(Panel& dialog) {
+    return *As<Panel>(dialog.FindChild("box"));
+}
 
 Text& AddParagraph(Widget& box, const char* name, const std::string& text, float y, float height) {
     Text& paragraph = box.AddChild<Text>(name, text);

@@ -3,7 +3,8 @@
 #include "platform/assets/SynthesisedSounds.h"
 #include "state/Global.h"
 
-UIAudio::UIAudio(AudioPlayer& effects) : soundSourse(&effects), soundButtonClick(&SynthesisedSounds::Click()) {
+UIAudio::UIAudio(AudioPlayer& effects)
+    : soundSourse(&effects), soundButtonClick(&SynthesisedSounds::Click()) {
     if (!singleton) singleton = this;
 }
 
@@ -11,7 +12,9 @@ UIAudio::~UIAudio() {
     if (singleton == this) singleton = nullptr;
 }
 
-void UIAudio::PlaySoundButtonClick() { PlaySound(soundButtonClick); }
+void UIAudio::PlaySoundButtonClick() {
+    PlaySound(soundButtonClick);
+}
 
 void UIAudio::PlaySound(const SoundClip* clip) {
     if (!Global::volumeState || !clip) return;

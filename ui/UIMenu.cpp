@@ -56,7 +56,9 @@ void UIMenu::ReadSceneData(SceneData& data) {
     sceneData.colorNonSelect = data.ColorValue("colorNonSelect");
 }
 
-UIMenu::UIMenu(Widget& parent) : parent(parent) { singleton = this; }
+UIMenu::UIMenu(Widget& parent) : parent(parent) {
+    singleton = this;
+}
 
 UIMenu::~UIMenu() {
     if (singleton == this) singleton = nullptr;
@@ -134,8 +136,8 @@ void UIMenu::BuildScreen() {
     canvas.Register("UIMenu/animBottom", *animBottom);
 
     // Each menu button: the icon first (tinted when its screen is open), the label, the red mark.
-    auto addButton = [&](const char* field, const char* caption, const Sprite& icon, void (UIMenu::*handler)(),
-                         const char* markField, Image** mark) {
+    auto addButton = [&](const char* field, const char* caption, const Sprite& icon,
+                         void (UIMenu::*handler)(), const char* markField, Image** mark) {
         Button& button = animBottom->AddChild<Button>(field, caption);
         button.offsetMin = {0, 0};
         button.offsetMax = {84, bottomBarHeight - 12};
@@ -170,8 +172,8 @@ void UIMenu::BuildScreen() {
                              "panelInfoPeople", &panelInfoPeople);
     buttonBoosts = addButton("buttonBoosts", "Boosts", boostsIcon, &UIMenu::OnClickButtonBoosts,
                              "panelInfoBoosts", &panelInfoBoosts);
-    buttonShop =
-        addButton("buttonShop", "Shop", shopIcon, &UIMenu::OnClickButtonShop, "panelInfoShop", &panelInfoShop);
+    buttonShop = addButton("buttonShop", "Shop", shopIcon, &UIMenu::OnClickButtonShop, "panelInfoShop",
+                           &panelInfoShop);
 }
 
 std::vector<UIMenu::MenuEntry> UIMenu::Entries() const {
@@ -180,7 +182,8 @@ std::vector<UIMenu::MenuEntry> UIMenu::Entries() const {
 }
 
 void UIMenu::Update(float /*dt*/) {
-    int researchGate = accessToTheResearches ? Global::FindBuildingIndexInGlobalList(accessToTheResearches->name) : -1;
+    int researchGate =
+        accessToTheResearches ? Global::FindBuildingIndexInGlobalList(accessToTheResearches->name) : -1;
     buttonResearch->interactable =
         !accessToTheResearches || (researchGate >= 0 && Global::buildings[researchGate].level > 0);
     textCoinsValue->text = UIUtils::LongToString(Global::GetCoinsAmount());
@@ -292,15 +295,23 @@ void UIMenu::Hide() {
     animBottom->animation.Play("Hide");
 }
 
-void UIMenu::NotificationsQuest() { Open(panelTown, buttonTown); }
+void UIMenu::NotificationsQuest() {
+    Open(panelTown, buttonTown);
+}
 
 void UIMenu::NotificationsBuilding() {
     Open(panelBuild, buttonBuild);
     UIBuild::showBuilding = true;
 }
 
-void UIMenu::NotificationsResearch() { Open(panelResearch, buttonResearch); }
+void UIMenu::NotificationsResearch() {
+    Open(panelResearch, buttonResearch);
+}
 
-void UIMenu::NotificationsHeroes() { Open(panelPeople, buttonPeople); }
+void UIMenu::NotificationsHeroes() {
+    Open(panelPeople, buttonPeople);
+}
 
-void UIMenu::NotificationsBoosts() { Open(panelBoosts, buttonBoosts); }
+void UIMenu::NotificationsBoosts() {
+    Open(panelBoosts, buttonBoosts);
+}

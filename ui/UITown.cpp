@@ -82,18 +82,18 @@ void UITown::BuildScreen() {
     panelQuests = addTabPanel("panelQuests");
 
     textTownName = AddFigureRow("textTownNameCaption", "textTownName", "Town", textTownNameCaption);
-    textTownDollarsValue =
-        AddFigureRow("textTownDollarsCaption", "textTownDollarsValue", "Bank capacity", textTownDollarsCaption);
+    textTownDollarsValue = AddFigureRow("textTownDollarsCaption", "textTownDollarsValue", "Bank capacity",
+                                        textTownDollarsCaption);
     textInhabitantsValue = AddFigureRow("textInhabitantsCaption", "textInhabitantsValue",
                                         "Free workers / inhabitants", textInhabitantsCaption);
-    textInhabitantsMaxValue =
-        AddFigureRow("textInhabitantsMaxCaption", "textInhabitantsMaxValue", "Housing", textInhabitantsMaxCaption);
+    textInhabitantsMaxValue = AddFigureRow("textInhabitantsMaxCaption", "textInhabitantsMaxValue", "Housing",
+                                           textInhabitantsMaxCaption);
     textHorsesValue = AddFigureRow("textHorsesCaption", "textHorsesValue", "Horses", textHorsesCaption);
     textCartsValue = AddFigureRow("textCartsCaption", "textCartsValue", "Carts", textCartsCaption);
-    textItemsAmountMaxValue = AddFigureRow("textItemsAmountMaxCaption", "textItemsAmountMaxValue", "Warehouse",
-                                           textItemsAmountMaxCaption);
-    textWaterAmountMaxValue = AddFigureRow("textWaterAmountMaxCaption", "textWaterAmountMaxValue", "Water tower",
-                                           textWaterAmountMaxCaption);
+    textItemsAmountMaxValue = AddFigureRow("textItemsAmountMaxCaption", "textItemsAmountMaxValue",
+                                           "Warehouse", textItemsAmountMaxCaption);
+    textWaterAmountMaxValue = AddFigureRow("textWaterAmountMaxCaption", "textWaterAmountMaxValue",
+                                           "Water tower", textWaterAmountMaxCaption);
 }
 
 Text* UITown::AddFigureRow(const char* captionField, const char* valueField, const char* caption,
@@ -151,13 +151,15 @@ void UITown::RefreshFigures() {
     textInhabitantsValue->text =
         std::to_string(Global::WorkersFree()) + "/" + std::to_string(Global::inhabitantsCurrent);
     textInhabitantsMaxValue->text = std::to_string(Global::AvailableInhabitantsMax());
-    if (Global::inhabitantsStock != 0) textInhabitantsMaxValue->text += "/ +" + std::to_string(Global::inhabitantsStock);
+    if (Global::inhabitantsStock != 0)
+        textInhabitantsMaxValue->text += "/ +" + std::to_string(Global::inhabitantsStock);
     textHorsesValue->text = std::to_string(Global::horses) + "/" + std::to_string(Global::horsesMax);
     textCartsValue->text = std::to_string(Global::carts) + "/" + std::to_string(Global::cartsMax);
     textItemsAmountMaxValue->text = LongToString(Global::TotalResources()) + "/" +
                                     LongToString(Global::itemsAmountMax + Global::AvailableAmountResources());
-    textWaterAmountMaxValue->text = LongToString(Global::TotalWaterResources()) + "/" +
-                                    LongToString(Global::waterAmountMax + Global::AvailableWaterAmountResources());
+    textWaterAmountMaxValue->text =
+        LongToString(Global::TotalWaterResources()) + "/" +
+        LongToString(Global::waterAmountMax + Global::AvailableWaterAmountResources());
 }
 
 void UITown::SelectTab(bool info, bool resources, bool instruments, bool quests) {
@@ -187,4 +189,6 @@ void UITown::OnClickButtonQuests() {
     SelectTab(false, false, false, true);
 }
 
-void UITown::NotificationsQuest() { OnClickButtonQuests(); }
+void UITown::NotificationsQuest() {
+    OnClickButtonQuests();
+}

@@ -47,7 +47,9 @@ SceneData::SceneData(std::string file, Json object) : file_(std::move(file)), ob
     }
 }
 
-bool SceneData::Has(const std::string& key) const { return object_.contains(key); }
+bool SceneData::Has(const std::string& key) const {
+    return object_.contains(key);
+}
 
 void SceneData::Problem(const std::string& keyPath, const std::string& message) {
     problems_.push_back({file_, "", keyPath, message});
@@ -163,14 +165,18 @@ const ScriptableQuest* SceneData::QuestNamed(const Json& name, const std::string
     return Named(name, keyPath, "quest", InstalledContent().quests);
 }
 
-const ScriptableItem* SceneData::Item(const std::string& key) { return ItemNamed(Value(key), key); }
+const ScriptableItem* SceneData::Item(const std::string& key) {
+    return ItemNamed(Value(key), key);
+}
 const ScriptableBuilding* SceneData::Building(const std::string& key) {
     return BuildingNamed(Value(key), key);
 }
 const ScriptableResearch* SceneData::Research(const std::string& key) {
     return ResearchNamed(Value(key), key);
 }
-const ScriptableQuest* SceneData::Quest(const std::string& key) { return QuestNamed(Value(key), key); }
+const ScriptableQuest* SceneData::Quest(const std::string& key) {
+    return QuestNamed(Value(key), key);
+}
 
 std::vector<const ScriptableItem*> SceneData::Items(const std::string& key) {
     std::vector<const ScriptableItem*> items;

@@ -26,7 +26,9 @@ std::vector<float> ClickSamples(int sampleRate) {
 }
 }  // namespace
 
-const SoundClip& Click() { return click; }
+const SoundClip& Click() {
+    return click;
+}
 
 std::vector<float> Samples(const SoundClip& clip, int sampleRate) {
     if (clip.path == click.path) return ClickSamples(sampleRate);

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-void SilentAudioPlayer::PlayOneShot(const SoundClip& clip, float) { oneShots.push_back(clip.path); }
+void SilentAudioPlayer::PlayOneShot(const SoundClip& clip, float) {
+    oneShots.push_back(clip.path);
+}
 
 void SilentAudioPlayer::Play(const SoundClip& clip, bool) {
     current = clip.path;
     playing = true;
 }
 
-void SilentAudioPlayer::SetVolume(float newVolume) { volume = std::clamp(newVolume, 0.0f, 1.0f); }
+void SilentAudioPlayer::SetVolume(float newVolume) {
+    volume = std::clamp(newVolume, 0.0f, 1.0f);
+}
 
 namespace {
 SilentAudioPlayer silentMusic;
@@ -20,8 +24,12 @@ AudioPlayer* effects = &silentEffects;
 
 namespace Audio {
 
-AudioPlayer& Music() { return *music; }
-AudioPlayer& Effects() { return *effects; }
+AudioPlayer& Music() {
+    return *music;
+}
+AudioPlayer& Effects() {
+    return *effects;
+}
 
 void Install(AudioPlayer* newMusic, AudioPlayer* newEffects) {
     music = newMusic ? newMusic : &silentMusic;

@@ -5,14 +5,16 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/engine/Log.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/DesktopImpl.h"
+#include "platform/sdl/LeakCheck.h"
 #include "platform/sdl/WorldRenderer.h"
 
 namespace {
@@ -20,7 +22,9 @@ constexpr float referenceWidth = 540;
 constexpr float referenceHeight = 960;
 
 volatile std::sig_atomic_t quitSignal = 0;
-void OnQuitSignal(int) { quitSignal = 1; }
+void OnQuitSignal(int) {
+    quitSignal = 1;
+}
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -41,6 +45,7 @@ void FitToDisplay(int& width, int& height) {
 }  // namespace
 
 Desktop::Impl::~Impl() {
+    CheckLeaksBeforeClosing();
     Audio::Install(nullptr, nullptr);
     audio.reset();
     interface.reset();
@@ -67,7 +72,9 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
         // Plain memory for the window's pixels: no GL driver is loaded where there is no screen.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     } else if (!HasDisplay()) {
-        error = "No display found (DISPLAY/WAYLAND_DISPLAY not set); run with --headless to play without a window.";
+        error =
+            "No display found (DISPLAY/WAYLAND_DISPLAY not set); run with --headless to play without a "
+            "window.";
         return nullptr;
     }
     // Our own handlers, so Ctrl+C and a kill end the game through its quit path (which saves)
@@ -91,17 +98,20 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
 
     int width = options.width, height = options.height;
     if (!options.headless) FitToDisplay(width, height);
-    impl->window = SDL_CreateWindow("Dustmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    impl->window =
+        SDL_CreateWindow("Dustmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
     if (!impl->window) {
         error = std::string("Cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 270, 480);
     // Offscreen runs draw in software, so screenshots read back exactly what was drawn.
-    const Uint32 flags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 flags =
+        options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
-    if (!impl->renderer && !options.headless) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer && !options.headless)
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         error = std::string("Cannot draw in the window: ") + SDL_GetError();
         return nullptr;
@@ -119,7 +129,8 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     ImGui::StyleColorsDark();
     impl->imguiPlatform = ImGui_ImplSDL2_InitForSDLRenderer(impl->window);
     impl->imguiRenderer = ImGui_ImplSDLRenderer_Init(impl->renderer);
-    if (!impl->imguiPlatform || !impl->imguiRenderer || !impl->fonts.Build(impl->Scale())) {
+    impl->fontScale = impl->Scale();
+    if (!impl->imguiPlatform || !impl->imguiRenderer || !impl->fonts.Build(impl->fontScale)) {
         error = "Cannot set up the interface fonts (is fonts-dejavu-core installed?)";
         return nullptr;
     }
@@ -150,9 +161,13 @@ int Desktop::Height() const {
     return height;
 }
 
-float Desktop::Scale() const { return impl->Scale(); }
+float Desktop::Scale() const {
+    return impl->Scale();
+}
 
-double Desktop::Seconds() const { return (SDL_GetTicks64() - impl->startTicks) / 1000.0; }
+double Desktop::Seconds() const {
+    return (SDL_GetTicks64() - impl->startTicks) / 1000.0;
+}
 
 Vec2 Desktop::Impl::PixelRatio() const {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
@@ -164,18 +179,22 @@ Vec2 Desktop::Impl::PixelRatio() const {
 
 void Desktop::Impl::Forward(const SDL_Event& event) {
     const Vec2 ratio = PixelRatio();
-    auto mouseButton = [](Uint8 button) { return button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : 0; };
+    auto mouseButton = [](Uint8 button) {
+        return button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : 0;
+    };
     switch (event.type) {
         case SDL_MOUSEMOTION:
             // Touches come as touches; SDL's mouse copies of them would count twice.
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            Input::PushMouseMove(Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * ratio);
+            Input::PushMouseMove(
+                Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * ratio);
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID) return;
-            Input::PushMouseButton(mouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
-                                   Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * ratio);
+            Input::PushMouseButton(
+                mouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * ratio);
             return;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
@@ -198,7 +217,8 @@ void Desktop::Impl::Forward(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) Input::PushMouseLeave();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -224,7 +244,16 @@ DesktopEvents Desktop::PumpEvents(bool forwardInput) {
     return events;
 }
 
+void Desktop::Impl::RefreshFonts() {
+    const float scale = Scale();
+    if (std::fabs(scale - fontScale) < fontScale * 0.15f) return;
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    if (fonts.Build(scale)) fontScale = scale;
+    ImGui_ImplSDLRenderer_CreateFontsTexture();
+}
+
 void Desktop::Render(Scene* scene) {
+    impl->RefreshFonts();
     // An earth colour under everything: what shows where the map has no picture.
     SDL_SetRenderDrawColor(impl->renderer, 0x6b, 0x54, 0x3a, 0xff);
     SDL_RenderClear(impl->renderer);
@@ -240,7 +269,9 @@ void Desktop::Render(Scene* scene) {
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
-void Desktop::Present() { SDL_RenderPresent(impl->renderer); }
+void Desktop::Present() {
+    SDL_RenderPresent(impl->renderer);
+}
 
 bool Desktop::SaveScreenshot(const std::string& file, std::string& error) {
     const int width = Width(), height = Height();

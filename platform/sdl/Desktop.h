@@ -9,13 +9,13 @@ class Scene;
 struct DesktopOptions {
     int width = 540;  // window size in pixels; the interface is laid out at 540x960 and scaled
     int height = 960;
-    bool headless = false;   // offscreen video and dummy audio: no display, no sound card
-    std::string assetsDir;   // holds sprites/ and sounds/
+    bool headless = false;  // offscreen video and dummy audio: no display, no sound card
+    std::string assetsDir;  // holds sprites/ and sounds/
 };
 
 // What one pump of the window's events asked of the game.
 struct DesktopEvents {
-    bool quit = false;   // window closed, SIGINT or SIGTERM
+    bool quit = false;     // window closed, SIGINT or SIGTERM
     bool paused = false;   // minimised
     bool resumed = false;  // restored after a minimise
 };

@@ -22,6 +22,7 @@ struct Desktop::Impl {
     Uint64 startTicks = 0;
     bool minimised = false;
     int engineWidth = 0, engineHeight = 0;
+    float fontScale = 1;  // the interface scale the fonts were baked for
     bool sdlStarted = false;
     bool imageStarted = false;
     bool imguiPlatform = false;
@@ -32,4 +33,6 @@ struct Desktop::Impl {
     // Renderer pixels per window coordinate (above 1 on high-density screens).
     Vec2 PixelRatio() const;
     void Forward(const SDL_Event& event);
+    // Bakes the fonts again when the window has been resized enough to blur them.
+    void RefreshFonts();
 };

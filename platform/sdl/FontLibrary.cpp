@@ -31,8 +31,8 @@ bool FontLibrary::Build(float scale) {
     config.OversampleH = 1;  // the software renderer gains nothing from oversampling
     for (bool rich : {false, true}) {
         for (float size : bakedSizes) {
-            ImFont* font = io.Fonts->AddFontFromFileTTF(rich ? richFace : plainFace, size * scale, &config,
-                                                        ranges.Data);
+            ImFont* font =
+                io.Fonts->AddFontFromFileTTF(rich ? richFace : plainFace, size * scale, &config, ranges.Data);
             if (!font) return false;
             baked.push_back({rich, size * scale, font});
             if (!rich && size == defaultSize) defaultFont = font;

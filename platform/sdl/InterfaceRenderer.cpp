@@ -3,7 +3,9 @@
 #include "platform/sdl/TextDrawing.h"
 
 namespace {
-ImVec2 V(Vec2 v) { return {v.x, v.y}; }
+ImVec2 V(Vec2 v) {
+    return {v.x, v.y};
+}
 
 // Greyed: the colour drained towards grey and faded, as a disabled control looks.
 ImU32 ToImGui(Color c, bool greyed) {
@@ -18,11 +20,14 @@ int Horizontal(TextAlignment a) {
     switch (a) {
         case TextAlignment::TopLeft:
         case TextAlignment::Left:
-        case TextAlignment::BottomLeft: return -1;
+        case TextAlignment::BottomLeft:
+            return -1;
         case TextAlignment::TopRight:
         case TextAlignment::Right:
-        case TextAlignment::BottomRight: return 1;
-        default: return 0;
+        case TextAlignment::BottomRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -30,11 +35,14 @@ int Vertical(TextAlignment a) {
     switch (a) {
         case TextAlignment::TopLeft:
         case TextAlignment::Top:
-        case TextAlignment::TopRight: return -1;
+        case TextAlignment::TopRight:
+            return -1;
         case TextAlignment::BottomLeft:
         case TextAlignment::Bottom:
-        case TextAlignment::BottomRight: return 1;
-        default: return 0;
+        case TextAlignment::BottomRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -47,7 +55,8 @@ void InterfaceRenderer::Draw(Canvas& canvas, ImDrawList& drawList) {
     if (const Dropdown* open = canvas.expandedDropdown()) DrawOpenList(*open);
 }
 
-void InterfaceRenderer::Fill(const Rect& rect, const Sprite* sprite, Color color, bool greyed, float rounding) {
+void InterfaceRenderer::Fill(const Rect& rect, const Sprite* sprite, Color color, bool greyed,
+                             float rounding) {
     if (sprite) {
         list->AddImage(textures.Get(*sprite), V(rect.min), V(rect.max), ImVec2(0, 0), ImVec2(1, 1),
                        ToImGui(color, greyed));
@@ -61,20 +70,34 @@ void InterfaceRenderer::DrawWidget(const Widget& widget, bool greyed) {
     const auto* selectable = dynamic_cast<const Selectable*>(&widget);
     if (selectable && !selectable->interactable) greyed = true;
     switch (widget.kind()) {
-        case WidgetKind::Panel: DrawPanel(static_cast<const Panel&>(widget), greyed); return;
-        case WidgetKind::Text: DrawText(static_cast<const Text&>(widget), greyed); break;
-        case WidgetKind::Image: DrawImage(static_cast<const Image&>(widget), greyed); break;
-        case WidgetKind::Toggle: DrawToggle(static_cast<const Toggle&>(widget), greyed); break;
-        case WidgetKind::Slider: DrawSlider(static_cast<const Slider&>(widget), greyed); break;
+        case WidgetKind::Panel:
+            DrawPanel(static_cast<const Panel&>(widget), greyed);
+            return;
+        case WidgetKind::Text:
+            DrawText(static_cast<const Text&>(widget), greyed);
+            break;
+        case WidgetKind::Image:
+            DrawImage(static_cast<const Image&>(widget), greyed);
+            break;
+        case WidgetKind::Toggle:
+            DrawToggle(static_cast<const Toggle&>(widget), greyed);
+            break;
+        case WidgetKind::Slider:
+            DrawSlider(static_cast<const Slider&>(widget), greyed);
+            break;
         case WidgetKind::Button:
-        case WidgetKind::Dropdown: DrawSelectable(*selectable, greyed); break;
-        case WidgetKind::Plain: break;
+        case WidgetKind::Dropdown:
+            DrawSelectable(*selectable, greyed);
+            break;
+        case WidgetKind::Plain:
+            break;
     }
     for (std::size_t i = 0; i < widget.childCount(); ++i) DrawWidget(*widget.child(i), greyed);
 }
 
 void InterfaceRenderer::DrawPanel(const Panel& panel, bool greyed) {
-    Fill(panel.rect(), panel.background, panel.background ? Color{1, 1, 1, 1} : panel.backgroundColor, greyed);
+    Fill(panel.rect(), panel.background, panel.background ? Color{1, 1, 1, 1} : panel.backgroundColor,
+         greyed);
     // Scrolling panels show only what lies inside them.
     if (panel.scrollable) list->PushClipRect(V(panel.rect().min), V(panel.rect().max), true);
     for (std::size_t i = 0; i < panel.childCount(); ++i) DrawWidget(*panel.child(i), greyed);
@@ -116,14 +139,16 @@ void InterfaceRenderer::DrawSelectable(const Selectable& selectable, bool greyed
     const Rect& rect = selectable.rect();
     Fill(rect, selectable.sprite, selectable.color, greyed, 10);
     if (!selectable.sprite)
-        list->AddRect(V(rect.min), V(rect.max), ToImGui({0, 0, 0, 0.35f}, greyed), 10 * scale, 0, 1.5f * scale);
+        list->AddRect(V(rect.min), V(rect.max), ToImGui({0, 0, 0, 0.35f}, greyed), 10 * scale, 0,
+                      1.5f * scale);
     if (selectable.kind() == WidgetKind::Dropdown) {
         // The arrow that says a list opens here.
         const float h = rect.Height();
         const ImVec2 centre(rect.max.x - h * 0.5f, (rect.min.y + rect.max.y) / 2);
         const float s = h * 0.15f;
-        list->AddTriangleFilled(ImVec2(centre.x - s, centre.y - s * 0.6f), ImVec2(centre.x + s, centre.y - s * 0.6f),
-                                ImVec2(centre.x, centre.y + s * 0.7f), ToImGui({0.15f, 0.12f, 0.1f, 1}, greyed));
+        list->AddTriangleFilled(
+            ImVec2(centre.x - s, centre.y - s * 0.6f), ImVec2(centre.x + s, centre.y - s * 0.6f),
+            ImVec2(centre.x, centre.y + s * 0.7f), ToImGui({0.15f, 0.12f, 0.1f, 1}, greyed));
     }
 }
 
@@ -152,14 +177,16 @@ void InterfaceRenderer::DrawSlider(const Slider& slider, bool greyed) {
     list->AddRectFilled(ImVec2(rect.min.x, middle - track / 2), ImVec2(x, middle + track / 2),
                         ToImGui(slider.fillColor, greyed), track / 2);
     list->AddCircleFilled(ImVec2(x, middle), rect.Height() * 0.4f, ToImGui(slider.color, greyed));
-    list->AddCircle(ImVec2(x, middle), rect.Height() * 0.4f, ToImGui({0, 0, 0, 0.5f}, greyed), 0, 1.5f * scale);
+    list->AddCircle(ImVec2(x, middle), rect.Height() * 0.4f, ToImGui({0, 0, 0, 0.5f}, greyed), 0,
+                    1.5f * scale);
 }
 
 void InterfaceRenderer::DrawOpenList(const Dropdown& dropdown) {
     const Text* label = dropdown.label();
     for (int i = 0; i < static_cast<int>(dropdown.options().size()); ++i) {
         const Rect row = dropdown.OptionRect(i);
-        const Color background = i == dropdown.value() ? Color{0.98f, 0.86f, 0.6f, 1} : Color{0.95f, 0.92f, 0.85f, 1};
+        const Color background =
+            i == dropdown.value() ? Color{0.98f, 0.86f, 0.6f, 1} : Color{0.95f, 0.92f, 0.85f, 1};
         list->AddRectFilled(V(row.min), V(row.max), ToImGui(background, false));
         list->AddRect(V(row.min), V(row.max), ToImGui({0, 0, 0, 0.3f}, false));
         TextStyle style;

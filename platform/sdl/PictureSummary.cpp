@@ -18,8 +18,10 @@ PictureSummary SummarisePicture(const std::string& file, int colourLimit) {
     std::unordered_set<Uint32> colours;
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h && static_cast<int>(colours.size()) < colourLimit; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w && static_cast<int>(colours.size()) < colourLimit; ++x) colours.insert(row[x]);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && static_cast<int>(colours.size()) < colourLimit; ++x)
+            colours.insert(row[x]);
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);

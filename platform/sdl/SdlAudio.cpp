@@ -9,7 +9,9 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int channelCount = 2;
 
-int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
 
 class EffectsPlayer : public AudioPlayer {
 public:

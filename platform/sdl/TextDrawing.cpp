@@ -98,7 +98,8 @@ void DrawText(ImDrawList& list, const Rect& box, std::string_view text, const Te
                   : style.horizontal > 0 ? box.max.x - lineWidth
                                          : (box.min.x + box.max.x - lineWidth) / 2;
         for (const Piece* piece : line.pieces) {
-            list.AddText(&font, size, ImVec2(x, y + (lineHeight - size) / 2), piece->color, piece->text.c_str());
+            list.AddText(&font, size, ImVec2(x, y + (lineHeight - size) / 2), piece->color,
+                         piece->text.c_str());
             x += width(piece->text);
         }
         y += lineHeight;

@@ -38,7 +38,8 @@ SDL_Texture* TextureCache::Placeholder() {
     constexpr int size = 8;
     Uint32 pixels[size * size];
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) pixels[y * size + x] = ((x / 4 + y / 4) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+        for (int x = 0; x < size; ++x)
+            pixels[y * size + x] = ((x / 4 + y / 4) % 2) ? 0xFF000000u : 0xFFFF00FFu;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, size, size, 32, size * 4, SDL_PIXELFORMAT_ARGB8888);
     placeholder = SDL_CreateTextureFromSurface(renderer, surface);

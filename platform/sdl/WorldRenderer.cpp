@@ -5,7 +5,9 @@
 #include "platform/sdl/TextDrawing.h"
 
 namespace {
-Uint8 Byte(float component) { return static_cast<Uint8>(std::clamp(component, 0.0f, 1.0f) * 255 + 0.5f); }
+Uint8 Byte(float component) {
+    return static_cast<Uint8>(std::clamp(component, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 // A turn about the vertical axis between 90 and 270 degrees shows the back: the picture mirrored.
 bool Mirrored(float rotationY) {
@@ -19,7 +21,8 @@ SDL_FRect ScreenBox(const Camera& camera, const WorldObject& object, Vec2 size) 
     const Vec2 scale = object.worldScale();
     const float halfWidth = std::fabs(size.x * scale.x) / 2, halfHeight = std::fabs(size.y * scale.y) / 2;
     const Vec2 topLeft = camera.WorldToScreenPoint({centre.x - halfWidth, centre.y + halfHeight, centre.z});
-    const Vec2 bottomRight = camera.WorldToScreenPoint({centre.x + halfWidth, centre.y - halfHeight, centre.z});
+    const Vec2 bottomRight =
+        camera.WorldToScreenPoint({centre.x + halfWidth, centre.y - halfHeight, centre.z});
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 }  // namespace
@@ -37,11 +40,13 @@ void DrawWorld(const World& world, SDL_Renderer* renderer, TextureCache& texture
             TextStyle style;
             style.pixelSize = text.height * pixelsPerUnit * object.worldScale().y;
             style.font = fonts.Get(true, style.pixelSize);
-            style.color = ImGui::ColorConvertFloat4ToU32(ImVec4(text.color.r, text.color.g, text.color.b, text.color.a));
+            style.color = ImGui::ColorConvertFloat4ToU32(
+                ImVec4(text.color.r, text.color.g, text.color.b, text.color.a));
             // As wide as the view, so a badge never wraps; it centres on the object.
             const float reach = view.w;
             DrawText(labels,
-                     Rect{{centre.x - reach, centre.y - style.pixelSize}, {centre.x + reach, centre.y + style.pixelSize}},
+                     Rect{{centre.x - reach, centre.y - style.pixelSize},
+                          {centre.x + reach, centre.y + style.pixelSize}},
                      text.text, style);
             continue;
         }

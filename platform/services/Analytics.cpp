@@ -14,6 +14,8 @@ void Initialize() {
     Log::Info("Analytics initialised and logged in (desktop: nothing is sent)");
 }
 
-bool IsInitialized() { return initialized; }
+bool IsInitialized() {
+    return initialized;
+}
 
 }  // namespace Analytics

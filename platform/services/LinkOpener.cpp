@@ -56,6 +56,10 @@ bool IsOpenableLink(const std::string& url) {
     return true;
 }
 
-LinkOpener& Links() { return *Installed(); }
+LinkOpener& Links() {
+    return *Installed();
+}
 
-void InstallLinkOpener(std::unique_ptr<LinkOpener> opener) { Installed() = std::move(opener); }
+void InstallLinkOpener(std::unique_ptr<LinkOpener> opener) {
+    Installed() = opener ? std::move(opener) : std::make_unique<XdgLinkOpener>();
+}

@@ -15,6 +15,6 @@ public:
 // mailto:, market: and https: links without spaces or control characters.
 bool IsOpenableLink(const std::string& url);
 
-// The opener in use: xdg-open on the desktop unless another was installed.
+// The opener in use: xdg-open on the desktop unless another was installed (nullptr puts it back).
 LinkOpener& Links();
 void InstallLinkOpener(std::unique_ptr<LinkOpener> opener);

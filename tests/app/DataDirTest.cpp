@@ -44,7 +44,8 @@ TEST_F(DataDirTest, FailsClearlyWhenNoFolderCanBeUsed) {
     std::ofstream(root / "file") << "x";
     const DataDirResult onFile = ResolveDataDir((root / "file").string(), nullptr, nullptr);
     EXPECT_EQ(onFile.path, "");
-    EXPECT_NE(onFile.error.find("Cannot use " + (root / "file").string() + " for the saved game"), std::string::npos);
+    EXPECT_NE(onFile.error.find("Cannot use " + (root / "file").string() + " for the saved game"),
+              std::string::npos);
     EXPECT_EQ(ResolveDataDir("", nullptr, nullptr).error,
               "Cannot find a folder for the saved game: HOME is not set; pass --data-dir DIR");
 }

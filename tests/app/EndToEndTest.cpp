@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "platform/sdl/PictureSummary.h"
 #include "tests/support/TempDir.h"
@@ -23,9 +24,9 @@ protected:
         const std::string scriptFile = temp.File("script.txt");
         TempDir::WriteBytes(scriptFile, script);
         const std::string outputFile = temp.File("output.txt");
-        const std::string command = "cd '" + temp.path + "' && " + environment + " '" + DUSTMERE_BINARY + "' " +
-                                    arguments + " --data-dir '" + temp.File("data") + "' --script script.txt > '" +
-                                    outputFile + "' 2>&1";
+        const std::string command = "cd '" + temp.path + "' && " + environment + " '" + DUSTMERE_BINARY +
+                                    "' " + arguments + " --data-dir '" + temp.File("data") +
+                                    "' --script script.txt > '" + outputFile + "' 2>&1";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::ReadBytes(outputFile)};
     }
@@ -34,14 +35,14 @@ protected:
 };
 
 TEST_F(EndToEnd, LoadsThroughTheLoadingSceneIntoTheGameAndTakesScreenshots) {
-    const RunResult run = Run(
-        "wait 1\n"
-        "expect UILoadingManager/imageLoading shown true\n"
-        "screenshot shots/loading.png\n"
-        "wait 3\n"
-        "expect UIInfo/panel shown false\n"
-        "screenshot shots/game.png\n"
-        "dump state.json\n");
+    const RunResult run =
+        Run("wait 1\n"
+            "expect UILoadingManager/imageLoading shown true\n"
+            "screenshot shots/loading.png\n"
+            "wait 3\n"
+            "expect UIInfo/panel shown false\n"
+            "screenshot shots/game.png\n"
+            "dump state.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const PictureSummary loading = SummarisePicture(temp.File("shots/loading.png"));
@@ -51,12 +52,47 @@ TEST_F(EndToEnd, LoadsThroughTheLoadingSceneIntoTheGameAndTakesScreenshots) {
     EXPECT_EQ(game.height, 960);
     EXPECT_GT(loading.colours, 3) << "the title and the bar are drawn";
     EXPECT_GT(game.colours, 20) << "the map picture is drawn";
-    EXPECT_NE(TempDir::ReadBytes(temp.File("shots/loading.png")), TempDir::ReadBytes(temp.File("shots/game.png")));
+    EXPECT_NE(TempDir::ReadBytes(temp.File("shots/loading.png")),
+              TempDir::ReadBytes(temp.File("shots/game.png")));
 
-    const nlohmann::json state = nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
+    const nlohmann::json state =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(state["townName"], "Zuvu Zuvedo");
     EXPECT_TRUE(std::filesystem::exists(temp.File("data/prefs.sqlite3")));
+}
+
+TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
+    const RunResult run = Run(
+        "wait 3\n"
+        "expect UIGameHelper/panelChapterEng shown true\n"
+        "expect UIGameHelper/panelBetaEng shown true\n"
+        "click UIGameHelper/panelBetaEng/buttonClose\n"
+        "wait 4\n"
+        "expect UIGameHelper/panelChapterEng shown false\n"
+        "click UIMenu/buttonTown\n"
+        "wait 1\n"
+        "expect UIMenu/panelTown shown true\n"
+        "expect UIMenu/textCoinsValue text 10\n"
+        "dump state.json\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json state = nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    std::map<std::string, int64_t> stock;
+    for (const auto& resource : state["resources"]) stock[resource["name"]] = resource["amount"];
+    EXPECT_EQ(stock["Wood"], 200);
+    EXPECT_EQ(stock["Dollars"], 500);
+    EXPECT_EQ(stock["Coins"], 10);
+
+    // The second start is not a first login: nothing granted again, no chapter.
+    const RunResult again = Run("wait 3\nexpect UIGameHelper/panelChapterEng shown false\ndump again.json\nquit\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const nlohmann::json later = nlohmann::json::parse(TempDir::ReadBytes(temp.File("again.json")), nullptr, false);
+    for (const auto& resource : later["resources"])
+        if (resource["name"] == "Wood") {
+            EXPECT_EQ(resource["amount"], 200);
+        }
 }
 
 TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
@@ -65,8 +101,9 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
         const char* message;
     };
     const Case cases[] = {
-        {"wait 3\nexpect UIInfo/panel shown true\nwait 1\n", "script.txt:2: UIInfo/panel is hidden, expected shown"},
-        {"wait 3\nclick UIMenu/buttonBuild\n", "script.txt:2: no widget UIMenu"},
+        {"wait 3\nexpect UIInfo/panel shown true\nwait 1\n",
+         "script.txt:2: UIInfo/panel is hidden, expected shown"},
+        {"wait 3\nclick UINowhere/button\n", "script.txt:2: unknown widget path UINowhere/button"},
         {"wait 1\nwait soon\n", "script.txt:2: \"soon\" is not a number"},
     };
     for (const Case& c : cases) {
@@ -76,12 +113,20 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     }
 }
 
+TEST_F(EndToEnd, ATermSignalEndsTheRunThroughTheQuitPath) {
+    const RunResult run = Run("wait 100000\n", "--headless", "timeout --preserve-status -s TERM 3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script.txt:1: stopped: the game was asked to quit"), std::string::npos)
+        << run.output;
+}
+
 TEST_F(EndToEnd, WithoutADisplayItSaysToUseHeadless) {
     const RunResult run = Run("wait 1\n", "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("No display found (DISPLAY/WAYLAND_DISPLAY not set); run with --headless to play "
-                              "without a window."),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("No display found (DISPLAY/WAYLAND_DISPLAY not set); run with --headless to play "
+                        "without a window."),
+        std::string::npos)
         << run.output;
 }
 

@@ -13,7 +13,8 @@ class ScriptParserBadLine : public testing::TestWithParam<BadLine> {};
 
 // The bad line comes after a good one and a comment, so the line number must count them.
 TEST_P(ScriptParserBadLine, StopsAtTheLineAndNamesIt) {
-    const ScriptParse parse = ParseScript("run.txt", std::string("wait 1\n# note\n") + GetParam().line + "\nquit\n");
+    const ScriptParse parse =
+        ParseScript("run.txt", std::string("wait 1\n# note\n") + GetParam().line + "\nquit\n");
     EXPECT_EQ(parse.error, std::string("run.txt:3: ") + GetParam().error);
 }
 
@@ -22,25 +23,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadLine{"jump 3", "unknown command \"jump\""},
         BadLine{"Click UIMenu/buttonBuild", "unknown command \"Click\""},
-        BadLine{"click", "expected \"click PATH\""},
-        BadLine{"click a b", "expected \"click PATH\""},
+        BadLine{"click", "expected \"click PATH\""}, BadLine{"click a b", "expected \"click PATH\""},
         BadLine{"toggle UISettings/toggleSound yes", "expected \"toggle PATH on|off\""},
         BadLine{"slide UISettings/slider", "expected \"slide PATH VALUE\""},
         BadLine{"slide UISettings/slider loud", "\"loud\" is not a number"},
         BadLine{"choose UISettings/dropdown 1.5", "\"1.5\" must be a whole number"},
         BadLine{"choose UISettings/dropdown -1", "\"-1\" must not be negative"},
-        BadLine{"tap 10", "expected \"tap X Y\""},
-        BadLine{"tap 10 1e999", "\"1e999\" is not a number"},
-        BadLine{"drag 1 2 3 x", "\"x\" is not a number"},
-        BadLine{"wait", "expected \"wait SECONDS\""},
-        BadLine{"wait -2", "\"-2\" must not be negative"},
-        BadLine{"wait 2s", "\"2s\" is not a number"},
+        BadLine{"tap 10", "expected \"tap X Y\""}, BadLine{"tap 10 1e999", "\"1e999\" is not a number"},
+        BadLine{"drag 1 2 3 x", "\"x\" is not a number"}, BadLine{"wait", "expected \"wait SECONDS\""},
+        BadLine{"wait -2", "\"-2\" must not be negative"}, BadLine{"wait 2s", "\"2s\" is not a number"},
         BadLine{"frames 2.5", "\"2.5\" must be a whole number"},
         BadLine{"clock 3600", "expected a time forward such as +3600, got \"3600\""},
-        BadLine{"clock +", "\"+\" is not a number"},
-        BadLine{"pause now", "expected \"pause\""},
+        BadLine{"clock +", "\"+\" is not a number"}, BadLine{"pause now", "expected \"pause\""},
         BadLine{"expect UIInfo/text", "expected \"expect PATH text|shown|interactable VALUE\""},
-        BadLine{"expect UIInfo/text colour red", "unknown property \"colour\" (expected text, shown or interactable)"},
+        BadLine{"expect UIInfo/text colour red",
+                "unknown property \"colour\" (expected text, shown or interactable)"},
         BadLine{"expect UIInfo/panel shown yes", "expected true or false after shown"},
         BadLine{"expect UIInfo/panel interactable", "expected true or false after interactable"},
         BadLine{"screenshot shot.jpg", "the file name must end in .png, got \"shot.jpg\""},

@@ -57,7 +57,8 @@ class ScriptRunnerFailure : public ScriptRunnerTest, public testing::WithParamIn
 
 TEST_P(ScriptRunnerFailure, StopsAtTheLineAndNamesIt) {
     ScriptRunner runner("run.txt", nullptr);
-    const ScriptParse parse = Parse(std::string("click UITest/open\n") + GetParam().line + "\nclick UITest/open\n");
+    const ScriptParse parse =
+        Parse(std::string("click UITest/open\n") + GetParam().line + "\nclick UITest/open\n");
     EXPECT_EQ(runner.Run(parse.commands), 1);
     EXPECT_EQ(runner.error(), std::string("run.txt:2: ") + GetParam().error);
     EXPECT_EQ(clicks, 1) << "nothing after the failing line runs";
@@ -66,11 +67,12 @@ TEST_P(ScriptRunnerFailure, StopsAtTheLineAndNamesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptRunnerFailure,
     testing::Values(
-        FailingLine{"click UITest/missing", "no widget UITest (path UITest/missing)"},
+        FailingLine{"click UITest/missing", "unknown widget path UITest/missing"},
         FailingLine{"click UITest/locked", "widget locked is not interactable"},
         FailingLine{"click UITest/inside", "widget inside is hidden (inside hidden hidden)"},
         FailingLine{"toggle UITest/open on", "widget open is not a toggle"},
-        FailingLine{"expect UITest/label text Close", "UITest/label: expected text \"Close\", found \"Open\""},
+        FailingLine{"expect UITest/label text Close",
+                    "UITest/label: expected text \"Close\", found \"Open\""},
         FailingLine{"expect UITest/inside shown true", "UITest/inside is hidden, expected shown"},
         FailingLine{"expect UITest/open interactable false", "UITest/open is interactable, expected not"},
         FailingLine{"expect UITest/locked interactable true",

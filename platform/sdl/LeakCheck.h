@@ -1,0 +1,3 @@
+#pragma once
+// In sanitizer builds: checks for leaks while the window still exists (see LeakCheck.cpp).
+void CheckLeaksBeforeClosing();

@@ -1,0 +1,179 @@
+// The session component: first start, income, population, the gift offer and the rate prompt.
+#include <gtest/gtest.h>
+
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/services/LinkOpener.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
+#include "tests/support/ContentFixture.h"
+
+namespace {
+
+class RecordingLinks : public LinkOpener {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+class GameHelper : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        content.Coins();
+        content.Dollars();
+        wood = &content.Resource("Wood");
+        meat = &content.Resource("Meat");
+        meat->miningMethod = MiningMethod::hunters;
+        water = &content.Resource("Water", StorageType::waterTower);
+        water->miningMethod = MiningMethod::water;
+        content.Install();
+        UIGameHelper::sceneData = {};
+        UIGameHelper::sceneData.resourcesListOnStart = {{wood, 200}, {wood, 20000}};
+        UIGameHelper::sceneData.adsReward = {wood};
+        UIRateUs::sceneData = {};
+        UIRateUs::sceneData.supportAddress = "help@example.org";
+        UIRateUs::sceneData.packageIdentifier = "org.example.town";
+        auto recorder = std::make_unique<RecordingLinks>();
+        links = recorder.get();
+        InstallLinkOpener(std::move(recorder));
+        Engine::Reset();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        InstallLinkOpener(nullptr);
+        StateTest::TearDown();
+    }
+
+    // The scene as the game builds it; Start runs on the first frame.
+    void StartScene() {
+        Scene& scene = Engine::NewScene("Game");
+        helper = &scene.Add<UIGameHelper>(scene.canvas().root());
+        rateUs = &scene.Add<UIRateUs>(scene.canvas().root());
+        Engine::Frame(1.0f / 60);
+    }
+    int64_t Amount(const char* name) {
+        return Global::resources[Global::FindResourceIndexInGlobalList(name)].amount;
+    }
+    bool Shown(const std::string& path) {
+        return Engine::ActiveScene()->canvas().Resolve(path).widget->activeInHierarchy();
+    }
+
+    ContentFixture content;
+    ScriptableResource* wood = nullptr;
+    ScriptableResource* meat = nullptr;
+    ScriptableResource* water = nullptr;
+    RecordingLinks* links = nullptr;
+    UIGameHelper* helper = nullptr;
+    UIRateUs* rateUs = nullptr;
+};
+
+TEST_F(GameHelper, FirstLoginShowsTheChapterAndGrantsTheStartResourcesWithinStorage) {
+    Global::firstLogin = true;
+    StartScene();
+    EXPECT_TRUE(Shown("UIGameHelper/panelChapterEng"));
+    EXPECT_FALSE(Shown("UIGameHelper/panelChapterRus"));
+    EXPECT_TRUE(Shown("UIGameHelper/panelBetaEng"));
+    EXPECT_EQ(Amount("Wood"), Global::itemsAmountMax) << "200, then what fits of the rest";
+
+    ASSERT_TRUE(Engine::ActiveScene()->canvas().SetToggle("UIGameHelper/toggleInfoEng", true).ok);
+    EXPECT_TRUE(Global::disableBetaPanel);
+    ASSERT_TRUE(Engine::ActiveScene()->canvas().Click("UIGameHelper/panelBetaEng/buttonClose").ok);
+    EXPECT_FALSE(Shown("UIGameHelper/panelBetaEng"));
+    for (int i = 0; i < 3 * 60 + 5; ++i) Engine::Frame(1.0f / 60);
+    EXPECT_FALSE(Shown("UIGameHelper/panelChapterEng"));
+}
+
+TEST_F(GameHelper, ALaterStartGrantsNothingAndTheRussianBetaNoticeFollowsTheLanguage) {
+    Global::language = Languages::Rus;
+    StartScene();
+    EXPECT_EQ(Amount("Wood"), 0);
+    EXPECT_FALSE(Shown("UIGameHelper/panelChapterRus"));
+    EXPECT_TRUE(Shown("UIGameHelper/panelBetaRus"));
+    EXPECT_FALSE(Shown("UIGameHelper/panelBetaEng"));
+}
+
+TEST_F(GameHelper, HuntersAndWaterWorkersBringTheirIncomeEveryTenSeconds) {
+    Global::workersHunters = 3;
+    Global::workersWater = 1;
+    Global::amountBoost = 1.5f;
+    StartScene();
+    for (int i = 0; i < 10 * 60 + 2; ++i) Engine::Frame(1.0f / 60);
+    EXPECT_EQ(Amount("Meat"), 4) << "floor(1.5 x 3)";
+    EXPECT_EQ(Amount("Water"), 1) << "floor(1.5 x 1)";
+    EXPECT_EQ(Amount("Wood"), 0);
+}
+
+TEST_F(GameHelper, GiftOfferIsHalfTheFreeSpaceOrOneToFourWhenAlmostFull) {
+    StartScene();
+    struct Case {
+        int64_t freeSpace;
+        int64_t lowest, highest;
+    };
+    for (const Case& c : {Case{9, 4, 4}, Case{1, 1, 4}, Case{0, 1, 4}}) {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            Random::Seed(seed);
+            Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount =
+                Global::itemsAmountMax - c.freeSpace;
+            helper->OpenRewardForAds();
+            EXPECT_GE(helper->rewardForWatchAd.amount, c.lowest) << c.freeSpace;
+            EXPECT_LE(helper->rewardForWatchAd.amount, c.highest) << c.freeSpace;
+        }
+    }
+    EXPECT_EQ(helper->rewardForWatchAd.item, wood);
+    EXPECT_TRUE(Shown("UIGameHelper/panelRewardForAds"));
+    EXPECT_EQ(helper->textInfo->text, "would you like to watch an ad to get a reward?");
+
+    Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount = 0;
+    helper->rewardForWatchAd = {wood, 7};
+    helper->AddRewardForAds();
+    EXPECT_EQ(Amount("Wood"), 7);
+    ASSERT_TRUE(Engine::ActiveScene()->canvas().Click("UIGameHelper/buttonCloseRewardForAds").ok);
+    EXPECT_FALSE(Shown("UIGameHelper/panelRewardForAds"));
+}
+
+TEST_F(GameHelper, PopulationGrowsByOneAtATimeUpToTheHousing) {
+    StartScene();
+    Global::inhabitantsCurrent = Global::AvailableInhabitantsMax() - 2;
+    for (int step = 0; step < 5; ++step) helper->UpdateInhabitantsByTime();
+    EXPECT_EQ(Global::inhabitantsCurrent, Global::AvailableInhabitantsMax());
+
+    Global::inhabitantsCurrent = 20;
+    for (int i = 0; i < 200 * 4; ++i) Engine::Frame(0.25f);  // 200 s: at least one step, at most three
+    EXPECT_GE(Global::inhabitantsCurrent, 21);
+    EXPECT_LE(Global::inhabitantsCurrent, 23);
+}
+
+TEST_F(GameHelper, RatePromptOpensItsLinksAndCloses) {
+    StartScene();
+    rateUs->Show();
+    EXPECT_TRUE(Shown("UIRateUs/panelRateUsEng"));
+    Canvas& canvas = Engine::ActiveScene()->canvas();
+    ASSERT_TRUE(canvas.Click("UIRateUs/panelRateUsEng/buttonRate").ok);
+    ASSERT_TRUE(canvas.Click("UIRateUs/panelRateUsEng/buttonEmail").ok);
+    ASSERT_TRUE(canvas.Click("UIRateUs/panelRateUsEng/buttonClose").ok);
+    EXPECT_FALSE(Shown("UIRateUs/panelRateUsEng"));
+    EXPECT_EQ(links->opened, (std::vector<std::string>{"market://details?id=org.example.town",
+                                                       "mailto:help@example.org?subject=&body="}));
+}
+
+TEST(LinkOpener, OnlyTheGamesSchemesWithoutSpacesOrControlCharacters) {
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    for (const Case& c :
+         {Case{"mailto:help@example.org?subject=&body=", true},
+          Case{"market://details?id=org.example.town", true}, Case{"https://example.org", true},
+          Case{"file:///etc/passwd", false}, Case{"http://example.org", false},
+          Case{"javascript:alert(1)", false}, Case{"https://example.org/a b", false},
+          Case{"https://example.org/\n--help", false}, Case{"mailto:", false}, Case{"", false}})
+        EXPECT_EQ(IsOpenableLink(c.url), c.openable) << c.url;
+}
+
+}  // namespace

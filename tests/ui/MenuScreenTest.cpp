@@ -1,0 +1,158 @@
+// The main menu and the town screen driven by widget path, as a player presses them.
+#include <gtest/gtest.h>
+
+#include "buildings/UIBuild.h"
+#include "platform/engine/Engine.h"
+#include "rewards/UIBoosts.h"
+#include "state/Global.h"
+#include "tests/support/ContentFixture.h"
+#include "ui/UIMenu.h"
+#include "ui/UITown.h"
+
+namespace {
+
+class MenuScreen : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        warehouse = &content.Building("Warehouse");
+        content.Resource("Wood");
+        content.Install();
+        UIBuild::showBuilding = false;
+        UIBoosts::showBoosts = false;
+        UIMenu::sceneData = {};
+        UITown::sceneData.accessToTheWarehouse = warehouse;
+        Engine::Reset();
+        Scene& scene = Engine::NewScene("Game");
+        menu = &scene.Add<UIMenu>(scene.canvas().root());
+        town = &scene.Add<UITown>(*menu);
+        Frame();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        StateTest::TearDown();
+    }
+
+    void Frame() { Engine::Frame(1.0f / 60); }
+    void Settle() {
+        for (int i = 0; i < 30; ++i) Frame();
+    }
+    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
+    void Click(const std::string& path) {
+        ActionResult result = canvas().Click(path);
+        ASSERT_TRUE(result.ok) << path << ": " << result.error;
+        Settle();
+    }
+    bool Shown(const std::string& path) { return canvas().Resolve(path).widget->activeInHierarchy(); }
+    std::string TextOf(const std::string& path) { return canvas().Resolve(path).widget->DisplayText(); }
+    Color IconTint(Button* button) { return As<Image>(button->FindChild("icon"))->color; }
+    void BuildWarehouse() { Global::buildings[Global::FindBuildingIndexInGlobalList("Warehouse")].level = 1; }
+
+    ContentFixture content;
+    ScriptableBuilding* warehouse = nullptr;
+    UIMenu* menu = nullptr;
+    UITown* town = nullptr;
+};
+
+TEST_F(MenuScreen, BuildButtonOpensClosesAndReopensTheBuildScreen) {
+    Click("UIMenu/buttonBuild");
+    EXPECT_TRUE(Shown("UIMenu/panelBuild"));
+    EXPECT_TRUE(UIBuild::showBuilding);
+    EXPECT_EQ(IconTint(menu->buttonBuild), menu->colorSelect);
+
+    Click("UIMenu/buttonBuild");
+    EXPECT_FALSE(Shown("UIMenu/panelBuild"));
+    EXPECT_FALSE(UIBuild::showBuilding);
+    EXPECT_EQ(menu->lastMenuShown, nullptr);
+    EXPECT_EQ(IconTint(menu->buttonBuild), menu->colorNonSelect) << "nothing open, nothing selected";
+
+    Click("UIMenu/buttonBuild");
+    EXPECT_TRUE(Shown("UIMenu/panelBuild"));
+    EXPECT_TRUE(UIBuild::showBuilding);
+}
+
+TEST_F(MenuScreen, OneScreenAtATimeAndSecondaryPanelsCloseWithIt) {
+    Panel& info = menu->panelBuild->AddChild<Panel>("panelInfoBuild");
+    info.panelState.state = true;
+    menu->panelsCheck.push_back(&info);
+    Click("UIMenu/buttonBuild");
+    info.panelState.state = true;
+    Click("UIMenu/buttonShop");
+    EXPECT_TRUE(Shown("UIMenu/panelShop"));
+    EXPECT_FALSE(Shown("UIMenu/panelBuild"));
+    EXPECT_FALSE(info.panelState.state);
+    EXPECT_FALSE(UIBuild::showBuilding);
+    EXPECT_EQ(IconTint(menu->buttonShop), menu->colorSelect);
+    EXPECT_EQ(IconTint(menu->buttonBuild), menu->colorNonSelect);
+}
+
+TEST_F(MenuScreen, BoostsNotificationOpensBoostsAndHighlightsItsButton) {
+    UIMenu::showRedInfoBoosts = true;
+    menu->NotificationsBoosts();
+    Settle();
+    EXPECT_TRUE(Shown("UIMenu/panelBoosts"));
+    EXPECT_EQ(IconTint(menu->buttonBoosts), menu->colorSelect);
+    EXPECT_FALSE(UIBoosts::showBoosts) << "notifications set no flags";
+    EXPECT_TRUE(Shown("UIMenu/panelInfoBoosts")) << "and clear no red marks";
+    Click("UIMenu/buttonBoosts");
+    EXPECT_FALSE(Shown("UIMenu/panelInfoBoosts"));
+    UIMenu::showRedInfoBoosts = false;
+}
+
+TEST_F(MenuScreen, ResearchButtonWaitsForItsBuilding) {
+    menu->accessToTheResearches = warehouse;
+    Frame();
+    EXPECT_FALSE(canvas().Click("UIMenu/buttonResearch").ok);
+    BuildWarehouse();
+    Frame();
+    EXPECT_TRUE(canvas().Click("UIMenu/buttonResearch").ok);
+}
+
+TEST_F(MenuScreen, TopBarShowsCoinsAndFreeWorkers) {
+    Global::workersHunters = 3;
+    Frame();
+    EXPECT_EQ(TextOf("UIMenu/textInhabitantsValue"), "17");
+}
+
+TEST_F(MenuScreen, BeforeTheWarehouseOnlyTheQuestsTabCanBeUsed) {
+    Click("UIMenu/buttonTown");
+    EXPECT_TRUE(UITown::showQuests);
+    EXPECT_FALSE(UITown::showInfo);
+    EXPECT_TRUE(Shown("UITown/panelQuests"));
+    EXPECT_FALSE(Shown("UITown/panelTownInfo"));
+    for (const char* tab : {"UITown/buttonTownInfo", "UITown/buttonResources", "UITown/buttonInstruments"})
+        EXPECT_FALSE(canvas().Click(tab).ok) << tab;
+
+    BuildWarehouse();
+    Frame();
+    Click("UITown/buttonResources");
+    EXPECT_TRUE(UITown::showResources);
+    EXPECT_TRUE(Shown("UITown/panelResources"));
+    EXPECT_FALSE(canvas().Click("UITown/buttonResources").ok) << "the selected tab is not pressed again";
+}
+
+TEST_F(MenuScreen, TownFiguresUseTheirFormats) {
+    BuildWarehouse();
+    Click("UIMenu/buttonTown");
+    Global::townName = "Dry Creek";
+    Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount = 1500;
+    Global::workersWater = 2;
+    struct Case {
+        int32_t stock;
+        const char* housing;
+    };
+    for (const Case& c : {Case{0, "50"}, Case{12, "50/ +12"}}) {
+        Global::inhabitantsStock = c.stock;
+        Frame();
+        EXPECT_EQ(TextOf("UITown/textInhabitantsMaxValue"), c.housing);
+    }
+    EXPECT_EQ(TextOf("UITown/textTownName"), "Dry Creek");
+    EXPECT_EQ(TextOf("UITown/textTownDollarsValue"), "20.00K");
+    EXPECT_EQ(TextOf("UITown/textInhabitantsValue"), "18/20");
+    EXPECT_EQ(TextOf("UITown/textHorsesValue"), "6/10");
+    EXPECT_EQ(TextOf("UITown/textCartsValue"), "3/4");
+    EXPECT_EQ(TextOf("UITown/textItemsAmountMaxValue"), "1.50K/10.00K");
+    EXPECT_EQ(TextOf("UITown/textWaterAmountMaxValue"), "0/5.00K");
+}
+
+}  // namespace
