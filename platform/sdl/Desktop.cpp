@@ -161,10 +161,6 @@ int Desktop::Height() const {
     return height;
 }
 
-float Desktop::Scale() const {
-    return impl->Scale();
-}
-
 double Desktop::Seconds() const {
     return (SDL_GetTicks64() - impl->startTicks) / 1000.0;
 }

@@ -30,8 +30,6 @@ public:
 
     int Width() const;
     int Height() const;
-    // Pixels per reference pixel of the 540x960 layout.
-    float Scale() const;
 
     // Reads the window's events; pointer input goes to the engine's input queue (pass
     // forwardInput false to drop it, as a scripted run does with stray real input).
@@ -52,9 +50,8 @@ public:
     // Seconds since the shell opened, from the monotonic timer.
     double Seconds() const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     explicit Desktop(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
 };

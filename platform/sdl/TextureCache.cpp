@@ -28,11 +28,6 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     return found->second ? found->second : Placeholder();
 }
 
-bool TextureCache::Loaded(const Sprite& sprite) {
-    Get(sprite);
-    return textures[sprite.path] != nullptr;
-}
-
 SDL_Texture* TextureCache::Placeholder() {
     if (placeholder) return placeholder;
     constexpr int size = 8;

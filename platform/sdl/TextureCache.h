@@ -17,8 +17,6 @@ public:
     // Never null: a file that cannot be read is logged once and drawn as a magenta-and-black
     // checker, so a missing picture is plain to see and nothing else breaks.
     SDL_Texture* Get(const Sprite& sprite);
-    // Whether the sprite's own file loaded (the placeholder does not count).
-    bool Loaded(const Sprite& sprite);
 
 private:
     SDL_Texture* Placeholder();
