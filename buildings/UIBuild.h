@@ -17,7 +17,6 @@
 #include "ui/UIMenu.h"
 #include "world/Building.h"
 
-
 // From assets/scenes/game/UIBuild.json.
 struct UIBuildSceneData {
     std::vector<const ScriptableBuilding*> buildings;

@@ -123,13 +123,16 @@ TEST_F(UIBuildTest, ApplyIsInteractableOnlyWhileEveryConditionHolds) {
     const Case cases[] = {
         {"too few free workers", [] { Global::inhabitantsCurrent = 4; },
          "UIBuild/text_BuildUpgrade_WorkersValue"},
-        {"too little wood", [this] { Stored(wood).amount = 99; },
-         "UIBuild/contentIngredients/0/textValue"},
+        {"too little wood", [this] { Stored(wood).amount = 99; }, "UIBuild/contentIngredients/0/textValue"},
         {"research missing",
-         [this] { cabin.requiredResearches = {{0, &masonry, 1}}; },
+         [this] {
+             cabin.requiredResearches = {{0, &masonry, 1}};
+         },
          "UIBuild/contentResearch/0/textValue"},
         {"building missing",
-         [this] { cabin.requiredBuildings = {{1, &quarry, 1, 2}}; },
+         [this] {
+             cabin.requiredBuildings = {{1, &quarry, 1, 2}};
+         },
          "UIBuild/contentBuildings/0/textValue"},
         {"at the top level", [this] { Record(cabin).level = 3; }, ""},
         {"construction running",
