@@ -127,8 +127,8 @@ UIBuild::~UIBuild() {
 
 void UIBuild::Awake() {
     CreateBuildList(*menu.panelBuild);
-    CreateInfoPanel(scene().canvas().root());
-    CreateBuildUpgradePanel(scene().canvas().root());
+    CreateInfoPanel(*menu.panelBuild);
+    CreateBuildUpgradePanel(*menu.panelBuild);
     menu.panelsCheck.push_back(panelBuildingInfo);
     RegisterWidgets();
     BindButtons();
@@ -157,12 +157,12 @@ void UIBuild::CreateBuildList(Widget& parent) {
 
 void UIBuild::CreateInfoPanel(Widget& parent) {
     panelBuildingInfo = &parent.AddChild<Panel>("panelBuildingInfo");
-    // Along the bottom, over the build list, leaving the selected building in view above it.
+    // Along the bottom of the build screen, over the list.
     panelBuildingInfo->anchorMin = {0, 1};
     panelBuildingInfo->anchorMax = {1, 1};
-    panelBuildingInfo->offsetMin = {10, -480};
-    panelBuildingInfo->offsetMax = {-10, -120};
-    panelBuildingInfo->backgroundColor = parchment;
+    panelBuildingInfo->offsetMin = {10, -370};
+    panelBuildingInfo->offsetMax = {-10, -10};
+    panelBuildingInfo->backgroundColor = {0.88f, 0.78f, 0.60f, 1};  // set off from the list under it
     panelBuildingInfo->raycastTarget = true;
     panelBuildingInfo->animation.hiddenOffset = {0, 600};
     panelBuildingInfo->SetActive(false);
@@ -185,10 +185,7 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
 
 void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
-    // Covers the screen between the menu bars.
-    panelBuildUpgrade->anchorMax = {1, 1};
-    panelBuildUpgrade->offsetMin = {0, 64};
-    panelBuildUpgrade->offsetMax = {0, -104};
+    panelBuildUpgrade->Stretch();
     panelBuildUpgrade->backgroundColor = parchment;
     panelBuildUpgrade->raycastTarget = true;
     panelBuildUpgrade->SetActive(false);
