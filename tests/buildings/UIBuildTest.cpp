@@ -7,6 +7,8 @@
 
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/DesktopVideoService.h"
+#include "rewards/GameADS.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -206,6 +208,27 @@ TEST_F(UIBuildTest, ThePanelsFollowARunningUpgrade) {
     Frame();
     EXPECT_FALSE(Shown("UIBuild/panelBuildAds"));
     EXPECT_FALSE(Shown("UIBuild/panelADS"));
+}
+
+TEST_F(UIBuildTest, AWatchedVideoShortensTheSelectedConstruction) {
+    InstallAdvertisingService(std::make_unique<DesktopVideoService>());
+    Open();
+    Engine::ActiveScene()->Add<GameADS>();
+    Record(cabin).level = 1;
+    Record(cabin).buildComplete = true;
+    Record(cabin).time = 50;
+    Record(cabin).adsAmount = 2;
+    OpenCabinPanel();
+    EXPECT_FALSE(Interactable("UIBuild/buttonBuildADS")) << "no video ready yet";
+    RunSeconds(DesktopVideoService::warmUpSeconds + 0.5f);
+    const float before = Record(cabin).time;
+    Click("UIBuild/buttonBuildADS");
+    RunSeconds(DesktopVideoService::videoSeconds + 0.5f);
+    EXPECT_EQ(Record(cabin).adsAmount, 1);
+    const float played = DesktopVideoService::videoSeconds + 0.5f;
+    EXPECT_NEAR(Record(cabin).time, before - played - 9, 0.1f)
+        << "the video cuts 15 % of the 60 s build time";
+    InstallAdvertisingService(nullptr);
 }
 
 TEST_F(UIBuildTest, CoinsCompleteAtOnceWhenTheTownHasThem) {
