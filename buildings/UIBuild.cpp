@@ -145,6 +145,9 @@ void UIBuild::CreateBuildList(Widget& parent) {
     buttonMining = &AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22);
     buttonStorages = &AddButton(*panelBuildList, "buttonStorages", "Storages", 268, 8, 122, 56, 22);
     buttonFactorys = &AddButton(*panelBuildList, "buttonFactorys", "Factories", 397, 8, 122, 56, 22);
+    // The tab in use cannot be pressed, which greys it like a locked one: a bar marks it.
+    tabMarker = &AddImage(*panelBuildList, "tabMarker", 10, 64, 122, 6);
+    tabMarker->color = ScreenStyle::barColor;
     content = &panelBuildList->AddChild<Panel>("content");
     content->anchorMax = {1, 1};
     content->offsetMin = {10, 74};
@@ -386,6 +389,8 @@ void UIBuild::RefreshBuildList() {
     buttonMining->interactable = TabOpen(BuildingsType::mining);
     buttonStorages->interactable = TabOpen(BuildingsType::storages);
     buttonFactorys->interactable = TabOpen(BuildingsType::factorys);
+    tabMarker->offsetMin.x = 10 + 129 * static_cast<float>(operatingMode);
+    tabMarker->offsetMax.x = tabMarker->offsetMin.x + 122;
 
     const std::vector<const ScriptableBuilding*> list = buildingsByType();
     UIUtils::BalanceTemplates(*buildingSlotTemplate, static_cast<int>(list.size()), *content);

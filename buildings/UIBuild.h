@@ -71,6 +71,7 @@ public:
     Button* buttonMining = nullptr;
     Button* buttonStorages = nullptr;
     Button* buttonFactorys = nullptr;
+    Image* tabMarker = nullptr;
     Panel* content = nullptr;
     std::unique_ptr<Panel> buildingSlotTemplate;
 

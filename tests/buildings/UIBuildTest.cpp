@@ -259,6 +259,10 @@ TEST_F(UIBuildTest, TabsOpenWhenTheirGateBuildingIsBuilt) {
     EXPECT_TRUE(Interactable("UIBuild/buttonFactorys")) << "a tab without a gate";
     EXPECT_EQ(At("UIBuild/content")->childCount(), 1u);
     EXPECT_EQ(TextAt("UIBuild/content/0/textName"), "Cabin");
+    EXPECT_FALSE(Shown("UIBuild/content/0/redPrompt"));
+    Record(cabin).showRedPrompt = true;
+    Frame();
+    EXPECT_TRUE(Shown("UIBuild/content/0/redPrompt")) << "a quest points at the cabin";
 
     Record(cabin).level = 1;
     Frame();
