@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/services/DesktopLocalNotifications.h"
 #include "platform/services/SystemLanguage.h"
 #include "session/Scenes.h"
 #include "state/StoreOpening.h"
@@ -57,6 +58,12 @@ int RunGame(const LaunchOptions& options) {
         Global::CloseStore();
         return Fail(error);
     }
+
+    // A script moves the game's clock, which a desktop timer would not follow: scripted runs keep
+    // push messages in the game.
+    InstallLocalNotificationService(std::make_unique<DesktopLocalNotifications>(
+        options.scriptFile.empty() ? DesktopNotificationTools::Find() : DesktopNotificationTools{},
+        RunWithoutShell, [] { return &Global::Preferences(); }));
 
     desktop->SyncScreenSize();
     Scenes::Register(assets);

@@ -27,7 +27,9 @@ void PlayClick() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
 }
 
-bool AdReady() { return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady(); }
+bool AdReady() {
+    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
+}
 
 const Buildings* RecordOf(const ScriptableBuilding& building) {
     int index = Global::FindBuildingIndexInGlobalList(building.name);
@@ -39,9 +41,13 @@ std::string RemainingTime(const Buildings& record) {
     return std::nearbyint(record.time) > 0 ? Utils::PrettySeconds(record.time) : std::string{};
 }
 
-const char* LevelCaption() { return Global::language == Languages::Rus ? "Уровень " : "Level "; }
+const char* LevelCaption() {
+    return Global::language == Languages::Rus ? "Уровень " : "Level ";
+}
 
-Color MetColor(bool met) { return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing; }
+Color MetColor(bool met) {
+    return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing;
+}
 
 // A caption over a list of rows; its height follows the rows.
 Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& caption, Panel*& rows) {
@@ -60,7 +66,8 @@ ScriptableBuildingAndAmountOrLevel ReadGate(SceneData& data, const std::string& 
     if (value.is_null()) return {};
     if (!value.is_object() || !value.contains("item") || !value.contains("requiredBuildingLevel") ||
         !value["requiredBuildingLevel"].is_number_integer()) {
-        data.Problem(key, "must be {\"item\": building name or null, \"requiredBuildingLevel\": whole number}");
+        data.Problem(key,
+                     "must be {\"item\": building name or null, \"requiredBuildingLevel\": whole number}");
         return {};
     }
     ScriptableBuildingAndAmountOrLevel gate;
@@ -91,13 +98,15 @@ void UIBuild::ReadSceneData(SceneData& data) {
     for (size_t i = 0; i < places.size(); ++i) {
         const std::string key = "buildingsOnScene[" + std::to_string(i) + "]";
         const SceneData::Json& place = places[i];
-        if (!place.is_object() || !place.contains("building") || !place.contains("x") || !place.contains("y") ||
-            !place["x"].is_number() || !place["y"].is_number()) {
+        if (!place.is_object() || !place.contains("building") || !place.contains("x") ||
+            !place.contains("y") || !place["x"].is_number() || !place["y"].is_number()) {
             data.Problem(key, "must be {\"building\": name, \"x\": number, \"y\": number}");
             continue;
         }
         const ScriptableBuilding* building = data.BuildingNamed(place["building"], key + ".building");
-        if (building) sceneData.buildingsOnScene.push_back({building, {place["x"].get<float>(), place["y"].get<float>()}});
+        if (building)
+            sceneData.buildingsOnScene.push_back(
+                {building, {place["x"].get<float>(), place["y"].get<float>()}});
     }
 }
 
@@ -118,8 +127,8 @@ UIBuild::~UIBuild() {
 
 void UIBuild::Awake() {
     CreateBuildList(*menu.panelBuild);
-    CreateInfoPanel(scene().canvas().root());
-    CreateBuildUpgradePanel(scene().canvas().root());
+    CreateInfoPanel(*menu.panelBuild);
+    CreateBuildUpgradePanel(*menu.panelBuild);
     menu.panelsCheck.push_back(panelBuildingInfo);
     RegisterWidgets();
     BindButtons();
@@ -136,6 +145,9 @@ void UIBuild::CreateBuildList(Widget& parent) {
     buttonMining = &AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22);
     buttonStorages = &AddButton(*panelBuildList, "buttonStorages", "Storages", 268, 8, 122, 56, 22);
     buttonFactorys = &AddButton(*panelBuildList, "buttonFactorys", "Factories", 397, 8, 122, 56, 22);
+    // The tab in use cannot be pressed, which greys it like a locked one: a bar marks it.
+    tabMarker = &AddImage(*panelBuildList, "tabMarker", 10, 64, 122, 6);
+    tabMarker->color = ScreenStyle::barColor;
     content = &panelBuildList->AddChild<Panel>("content");
     content->anchorMax = {1, 1};
     content->offsetMin = {10, 74};
@@ -148,12 +160,12 @@ void UIBuild::CreateBuildList(Widget& parent) {
 
 void UIBuild::CreateInfoPanel(Widget& parent) {
     panelBuildingInfo = &parent.AddChild<Panel>("panelBuildingInfo");
-    // Along the bottom, over the build list, leaving the selected building in view above it.
+    // Along the bottom of the build screen, over the list.
     panelBuildingInfo->anchorMin = {0, 1};
     panelBuildingInfo->anchorMax = {1, 1};
-    panelBuildingInfo->offsetMin = {10, -480};
-    panelBuildingInfo->offsetMax = {-10, -120};
-    panelBuildingInfo->backgroundColor = parchment;
+    panelBuildingInfo->offsetMin = {10, -370};
+    panelBuildingInfo->offsetMax = {-10, -10};
+    panelBuildingInfo->backgroundColor = {0.88f, 0.78f, 0.60f, 1};  // set off from the list under it
     panelBuildingInfo->raycastTarget = true;
     panelBuildingInfo->animation.hiddenOffset = {0, 600};
     panelBuildingInfo->SetActive(false);
@@ -166,7 +178,8 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
     imageLevel->color = {0.98f, 0.80f, 0.35f, 1};
     textLevelValue = &AddText(*imageLevel, "textLevelValue", 0, 0, 120, 40, 24, TextAlignment::Center);
     textTimeValue = &AddText(info, "textTimeValue", 296, 64, 210, 40, 24);
-    textDescriptionValue = &AddText(info, "textDescriptionValue", 12, 160, 496, 104, 20, TextAlignment::TopLeft);
+    textDescriptionValue =
+        &AddText(info, "textDescriptionValue", 12, 160, 496, 104, 20, TextAlignment::TopLeft);
     panelADS = &AddPanel(info, "panelADS", 12, 274, 190, 72);
     buttonADS = &AddButton(*panelADS, "buttonADS", "Watch video", 0, 0, 190, 72, 22);
     buttonInfoBuild = &AddButton(info, "buttonInfoBuild", stringBuild, 212, 274, 146, 72);
@@ -175,10 +188,7 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
 
 void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
-    // Covers the screen between the menu bars.
-    panelBuildUpgrade->anchorMax = {1, 1};
-    panelBuildUpgrade->offsetMin = {0, 64};
-    panelBuildUpgrade->offsetMax = {0, -104};
+    panelBuildUpgrade->Stretch();
     panelBuildUpgrade->backgroundColor = parchment;
     panelBuildUpgrade->raycastTarget = true;
     panelBuildUpgrade->SetActive(false);
@@ -379,6 +389,8 @@ void UIBuild::RefreshBuildList() {
     buttonMining->interactable = TabOpen(BuildingsType::mining);
     buttonStorages->interactable = TabOpen(BuildingsType::storages);
     buttonFactorys->interactable = TabOpen(BuildingsType::factorys);
+    tabMarker->offsetMin.x = 10 + 129 * static_cast<float>(operatingMode);
+    tabMarker->offsetMax.x = tabMarker->offsetMin.x + 122;
 
     const std::vector<const ScriptableBuilding*> list = buildingsByType();
     UIUtils::BalanceTemplates(*buildingSlotTemplate, static_cast<int>(list.size()), *content);
@@ -417,8 +429,9 @@ void UIBuild::RefreshInfoPanel() {
         buttonInfoBuild->label()->text = stringBuild;
     } else {
         imageLevel->SetActive(true);
-        textLevelValue->text = record->buildComplete ? std::to_string(level) + "->" + std::to_string(level + 1)
-                                                     : std::to_string(level);
+        textLevelValue->text = record->buildComplete
+                                   ? std::to_string(level) + "->" + std::to_string(level + 1)
+                                   : std::to_string(level);
         buttonInfoBuild->label()->text = level < building.maxLevel ? stringUpgrade : stringMaxlevel;
     }
     const bool speedUpOffered = record->time > 0 && building.decreaseBuildTimeForAds;
@@ -472,12 +485,13 @@ void UIBuild::RefreshBuildUpgradePanel() {
     RefreshRequirements(building, level);
 
     const bool belowMax = level < building.maxLevel;
-    buttonBuildUpgradeApply->interactable = Global::WorkersFree() >= builders &&
-                                            CheckRequiredIngredients(building, level) &&
-                                            CheckRequiredResearches(building, level) &&
-                                            CheckRequiredBuildings(building, level) && belowMax &&
-                                            !record->buildComplete;
-    buttonBuildUpgradeApply->label()->text = level < 1 ? stringBuild : belowMax ? stringUpgrade : stringMaxlevel;
+    buttonBuildUpgradeApply->interactable =
+        Global::WorkersFree() >= builders && CheckRequiredIngredients(building, level) &&
+        CheckRequiredResearches(building, level) && CheckRequiredBuildings(building, level) && belowMax &&
+        !record->buildComplete;
+    buttonBuildUpgradeApply->label()->text = level < 1  ? stringBuild
+                                             : belowMax ? stringUpgrade
+                                                        : stringMaxlevel;
 
     const int32_t coins = building.coins.Get(level);
     buttonBuildUpgradeShop->SetActive(building.canBuildForCoins);
@@ -491,7 +505,8 @@ void UIBuild::RefreshBuildUpgradePanel() {
 void UIBuild::RefreshIngredients(const ScriptableBuilding& building, int32_t level) {
     const std::vector<ScriptableItemAndAmount> list = Global::IngredientsListForBuilding(building, level);
     panelIngredients->SetActive(!list.empty());
-    UIUtils::BalanceTemplates(*ingredientResourceSlotTemplate, static_cast<int>(list.size()), *contentIngredients);
+    UIUtils::BalanceTemplates(*ingredientResourceSlotTemplate, static_cast<int>(list.size()),
+                              *contentIngredients);
     FitRows(*panelIngredients, *contentIngredients, static_cast<int>(list.size()));
     for (size_t i = 0; i < list.size(); ++i) {
         const ScriptableItemAndAmount& need = list[i];
@@ -507,7 +522,8 @@ void UIBuild::RefreshIngredients(const ScriptableBuilding& building, int32_t lev
 void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t level) {
     const std::vector<ScriptableResearchAndLevel> researches = requiredResearches(building, level);
     panelResearch->SetActive(!researches.empty());
-    UIUtils::BalanceTemplates(*ingredientResearchSlotTemplate, static_cast<int>(researches.size()), *contentResearch);
+    UIUtils::BalanceTemplates(*ingredientResearchSlotTemplate, static_cast<int>(researches.size()),
+                              *contentResearch);
     FitRows(*panelResearch, *contentResearch, static_cast<int>(researches.size()));
     for (size_t i = 0; i < researches.size(); ++i) {
         const ScriptableResearchAndLevel& entry = researches[i];
@@ -523,7 +539,8 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
 
     const std::vector<ScriptableBuildingAndAmountOrLevel> required = requiredBuildings(building, level);
     panelBuildings->SetActive(!required.empty());
-    UIUtils::BalanceTemplates(*ingredientBuildingSlotTemplate, static_cast<int>(required.size()), *contentBuildings);
+    UIUtils::BalanceTemplates(*ingredientBuildingSlotTemplate, static_cast<int>(required.size()),
+                              *contentBuildings);
     FitRows(*panelBuildings, *contentBuildings, static_cast<int>(required.size()));
     for (size_t i = 0; i < required.size(); ++i) {
         const ScriptableBuildingAndAmountOrLevel& entry = required[i];

@@ -1,8 +1,8 @@
 #pragma once
 // The building screen: the build list with its four tabs, the building info panel and the
 // build/upgrade panel. Its per-frame callback runs the production tick first, then refreshes
-// the panels that are shown. The list sits in the menu's build screen; the info and
-// build/upgrade panels lie over the whole interface.
+// the panels that are shown. The list, the info panel along its bottom and the build/upgrade
+// panel over it all sit in the menu's build screen, so they go when another screen opens.
 #include <string>
 #include <vector>
 
@@ -16,7 +16,6 @@
 #include "state/Records.h"
 #include "ui/UIMenu.h"
 #include "world/Building.h"
-
 
 // From assets/scenes/game/UIBuild.json.
 struct UIBuildSceneData {
@@ -40,8 +39,8 @@ public:
     static inline UIBuildSceneData sceneData;
     static void ReadSceneData(SceneData& data);
 
-    // The list fills the menu's build screen (made in the menu's Awake, which runs first); the
-    // scene data is copied here; the map objects are set by the scene.
+    // The panels go into the menu's build screen (made in the menu's Awake, which runs first);
+    // the scene data is copied here; the map objects are set by the scene.
     explicit UIBuild(UIMenu& menu);
     ~UIBuild() override;
 
@@ -72,6 +71,7 @@ public:
     Button* buttonMining = nullptr;
     Button* buttonStorages = nullptr;
     Button* buttonFactorys = nullptr;
+    Image* tabMarker = nullptr;
     Panel* content = nullptr;
     std::unique_ptr<Panel> buildingSlotTemplate;
 

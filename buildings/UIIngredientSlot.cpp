@@ -22,9 +22,13 @@ std::unique_ptr<Panel> CreateRow(bool withButton) {
 
 }  // namespace
 
-std::unique_ptr<Panel> UIIngredientSlot::CreateResourceTemplate() { return CreateRow(false); }
+std::unique_ptr<Panel> UIIngredientSlot::CreateResourceTemplate() {
+    return CreateRow(false);
+}
 
-std::unique_ptr<Panel> UIIngredientSlot::CreateRequirementTemplate() { return CreateRow(true); }
+std::unique_ptr<Panel> UIIngredientSlot::CreateRequirementTemplate() {
+    return CreateRow(true);
+}
 
 UIIngredientSlot::UIIngredientSlot(Widget& slot)
     : image(As<Image>(slot.FindChild("image"))),

@@ -78,10 +78,10 @@ void UIPeoples::Awake() {
     CreateWidgets(*menu.panelPeople);
     Canvas& canvas = scene().canvas();
     const std::pair<const char*, Widget*> fields[] = {
-        {"panelList", panelList},       {"content", content},
-        {"panelInfo", panelInfo},       {"rarityInfo", rarityInfo},
-        {"imageInfo", imageInfo},       {"textName", textName},
-        {"textParts", textParts},       {"textBonuses", textBonuses},
+        {"panelList", panelList},         {"content", content},
+        {"panelInfo", panelInfo},         {"rarityInfo", rarityInfo},
+        {"imageInfo", imageInfo},         {"textName", textName},
+        {"textParts", textParts},         {"textBonuses", textBonuses},
         {"dropdownPlace", dropdownPlace}, {"buttonCloseInfoPanel", buttonCloseInfoPanel},
         {"buttonUpgrade", buttonUpgrade},
     };

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
+#include "quests/QuestStyle.h"
 #include "quests/QuestTexts.h"
 #include "quests/UIQuests.h"
 #include "ui/UIAudio.h"
@@ -9,9 +10,7 @@
 
 namespace {
 
-const Sprite panelPicture{"ui/panel.png"};
-const Sprite buttonPicture{"ui/button.png"};
-const Color ink{0.25f, 0.16f, 0.08f, 1};
+using QuestStyle::ink;
 constexpr float width = 440;
 
 void Click() {
@@ -19,14 +18,8 @@ void Click() {
 }
 
 Button& AddButton(Widget& parent, const char* name, const char* caption, float x, float y, float w) {
-    auto& button = parent.AddChild<Button>(name, caption);
+    Button& button = QuestStyle::AddButton(parent, name, caption, 22);
     button.Place(x, y, w, 52);
-    button.sprite = &buttonPicture;
-    button.color = {1, 1, 1, 1};
-    if (Text* label = button.label()) {
-        label->color = {1, 0.97f, 0.9f, 1};
-        label->fontSize = 22;
-    }
     return button;
 }
 
@@ -43,7 +36,7 @@ UIQuestInfo::~UIQuestInfo() {
 void UIQuestInfo::Awake() {
     animationQuestInfo = &parent.AddChild<Panel>("animationQuestInfo");
     animationQuestInfo->Place(50, 300, width, 340);
-    animationQuestInfo->background = &panelPicture;
+    animationQuestInfo->background = &QuestStyle::panelPicture;
     animationQuestInfo->raycastTarget = true;
     animationQuestInfo->SetActive(false);
     textQuestInfoName = &animationQuestInfo->AddChild<Text>("textQuestInfoName");

@@ -1,6 +1,7 @@
 #include "quests/UIQuestSlot.h"
 
 #include "platform/assets/Sprite.h"
+#include "quests/QuestStyle.h"
 
 namespace {
 const Sprite completedMark{"ui/quest_completed.png"};
@@ -18,7 +19,7 @@ std::unique_ptr<Panel> UIQuestSlot::CreateTemplate(float width) {
     text.Place(height, 6, width - 2 * height, 36);
     text.alignment = TextAlignment::Left;
     text.fontSize = 22;
-    text.color = {0.25f, 0.16f, 0.08f, 1};
+    text.color = QuestStyle::ink;
     auto& slider = row->AddChild<Slider>("sliderValue", 0.0f, 100.0f);
     slider.Place(height, 50, width - 2 * height, 20);
     slider.raycastTarget = false;  // progress to read; the press opens the quest

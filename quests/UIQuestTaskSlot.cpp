@@ -1,5 +1,7 @@
 #include "quests/UIQuestTaskSlot.h"
 
+#include "quests/QuestStyle.h"
+
 std::unique_ptr<Panel> UIQuestTaskSlot::CreateTemplate(float width) {
     auto row = std::make_unique<Panel>("UIQuestTaskSlot");
     row->Place(0, 0, width, height);
@@ -12,7 +14,7 @@ std::unique_ptr<Panel> UIQuestTaskSlot::CreateTemplate(float width) {
     text.Place(height + 4, 0, width - 2 * height - 8, height);
     text.alignment = TextAlignment::Left;
     text.fontSize = 20;
-    text.color = {0.25f, 0.16f, 0.08f, 1};
+    text.color = QuestStyle::ink;
     auto& toggle = row->AddChild<Toggle>("toggle");
     toggle.Place(width - height + 6, 6, height - 12, height - 12);
     toggle.raycastTarget = false;  // a tick to read, not to press: the press goes to the line

@@ -5,6 +5,7 @@
 #include "buildings/UIBuild.h"
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
+#include "quests/QuestStyle.h"
 #include "quests/QuestTexts.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
@@ -16,10 +17,8 @@
 
 namespace {
 
-const Sprite panelPicture{"ui/panel.png"};
-const Sprite buttonPicture{"ui/button.png"};
+using QuestStyle::ink;
 const Sprite inhabitantsPicture{"ui/inhabitants.png"};
-const Color ink{0.25f, 0.16f, 0.08f, 1};
 constexpr float mainWidth = 492;
 constexpr float linesWidth = 460;
 
@@ -27,29 +26,18 @@ void Click() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
 }
 
-Button& AddButton(Widget& parent, const char* name, const char* caption) {
-    auto& button = parent.AddChild<Button>(name, caption);
-    button.sprite = &buttonPicture;
-    button.color = {1, 1, 1, 1};
-    if (Text* label = button.label()) {
-        label->color = {1, 0.97f, 0.9f, 1};
-        label->fontSize = 24;
-    }
-    return button;
-}
-
 // A captioned block of lines: the caption above a scrolling column of rows.
 Panel& AddLinesBlock(Widget& parent, const char* name, const char* captionName, Text*& caption,
                      const char* contentName, Panel*& lines, float y) {
     auto& block = parent.AddChild<Panel>(name);
-    block.Place(16, y, linesWidth, 214);
+    block.Place(16, y, linesWidth, 200);
     caption = &block.AddChild<Text>(captionName);
     caption->Place(8, 0, linesWidth - 16, 32);
     caption->alignment = TextAlignment::Left;
     caption->fontSize = 22;
     caption->color = ink;
     lines = &block.AddChild<Panel>(contentName);
-    lines->Place(0, 34, linesWidth, 180);
+    lines->Place(0, 34, linesWidth, 166);
     lines->layout = PanelLayout::Vertical;
     lines->spacing = 4;
     lines->scrollable = true;
@@ -88,8 +76,8 @@ void UIQuests::Awake() {
 
 void UIQuests::CreateMainPanel() {
     panelInMain = &overlayParent.AddChild<Panel>("panelInMain");
-    panelInMain->Place(24, 100, mainWidth, 720);
-    panelInMain->background = &panelPicture;
+    panelInMain->Place(24, 156, mainWidth, 690);  // below the video gift at the top right
+    panelInMain->background = &QuestStyle::panelPicture;
     panelInMain->raycastTarget = true;  // the map under the panel takes no taps
     panelInMain->SetActive(false);
 
@@ -103,16 +91,17 @@ void UIQuests::CreateMainPanel() {
     textInfo->alignment = TextAlignment::TopLeft;
     textInfo->color = ink;
 
-    panelTasks = &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 198);
-    panelReward =
-        &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent", rewardContent, 418);
+    panelTasks =
+        &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 196);
+    panelReward = &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent",
+                                 rewardContent, 404);
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
-    buttonOk = &AddButton(*panelInMain, "buttonOk", "OK");
-    buttonOk->Place(24, 644, 200, 56);
-    buttonGetReward = &AddButton(*panelInMain, "buttonGetReward", "Get Reward");
-    buttonGetReward->Place(mainWidth - 244, 644, 220, 56);
+    buttonOk = &QuestStyle::AddButton(*panelInMain, "buttonOk", "OK", 24);
+    buttonOk->Place(24, 616, 200, 56);
+    buttonGetReward = &QuestStyle::AddButton(*panelInMain, "buttonGetReward", "Get Reward", 24);
+    buttonGetReward->Place(mainWidth - 244, 616, 220, 56);
 }
 
 void UIQuests::CreateList() {
@@ -129,11 +118,19 @@ void UIQuests::CreateList() {
 void UIQuests::RegisterWidgets() {
     Canvas& canvas = scene().canvas();
     const std::pair<const char*, Widget*> fields[] = {
-        {"panelInMain", panelInMain}, {"textName", textName},       {"textInfo", textInfo},
-        {"panelTasks", panelTasks},   {"textTasks", textTasks},     {"tasksContent", tasksContent},
-        {"panelReward", panelReward}, {"textRewards", textRewards}, {"rewardContent", rewardContent},
-        {"buttonOk", buttonOk},       {"buttonGetReward", buttonGetReward},
-        {"panel", panel},             {"content", content},
+        {"panelInMain", panelInMain},
+        {"textName", textName},
+        {"textInfo", textInfo},
+        {"panelTasks", panelTasks},
+        {"textTasks", textTasks},
+        {"tasksContent", tasksContent},
+        {"panelReward", panelReward},
+        {"textRewards", textRewards},
+        {"rewardContent", rewardContent},
+        {"buttonOk", buttonOk},
+        {"buttonGetReward", buttonGetReward},
+        {"panel", panel},
+        {"content", content},
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuests/") + field, *widget);
 }
@@ -178,7 +175,9 @@ void UIQuests::ShowQuestInfo(const ScriptableQuest& shown) {
 
 void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
     switch (taken.promptType) {
-        case PromptType::quest: UIMenu::showRedInfoQuest = true; break;
+        case PromptType::quest:
+            UIMenu::showRedInfoQuest = true;
+            break;
         case PromptType::building:
             UIMenu::showRedInfoBuild = true;
             for (const ScriptableBuilding* building : taken.buildings) {
@@ -189,8 +188,11 @@ void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
                 Global::buildings[index] = entry;
             }
             break;
-        case PromptType::research: UIMenu::showRedInfoResearch = true; break;
-        default: break;
+        case PromptType::research:
+            UIMenu::showRedInfoResearch = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -225,7 +227,9 @@ void UIQuests::RefreshTasks() {
         slot.textName->text = task.name;
         slot.textName->font = QuestTexts::PlainFont();
         slot.toggle->SetIsOnWithoutNotify(task.completed);
-        const auto* building = task.type == QuestTaskType::buildings ? dynamic_cast<const ScriptableBuilding*>(task.scObject) : nullptr;
+        const auto* building = task.type == QuestTaskType::buildings
+                                   ? dynamic_cast<const ScriptableBuilding*>(task.scObject)
+                                   : nullptr;
         Extensions::SetListener(slot.button->onClick, [this, building] {
             if (building)
                 OpenBuilding(*building);  // the build button's own click sounds
@@ -279,8 +283,8 @@ void UIQuests::RefreshList() {
 void UIQuests::OpenBuilding(const ScriptableBuilding& building) {
     panelInMain->SetActive(false);
     menu.OnClickButtonBuild();
-    UIBuild::showBuildingInfo = true;
-    (void)building;
+    // The building screen's own selection: its info panel, and the building brought into view.
+    if (UIBuild::singleton) UIBuild::singleton->SelectBuilding(building);
 }
 
 void UIQuests::OnClickOk() {
@@ -297,7 +301,8 @@ void UIQuests::OnClickOk() {
     const int index = Global::FindQuestIndexInGlobalList(quest->name);
     if (IsStory(*quest) && index >= 0 && !Global::quests[index].accepted) {
         const Notifications added{quest->image, "Add new Quest " + quest->name, NotificationsType::quest};
-        if (Global::AddNotificationUnlessListed(added) && UIInfo::singleton) UIInfo::singleton->Show(added.name);
+        if (Global::AddNotificationUnlessListed(added) && UIInfo::singleton)
+            UIInfo::singleton->Show(added.name);
     }
     ShowMenuBars();
     Global::CheckAllQuestEvent();

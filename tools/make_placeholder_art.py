@@ -814,12 +814,14 @@ def inhabitants_icon(size=96):
     s = size / 96
     c.circle(48 * s, 48 * s, 46 * s, OUTLINE)
     c.circle(48 * s, 48 * s, 42 * s, TAN)
-    for dx, shade_factor in ((-16, 0.8), (16, 0.8), (0, 1.0)):
+    # two settlers behind, one in front
+    for dx, dy, shade_factor in ((-20, -4, 0.75), (20, -4, 0.75), (0, 4, 1.0)):
         body = shade(BROWN, shade_factor)
-        x = (48 + dx) * s
-        c.ellipse(x, 72 * s, 15 * s, 16 * s, body)
-        c.circle(x, 42 * s, 11 * s, OUTLINE)
-        c.circle(x, 42 * s, 9 * s, SKIN)
+        x, y = (48 + dx) * s, (48 + dy) * s
+        c.ellipse(x, y + 24 * s, 13 * s, 14 * s, OUTLINE)
+        c.ellipse(x, y + 24 * s, 11 * s, 12 * s, body)
+        c.circle(x, y - 2 * s, 10 * s, OUTLINE)
+        c.circle(x, y - 2 * s, 8 * s, SKIN)
     return c
 
 

@@ -14,6 +14,8 @@ void Apply(Text& label, const std::string& english, const std::string& russian) 
     label.font.set = CurrentFontSet();
 }
 
-FontSet CurrentFontSet() { return Global::language == Languages::Eng ? FontSet::English : FontSet::Russian; }
+FontSet CurrentFontSet() {
+    return Global::language == Languages::Eng ? FontSet::English : FontSet::Russian;
+}
 
 }  // namespace ContentLanguage

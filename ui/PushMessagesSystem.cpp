@@ -34,7 +34,8 @@ void PushMessagesSystem::Update(float /*dt*/) {
 
 void PushMessagesSystem::CreateNotification(const std::string& text, float seconds) {
     if (!Global::showPushMessage) return;
-    const auto delay = std::chrono::duration_cast<Clock::TimePoint::duration>(std::chrono::duration<double>(seconds));
+    const auto delay =
+        std::chrono::duration_cast<Clock::TimePoint::duration>(std::chrono::duration<double>(seconds));
     CreateNotification(gameName, text, Clock::LocalNow() + delay);
 }
 

@@ -39,10 +39,15 @@ void UINotifications::Awake() {
     SetCaptions();
     Canvas& canvas = scene().canvas();
     const std::pair<const char*, Widget*> fields[] = {
-        {"panel", panel},         {"content", content},           {"buttonOpen", buttonOpen},
-        {"textAmount", textAmount}, {"buttonCloseAll", buttonCloseAll}, {"buttonClose", buttonClose},
+        {"panel", panel},
+        {"content", content},
+        {"buttonOpen", buttonOpen},
+        {"textAmount", textAmount},
+        {"buttonCloseAll", buttonCloseAll},
+        {"buttonClose", buttonClose},
     };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UINotifications/") + field, *widget);
+    for (const auto& [field, widget] : fields)
+        canvas.Register(std::string("UINotifications/") + field, *widget);
     buttonOpen->onClick.AddSceneListener([this] { OnClickOpen(); });
     buttonCloseAll->onClick.AddSceneListener([this] { OnClickCloseAll(); });
     buttonClose->onClick.AddSceneListener([this] { OnClickClose(); });
@@ -50,17 +55,17 @@ void UINotifications::Awake() {
 
 void UINotifications::CreateWidgets() {
     buttonOpen = &parent.AddChild<Button>("buttonOpen");
-    buttonOpen->Place(466, 76, 62, 62);
+    buttonOpen->Place(472, 4, 56, 56);  // in the top bar, clear of the screens and the video gift
     buttonOpen->sprite = &bellPicture;
     buttonOpen->color = {1, 1, 1, 1};
     buttonOpen->SetActive(false);
     textAmount = &buttonOpen->AddChild<Text>("textAmount");
-    textAmount->Place(34, 34, 30, 30);
+    textAmount->Place(30, 30, 28, 28);
     textAmount->fontSize = 18;
     textAmount->color = ScreenStyle::lightText;
 
     panel = &parent.AddChild<Panel>("panelNotifications");
-    panel->Place(20, 84, panelWidth, 756);
+    panel->Place(20, 156, panelWidth, 690);  // below the video gift at the top right
     panel->background = &panelPicture;
     panel->raycastTarget = true;
     panel->SetActive(false);
@@ -73,12 +78,12 @@ void UINotifications::CreateWidgets() {
     buttonClose->color = {0.72f, 0.3f, 0.2f, 1};
     buttonClose->label()->color = ScreenStyle::lightText;
     content = &panel->AddChild<Panel>("content");
-    content->Place(10, 70, panelWidth - 20, 600);
+    content->Place(10, 70, panelWidth - 20, 540);
     content->layout = PanelLayout::Vertical;
     content->spacing = 6;
     content->scrollable = true;
     slotTemplate = UINotificationsSlot::CreateTemplate(panelWidth - 20);
-    buttonCloseAll = &ScreenStyle::AddDialogButton(*panel, "buttonCloseAll", "", 684);
+    buttonCloseAll = &ScreenStyle::AddDialogButton(*panel, "buttonCloseAll", "", 620);
 }
 
 void UINotifications::SetCaptions() {
@@ -134,12 +139,21 @@ void UINotifications::Navigate(NotificationsType type) {
             menu->NotificationsQuest();
             if (UITown::singleton) UITown::singleton->NotificationsQuest();
             break;
-        case NotificationsType::building: menu->NotificationsBuilding(); break;
-        case NotificationsType::research: menu->NotificationsResearch(); break;
-        case NotificationsType::boosts: menu->NotificationsBoosts(); break;
-        case NotificationsType::people: menu->NotificationsHeroes(); break;
+        case NotificationsType::building:
+            menu->NotificationsBuilding();
+            break;
+        case NotificationsType::research:
+            menu->NotificationsResearch();
+            break;
+        case NotificationsType::boosts:
+            menu->NotificationsBoosts();
+            break;
+        case NotificationsType::people:
+            menu->NotificationsHeroes();
+            break;
         case NotificationsType::none:
-        case NotificationsType::resource: break;
+        case NotificationsType::resource:
+            break;
     }
 }
 

@@ -16,7 +16,8 @@ inline constexpr Color parchment = ScreenStyle::screenColor;
 inline constexpr Color buttonColor = ScreenStyle::tabColor;
 
 Text& AddText(Widget& parent, const std::string& name, float x, float y, float width, float height,
-              float fontSize = 22, TextAlignment alignment = TextAlignment::Left, const std::string& text = {});
+              float fontSize = 22, TextAlignment alignment = TextAlignment::Left,
+              const std::string& text = {});
 Button& AddButton(Widget& parent, const std::string& name, const std::string& label, float x, float y,
                   float width, float height, float fontSize = 24);
 // A picture that lets presses through to what lies under it.

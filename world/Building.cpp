@@ -8,7 +8,8 @@
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 
-const Sprite* MapPictureForStage(const ScriptableBuilding& building, const Buildings& record, bool areasCleared) {
+const Sprite* MapPictureForStage(const ScriptableBuilding& building, const Buildings& record,
+                                 bool areasCleared) {
     if (record.level >= 1) return building.endOfConstruction;
     if (record.buildComplete) {
         // The middle stage shows once 40 % of the first construction has passed.

@@ -31,7 +31,8 @@ public:
 };
 
 // The picture a building shows for its record now; nullptr for a plot with no rubble picture.
-const Sprite* MapPictureForStage(const ScriptableBuilding& building, const Buildings& record, bool areasCleared);
+const Sprite* MapPictureForStage(const ScriptableBuilding& building, const Buildings& record,
+                                 bool areasCleared);
 
 // The map object of a building at its place: picture, collider and name label.
 Building& CreateBuildingOnMap(Scene& scene, const MapPlace& place);

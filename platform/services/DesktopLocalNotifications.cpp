@@ -34,7 +34,8 @@ std::string FindOnPath(const std::string& program) {
         if (folder.empty()) continue;  // the current folder is never searched
         const std::string candidate = std::string(folder) + "/" + program;
         struct stat info {};
-        if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
+        if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
     return {};
@@ -63,7 +64,8 @@ bool SessionBusAnswers() {
     std::memcpy(address.sun_path + offset, socketPath.data(), socketPath.size());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + socketPath.size());
+    const socklen_t length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + socketPath.size());
     const bool answers = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
     close(fd);
     return answers;
@@ -110,8 +112,9 @@ std::vector<std::string> DesktopLocalNotifications::DesktopCommand(const Desktop
                                                                    const LocalNotification& notification,
                                                                    long long seconds) {
     // "--" keeps a title or body that starts with a dash from being read as an option.
-    return {tools.systemdRun, "--user", "--on-active=" + std::to_string(seconds), tools.notifySend, "--",
-            notification.title, notification.body};
+    return {tools.systemdRun, "--user", "--on-active=" + std::to_string(seconds),
+            tools.notifySend, "--",     notification.title,
+            notification.body};
 }
 
 void DesktopLocalNotifications::Initialize(const std::vector<NotificationChannel>& channels) {

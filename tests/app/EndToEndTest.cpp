@@ -164,6 +164,57 @@ TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
     EXPECT_FALSE(carpentry(after)["researching"]);
 }
 
+TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
+    const RunResult run = Run(
+        "wait 4\n"
+        "click UIGameHelper/panelBetaEng/buttonClose\n"
+        "wait 8\n"
+        "expect UIQuests/panelInMain shown true\n"
+        "expect UIQuests/textName text A Fresh Start\n"
+        "expect UIQuests/buttonGetReward interactable false\n"
+        "screenshot shots/quest.png\n"
+        // The goal line leads to the building.
+        "click UIQuests/tasksContent/0/button\n"
+        "wait 1\n"
+        "click UIBuild/buttonInfoBuild\n"
+        "wait 1\n"
+        "click UIBuild/buttonBuildUpgradeApply\n"
+        "wait 30\n"
+        "click UINotifications/buttonOpen\n"
+        "wait 1\n"
+        "expect UINotifications/content/1/text text Quest A Fresh Start is Completed\n"
+        "screenshot shots/notifications.png\n"
+        // The quest notice leads to the quest list, the list to the quest.
+        "click UINotifications/content/1/button\n"
+        "wait 1\n"
+        "expect UIQuests/content/0/completed shown true\n"
+        "screenshot shots/list.png\n"
+        "click UIQuests/content/0/button\n"
+        "wait 1\n"
+        "click UIQuests/buttonGetReward\n"
+        "wait 1\n"
+        "expect UIQuests/textName text A Roof Over Our Heads\n"
+        "dump state.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    for (const char* shot : {"shots/quest.png", "shots/notifications.png", "shots/list.png"}) {
+        const PictureSummary picture = SummarisePicture(temp.File(shot));
+        EXPECT_TRUE(picture.loaded) << shot;
+        EXPECT_GT(picture.colours, 20) << shot;
+    }
+    const nlohmann::json state =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["quests"][0]["name"], "A Fresh Start");
+    EXPECT_EQ(state["quests"][0]["completed"], true);
+    EXPECT_EQ(state["quests"][1]["accepted"], true);
+    EXPECT_EQ(state["quests"][1]["completed"], false);
+    for (const auto& resource : state["resources"])
+        if (resource["name"] == "Wood") {
+            EXPECT_EQ(resource["amount"], 250) << "200 at the start and 50 paid";
+        }
+}
+
 TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     struct Case {
         const char* script;

@@ -80,7 +80,8 @@ TEST_F(FirstConstruction, ClearingTheGroundThenACabinAndBothAreThereAfterQuittin
         ASSERT_TRUE(picture.loaded);
         EXPECT_GT(picture.colours, 20);
     }
-    EXPECT_NE(TempDir::ReadBytes(temp.File("shots/building.png")), TempDir::ReadBytes(temp.File("shots/built.png")))
+    EXPECT_NE(TempDir::ReadBytes(temp.File("shots/building.png")),
+              TempDir::ReadBytes(temp.File("shots/built.png")))
         << "the finished plot looks different from the site under construction";
 
     const nlohmann::json state = Dump("first.json");

@@ -7,6 +7,8 @@
 
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/DesktopVideoService.h"
+#include "rewards/GameADS.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -123,13 +125,16 @@ TEST_F(UIBuildTest, ApplyIsInteractableOnlyWhileEveryConditionHolds) {
     const Case cases[] = {
         {"too few free workers", [] { Global::inhabitantsCurrent = 4; },
          "UIBuild/text_BuildUpgrade_WorkersValue"},
-        {"too little wood", [this] { Stored(wood).amount = 99; },
-         "UIBuild/contentIngredients/0/textValue"},
+        {"too little wood", [this] { Stored(wood).amount = 99; }, "UIBuild/contentIngredients/0/textValue"},
         {"research missing",
-         [this] { cabin.requiredResearches = {{0, &masonry, 1}}; },
+         [this] {
+             cabin.requiredResearches = {{0, &masonry, 1}};
+         },
          "UIBuild/contentResearch/0/textValue"},
         {"building missing",
-         [this] { cabin.requiredBuildings = {{1, &quarry, 1, 2}}; },
+         [this] {
+             cabin.requiredBuildings = {{1, &quarry, 1, 2}};
+         },
          "UIBuild/contentBuildings/0/textValue"},
         {"at the top level", [this] { Record(cabin).level = 3; }, ""},
         {"construction running",
@@ -205,6 +210,27 @@ TEST_F(UIBuildTest, ThePanelsFollowARunningUpgrade) {
     EXPECT_FALSE(Shown("UIBuild/panelADS"));
 }
 
+TEST_F(UIBuildTest, AWatchedVideoShortensTheSelectedConstruction) {
+    InstallAdvertisingService(std::make_unique<DesktopVideoService>());
+    Open();
+    Engine::ActiveScene()->Add<GameADS>();
+    Record(cabin).level = 1;
+    Record(cabin).buildComplete = true;
+    Record(cabin).time = 50;
+    Record(cabin).adsAmount = 2;
+    OpenCabinPanel();
+    EXPECT_FALSE(Interactable("UIBuild/buttonBuildADS")) << "no video ready yet";
+    RunSeconds(DesktopVideoService::warmUpSeconds + 0.5f);
+    const float before = Record(cabin).time;
+    Click("UIBuild/buttonBuildADS");
+    RunSeconds(DesktopVideoService::videoSeconds + 0.5f);
+    EXPECT_EQ(Record(cabin).adsAmount, 1);
+    const float played = DesktopVideoService::videoSeconds + 0.5f;
+    EXPECT_NEAR(Record(cabin).time, before - played - 9, 0.1f)
+        << "the video cuts 15 % of the 60 s build time";
+    InstallAdvertisingService(nullptr);
+}
+
 TEST_F(UIBuildTest, CoinsCompleteAtOnceWhenTheTownHasThem) {
     Open();
     OpenCabinPanel();
@@ -233,6 +259,10 @@ TEST_F(UIBuildTest, TabsOpenWhenTheirGateBuildingIsBuilt) {
     EXPECT_TRUE(Interactable("UIBuild/buttonFactorys")) << "a tab without a gate";
     EXPECT_EQ(At("UIBuild/content")->childCount(), 1u);
     EXPECT_EQ(TextAt("UIBuild/content/0/textName"), "Cabin");
+    EXPECT_FALSE(Shown("UIBuild/content/0/redPrompt"));
+    Record(cabin).showRedPrompt = true;
+    Frame();
+    EXPECT_TRUE(Shown("UIBuild/content/0/redPrompt")) << "a quest points at the cabin";
 
     Record(cabin).level = 1;
     Frame();

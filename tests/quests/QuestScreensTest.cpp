@@ -120,7 +120,8 @@ TEST_F(QuestScreensTest, ButtonsFollowTheQuestKindAndItsProgress) {
         screens->Frame();
         EXPECT_EQ(screens->Shown("UIQuests/buttonOk"), c.okShown) << c.automatic << c.met;
         EXPECT_EQ(screens->Shown("UIQuests/buttonGetReward"), c.rewardShown) << c.automatic << c.met;
-        EXPECT_EQ(screens->quests->buttonGetReward->interactable, c.rewardInteractable) << c.automatic << c.met;
+        EXPECT_EQ(screens->quests->buttonGetReward->interactable, c.rewardInteractable)
+            << c.automatic << c.met;
     }
 }
 
@@ -223,6 +224,9 @@ TEST_F(QuestScreensTest, BuildingLineOpensTheBuildScreen) {
     EXPECT_EQ(screens->menu->lastMenuShown, screens->menu->panelBuild);
     EXPECT_TRUE(UIBuild::showBuilding);
     EXPECT_TRUE(UIBuild::showBuildingInfo);
+    EXPECT_EQ(UIBuild::selectedBuilding, mill);
+    EXPECT_TRUE(screens->build->panelBuildingInfo->activeSelf());
+    EXPECT_TRUE(screens->build->panelBuildingInfo->panelState.state);
     EXPECT_EQ(screens->effects.oneShots.size(), 1u) << "one click, not two";
 }
 

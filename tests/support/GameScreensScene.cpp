@@ -10,13 +10,15 @@
 
 namespace {
 void ResetFlags() {
-    for (bool* flag : {&UIMenu::showRedInfoTown, &UIMenu::showRedInfoTownInfo, &UIMenu::showRedInfoTownResources,
-                       &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
-                       &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop,
-                       &UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
-                       &UIBuild::showBuilding, &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel,
-                       &UIPeoples::showHeroes, &UIBoosts::showBoosts, &UIShop::showShop})
+    for (bool* flag :
+         {&UIMenu::showRedInfoTown, &UIMenu::showRedInfoTownInfo, &UIMenu::showRedInfoTownResources,
+          &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
+          &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop, &UITown::showInfo,
+          &UITown::showResources, &UITown::showInstruments, &UITown::showQuests, &UIBuild::showBuilding,
+          &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel, &UIPeoples::showHeroes,
+          &UIBoosts::showBoosts, &UIShop::showShop})
         *flag = false;
+    UIBuild::selectedBuilding = nullptr;
 }
 }  // namespace
 
@@ -28,6 +30,7 @@ GameScreensScene::GameScreensScene() {
     audio = &scene.Add<UIAudio>(effects);
     menu = &scene.Add<UIMenu>(root);
     town = &scene.Add<UITown>(*menu);
+    build = &scene.Add<UIBuild>(*menu);
     quests = &scene.Add<UIQuests>(*menu, *town, root);
     questInfo = &scene.Add<UIQuestInfo>(root);
     notifications = &scene.Add<UINotifications>(root);

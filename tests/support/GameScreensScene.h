@@ -1,6 +1,7 @@
 #pragma once
-// A game scene with the menu, the town panel, the quest screens and the notifications, on a
+// A game scene with the menu, the town panel, the build screen, the quest screens and the notifications, on a
 // silent effects player. The engine and the screen flags are reset when the scene goes.
+#include "buildings/UIBuild.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "quests/UIQuestInfo.h"
@@ -30,6 +31,7 @@ public:
     UIInfo* info = nullptr;
     UIMenu* menu = nullptr;
     UITown* town = nullptr;
+    UIBuild* build = nullptr;
     UIQuests* quests = nullptr;
     UIQuestInfo* questInfo = nullptr;
     UINotifications* notifications = nullptr;

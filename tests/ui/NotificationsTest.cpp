@@ -49,7 +49,8 @@ TEST_F(NotificationsTest, ClosingOneOfTwoIdenticalEntriesLeavesTheOther) {
     screens->Frame();
     Open();
     screens->Click("UINotifications/content/2/buttonClose");
-    EXPECT_EQ(Global::notifications, (std::vector<Notifications>{full, built})) << "the first equal entry goes";
+    EXPECT_EQ(Global::notifications, (std::vector<Notifications>{full, built}))
+        << "the first equal entry goes";
     screens->Frame();
     EXPECT_EQ(Slots(), 2u);
     EXPECT_EQ(screens->effects.oneShots.size(), 2u) << "open and close each click";
@@ -57,7 +58,8 @@ TEST_F(NotificationsTest, ClosingOneOfTwoIdenticalEntriesLeavesTheOther) {
 }
 
 TEST_F(NotificationsTest, CloseAllEmptiesTheListAndCloseOnlyHidesIt) {
-    Global::notifications = {{nullptr, "a", NotificationsType::none}, {nullptr, "b", NotificationsType::none}};
+    Global::notifications = {{nullptr, "a", NotificationsType::none},
+                             {nullptr, "b", NotificationsType::none}};
     screens->Frame();
     Open();
     screens->Click("UINotifications/buttonClose");
@@ -76,9 +78,12 @@ TEST_F(NotificationsTest, TappingAnEntryLeadsToItsScreenAndKeepsIt) {
         Panel* UIMenu::*screen;  // nullptr: no screen opens
     };
     const Case cases[] = {
-        {NotificationsType::quest, &UIMenu::panelTown},       {NotificationsType::building, &UIMenu::panelBuild},
-        {NotificationsType::research, &UIMenu::panelResearch}, {NotificationsType::boosts, &UIMenu::panelBoosts},
-        {NotificationsType::people, &UIMenu::panelPeople},     {NotificationsType::none, nullptr},
+        {NotificationsType::quest, &UIMenu::panelTown},
+        {NotificationsType::building, &UIMenu::panelBuild},
+        {NotificationsType::research, &UIMenu::panelResearch},
+        {NotificationsType::boosts, &UIMenu::panelBoosts},
+        {NotificationsType::people, &UIMenu::panelPeople},
+        {NotificationsType::none, nullptr},
         {NotificationsType::resource, nullptr},
     };
     for (const Case& c : cases) {

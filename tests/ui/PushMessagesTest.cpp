@@ -60,18 +60,21 @@ TEST_F(PushMessagesTest, StartsTheOneChannel) {
 
 TEST_F(PushMessagesTest, WithoutADesktopToolItIsShownInGameOnceDue) {
     StartGame();
-    PushMessageHooks::CreateNotification("Completed construction of the Carpentry", 3600);  // what research calls
+    PushMessageHooks::CreateNotification("Completed construction of the Carpentry",
+                                         3600);  // what research calls
     EXPECT_TRUE(runs.empty());
     ASSERT_EQ(service->waiting().size(), 1u);
     EXPECT_EQ(service->waiting()[0].title, "Dustmere");
-    EXPECT_EQ(service->waiting()[0].fireTimeUtc, start + std::chrono::hours(1)) << "an hour from now, any offset";
+    EXPECT_EQ(service->waiting()[0].fireTimeUtc, start + std::chrono::hours(1))
+        << "an hour from now, any offset";
 
     Clock::Advance(3599);
     Frame();
     EXPECT_TRUE(Global::notifications.empty());
     Clock::Advance(1);
     Frame();
-    const Notifications delivered{nullptr, "Completed construction of the Carpentry", NotificationsType::none};
+    const Notifications delivered{nullptr, "Completed construction of the Carpentry",
+                                  NotificationsType::none};
     EXPECT_EQ(Global::notifications, std::vector<Notifications>{delivered});
     EXPECT_EQ(scene->Message(), "Completed construction of the Carpentry");
     EXPECT_TRUE(service->waiting().empty());
