@@ -40,16 +40,22 @@ void PlayClick() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
 }
 
-Color MetColor(bool met) { return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing; }
+Color MetColor(bool met) {
+    return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing;
+}
 
 const Research* RecordOf(const ScriptableResearch& research) {
     int index = Global::FindResearchIndexInGlobalList(research.name);
     return index == -1 ? nullptr : &Global::researches[index];
 }
 
-const char* ResearchLevelCaption() { return Global::language == Languages::Rus ? "Уровень " : "Level "; }
+const char* ResearchLevelCaption() {
+    return Global::language == Languages::Rus ? "Уровень " : "Level ";
+}
 
-float MarkersWidth(int32_t levels) { return static_cast<float>(levels) * (markerSize + 4) - 4; }
+float MarkersWidth(int32_t levels) {
+    return static_cast<float>(levels) * (markerSize + 4) - 4;
+}
 
 // A caption over a list of rows; its height follows the rows.
 Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& caption, Panel*& rows) {
@@ -76,16 +82,18 @@ void FitRows(const Panel& slotTemplate, Panel& panel, Panel& rows, size_t count)
 Panel& AddResearchSlot(Panel& row, const ScriptableResearch& research, float centreX) {
     Panel& slot = AddPanel(row, research.name, centreX - slotWidth / 2, 0, slotWidth, slotHeight);
     const float tileX = (slotWidth - UIResearch::nodeSize) / 2;
-    Button& button = AddButton(slot, "button", "", tileX, tileTop, UIResearch::nodeSize, UIResearch::nodeSize);
+    Button& button =
+        AddButton(slot, "button", "", tileX, tileTop, UIResearch::nodeSize, UIResearch::nodeSize);
     button.color = nodeColor;
-    Image& picture = AddImage(button, "buttonImage", 8, 8, UIResearch::nodeSize - 16, UIResearch::nodeSize - 16);
+    Image& picture =
+        AddImage(button, "buttonImage", 8, 8, UIResearch::nodeSize - 16, UIResearch::nodeSize - 16);
     picture.sprite = research.sprite;
 
     const float markersX = (slotWidth - MarkersWidth(research.maxLevel)) / 2;
-    Panel& frames = AddPanel(slot, "levelFrames", markersX, markersTop,
-                             MarkersWidth(research.maxLevel), markerSize);
-    Panel& markers = AddPanel(slot, "imageInProgress", markersX, markersTop,
-                              MarkersWidth(research.maxLevel), markerSize);
+    Panel& frames =
+        AddPanel(slot, "levelFrames", markersX, markersTop, MarkersWidth(research.maxLevel), markerSize);
+    Panel& markers =
+        AddPanel(slot, "imageInProgress", markersX, markersTop, MarkersWidth(research.maxLevel), markerSize);
     for (int32_t level = 0; level < research.maxLevel; ++level) {
         const float x = static_cast<float>(level) * (markerSize + 4);
         AddImage(frames, std::to_string(level), x, 0, markerSize, markerSize).color = markerFrameColor;
@@ -93,8 +101,8 @@ Panel& AddResearchSlot(Panel& row, const ScriptableResearch& research, float cen
     }
     AddText(slot, "textName", 0, nameTop, slotWidth, slotHeight - nameTop, 18, TextAlignment::Top);
 
-    Panel& time = AddPanel(slot, "panelTime", tileX, tileTop + UIResearch::nodeSize - 34, UIResearch::nodeSize, 34,
-                           {0.16f, 0.11f, 0.06f, 0.8f});
+    Panel& time = AddPanel(slot, "panelTime", tileX, tileTop + UIResearch::nodeSize - 34,
+                           UIResearch::nodeSize, 34, {0.16f, 0.11f, 0.06f, 0.8f});
     Text& seconds = AddText(time, "textTime", 0, 0, UIResearch::nodeSize, 34, 22, TextAlignment::Center);
     seconds.color = ScreenStyle::lightText;
     time.SetActive(false);
@@ -123,7 +131,8 @@ void UIResearch::ReadSceneData(SceneData& data) {
         for (size_t r = 0; r < rows.size(); ++r) {
             const std::string rowPath = "rows[" + std::to_string(r) + "]";
             std::vector<UIResearchSceneData::Node> row;
-            if (!rows[r].is_array()) data.Problem(rowPath, "must be an array of {\"research\": name, \"x\": n}");
+            if (!rows[r].is_array())
+                data.Problem(rowPath, "must be an array of {\"research\": name, \"x\": n}");
             for (size_t n = 0; rows[r].is_array() && n < rows[r].size(); ++n) {
                 const SceneData::Json& node = rows[r][n];
                 const std::string nodePath = rowPath + "[" + std::to_string(n) + "]";
@@ -132,7 +141,8 @@ void UIResearch::ReadSceneData(SceneData& data) {
                     data.Problem(nodePath, "must be {\"research\": name, \"x\": n}");
                     continue;
                 }
-                const ScriptableResearch* research = data.ResearchNamed(node["research"], nodePath + ".research");
+                const ScriptableResearch* research =
+                    data.ResearchNamed(node["research"], nodePath + ".research");
                 if (research) row.push_back({research, node["x"].get<float>()});
             }
             sceneData.rows.push_back(std::move(row));
@@ -234,7 +244,8 @@ void UIResearch::BuildInfoPanel() {
     panelResearchInfo->anchorMax = {1, 1};
     panelResearchInfo->offsetMin = {10, 8};
     panelResearchInfo->offsetMax = {-10, -8};
-    panelResearchInfo->backgroundColor = {parchment.r, parchment.g, parchment.b, 1};  // the tree must not show through
+    panelResearchInfo->backgroundColor = {parchment.r, parchment.g, parchment.b,
+                                          1};  // the tree must not show through
     panelResearchInfo->raycastTarget = true;
     panelResearchInfo->animation.hiddenOffset = {0, Canvas::referenceHeight};
     panelResearchInfo->SetActive(false);
@@ -353,13 +364,15 @@ void UIResearch::RefreshInfoPanel() {
 
     imageResearch->sprite = research.sprite;
     ContentLanguage::Apply(*textNameValue, research.nameEng, research.nameRus);
-    textLevelValue->text = ResearchLevelCaption() + std::to_string(level) + "/" + std::to_string(research.maxLevel);
+    textLevelValue->text =
+        ResearchLevelCaption() + std::to_string(level) + "/" + std::to_string(research.maxLevel);
 
     const int64_t price = research.dollars.Get(level);
     textPriceValue->text = UIUtils::LongToString(price);
     textPriceValue->color = MetColor(Global::GetDollarsAmount() >= price);
     textTimeValue->text = Utils::PrettySeconds(std::trunc(research.researchTime.Get(level)));
-    textTimeLeftValue->text = std::nearbyint(record->time) > 0 ? Utils::PrettySeconds(std::trunc(record->time)) : "";
+    textTimeLeftValue->text =
+        std::nearbyint(record->time) > 0 ? Utils::PrettySeconds(std::trunc(record->time)) : "";
     const int32_t workers = research.workersNeed.Get(level);
     textWorkersValue->text = std::to_string(workers);
     textWorkersValue->color = MetColor(Global::WorkersFree() >= workers);

@@ -32,19 +32,20 @@ struct IdlePanel::Texts {
 };
 
 IdlePanel::Version IdlePanel::English() {
-    return {panelIdleTimeEng, textAwayTimeCurrentEng, textAwayTimeMaxEng, panelResourcesEng,
-            contentIdleTimeEng, buttonShowAdEng, buttonCloseIdleTimeEng};
+    return {panelIdleTimeEng,   textAwayTimeCurrentEng, textAwayTimeMaxEng,    panelResourcesEng,
+            contentIdleTimeEng, buttonShowAdEng,        buttonCloseIdleTimeEng};
 }
 
 IdlePanel::Version IdlePanel::Russian() {
-    return {panelIdleTimeRus, textAwayTimeCurrentRus, textAwayTimeMaxRus, panelResourcesRus,
-            contentIdleTimeRus, buttonShowAdRus, buttonCloseIdleTimeRus};
+    return {panelIdleTimeRus,   textAwayTimeCurrentRus, textAwayTimeMaxRus,    panelResourcesRus,
+            contentIdleTimeRus, buttonShowAdRus,        buttonCloseIdleTimeRus};
 }
 
 IdlePanel::IdlePanel(Canvas& canvas, Widget& parent) {
     idleTimeSlotTemplate = UIQuestTaskSlot::CreateTemplate(rowsWidth);
     Build(canvas, parent, English(),
-          {"Eng", FontSet::English, "Welcome back!", "You were away for", "Triple it: watch a video", "Collect"});
+          {"Eng", FontSet::English, "Welcome back!", "You were away for", "Triple it: watch a video",
+           "Collect"});
     Build(canvas, parent, Russian(),
           {"Rus", FontSet::Russian, "С возвращением!", "Вас не было", "Утроить за видео", "Забрать"});
     GameADS::SetRewardReceiver(AdsType::idleTime, [this] {
@@ -53,7 +54,9 @@ IdlePanel::IdlePanel(Canvas& canvas, Widget& parent) {
     });
 }
 
-IdlePanel::~IdlePanel() { GameADS::SetRewardReceiver(AdsType::idleTime, {}); }
+IdlePanel::~IdlePanel() {
+    GameADS::SetRewardReceiver(AdsType::idleTime, {});
+}
 
 void IdlePanel::Build(Canvas& canvas, Widget& parent, Version version, const Texts& texts) {
     const std::string suffix = texts.suffix;
@@ -99,7 +102,8 @@ void IdlePanel::Build(Canvas& canvas, Widget& parent, Version version, const Tex
 float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
     Global::IdleReturn idle = Global::ReturnFromAbsence();
     // A second return while the panel is open adds to the waiting yield; the panel shows the sum.
-    if (idle.showPanel) Fill(Global::language == Languages::Rus, idle.pendingSeconds, showResourcesInIdlePanel);
+    if (idle.showPanel)
+        Fill(Global::language == Languages::Rus, idle.pendingSeconds, showResourcesInIdlePanel);
     return idle.pendingSeconds;
 }
 
@@ -112,13 +116,15 @@ void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
     const std::vector<ScriptableItemAndAmount>& list = Global::resourcesIdleTime;
     const bool listed = showResources && !list.empty();
     if (listed) {
-        UIUtils::BalanceTemplates(*idleTimeSlotTemplate, static_cast<int>(list.size()), *version.contentIdleTime);
+        UIUtils::BalanceTemplates(*idleTimeSlotTemplate, static_cast<int>(list.size()),
+                                  *version.contentIdleTime);
         for (size_t i = 0; i < list.size(); ++i) {
             UIQuestTaskSlot row(*version.contentIdleTime->child(i));
             const ScriptableItem& item = *list[i].item;
             row.image->sprite = item.image;
             row.textName->font.set = russian ? FontSet::Russian : FontSet::English;
-            row.textName->text = (russian ? item.nameRus : item.nameEng) + " : " + std::to_string(list[i].amount);
+            row.textName->text =
+                (russian ? item.nameRus : item.nameEng) + " : " + std::to_string(list[i].amount);
             row.toggle->SetActive(false);
         }
         version.contentIdleTime->scrollOffset = 0;

@@ -185,11 +185,17 @@ void UIGameHelper::FirstLogin() {
     for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
 }
 
-void UIGameHelper::LoadLastSession() { availableSeconds = idlePanel->LoadLastSession(showResourcesInIdlePanel); }
+void UIGameHelper::LoadLastSession() {
+    availableSeconds = idlePanel->LoadLastSession(showResourcesInIdlePanel);
+}
 
-void UIGameHelper::ClosePanelIdleTime() { idlePanel->ClosePanelIdleTime(); }
+void UIGameHelper::ClosePanelIdleTime() {
+    idlePanel->ClosePanelIdleTime();
+}
 
-void UIGameHelper::ShowAdIdleTime() { idlePanel->ShowAdIdleTime(); }
+void UIGameHelper::ShowAdIdleTime() {
+    idlePanel->ShowAdIdleTime();
+}
 
 void UIGameHelper::UpdateResource() {
     // Copies: AddResource changes the list while we walk it.

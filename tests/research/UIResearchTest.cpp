@@ -121,7 +121,9 @@ protected:
     UIResearch* screen = nullptr;
 };
 
-bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 TEST_F(UIResearchTest, ButtonsAreInteractableOnlyWhileTheirConditionsHold) {
     struct Case {
@@ -133,7 +135,8 @@ TEST_F(UIResearchTest, ButtonsAreInteractableOnlyWhileTheirConditionsHold) {
     };
     const Case cases[] = {
         {"everything there", [] {}, true, true, ""},
-        {"too few dollars", [this] { Stored(dollars).amount = 99; }, false, true, "UIResearch/textPriceValue"},
+        {"too few dollars", [this] { Stored(dollars).amount = 99; }, false, true,
+         "UIResearch/textPriceValue"},
         {"too few free workers", [] { Global::inhabitantsCurrent = 1; }, false, true,
          "UIResearch/textWorkersValue"},
         {"too little wood", [this] { Stored(wood).amount = 9; }, false, true,

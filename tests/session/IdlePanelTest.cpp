@@ -74,7 +74,8 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 10); ++i) Engine::Frame(0.1f);
     }
     void SavedAgo(int seconds) {
-        Global::Preferences().SetString("LastSession", FormatDateTime(Clock::UtcNow() - std::chrono::seconds{seconds}));
+        Global::Preferences().SetString("LastSession",
+                                        FormatDateTime(Clock::UtcNow() - std::chrono::seconds{seconds}));
     }
     Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
     Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
@@ -178,7 +179,7 @@ TEST_F(IdlePanelTest, ASecondReturnWhileThePanelIsOpenKeepsTheFirstYield) {
     StartAfter(150);  // 30 meat waiting
     ASSERT_TRUE(Shown("UIGameHelper/panelIdleTimeEng"));
     Engine::ApplicationPause(true);  // saves
-    Clock::Advance(200);  // paused for 200 s with the panel open
+    Clock::Advance(200);             // paused for 200 s with the panel open
     Engine::ApplicationPause(false);
     Engine::Frame(1.0f / 60);
     EXPECT_EQ(TextAt("UIGameHelper/contentIdleTimeEng/0/textName"), "Meat : 70");
