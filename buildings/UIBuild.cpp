@@ -8,6 +8,7 @@
 #include "buildings/UIIngredientSlot.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "rewards/GameADS.h"
 #include "ui/ContentLanguage.h"
@@ -25,10 +26,6 @@ const Sprite coinsIcon{"items/coins.png"};
 
 void PlayClick() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
-bool AdReady() {
-    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
 }
 
 const Buildings* RecordOf(const ScriptableBuilding& building) {
@@ -129,6 +126,8 @@ void UIBuild::Awake() {
     CreateBuildList(*menu.panelBuild);
     CreateInfoPanel(*menu.panelBuild);
     CreateBuildUpgradePanel(*menu.panelBuild);
+    manage = std::make_unique<UIBuildingManage>(*this, menu);
+    panelBuildingManage = manage->panelBuildingManage;
     menu.panelsCheck.push_back(panelBuildingInfo);
     RegisterWidgets();
     BindButtons();
@@ -276,6 +275,7 @@ void UIBuild::RegisterWidgets() {
         {"buttonBuildUpgradeClose", buttonBuildUpgradeClose},
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
+    manage->Register(canvas);
 }
 
 void UIBuild::BindButtons() {
@@ -293,9 +293,8 @@ void UIBuild::BindButtons() {
         PlayClick();
         panelBuildUpgrade->SetActive(true);
     });
-    // The manage panel comes with building management; until then these only click.
-    buttonInfoManage->onClick.AddSceneListener(PlayClick);
-    buttonBuildManage->onClick.AddSceneListener(PlayClick);
+    buttonInfoManage->onClick.AddSceneListener([this] { OnClickManage(); });
+    buttonBuildManage->onClick.AddSceneListener([this] { OnClickManage(); });
     buttonADS->onClick.AddSceneListener([this] { OnClickAds(); });
     buttonBuildADS->onClick.AddSceneListener([this] { OnClickAds(); });
 
@@ -312,6 +311,7 @@ void UIBuild::Update(float dt) {
     if (showBuilding) RefreshBuildList();
     if (showBuildingInfo && selectedBuilding) RefreshInfoPanel();
     if (panelBuildUpgrade->activeSelf()) RefreshBuildUpgradePanel();
+    if (manage->shown()) manage->Refresh();
 }
 
 std::vector<const ScriptableBuilding*> UIBuild::buildingsByType() const {
@@ -359,6 +359,22 @@ void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
         camera.orthographicSize = selectedOrthographicSize;
         camera.position = {target.x, target.y - selectedCameraDrop, camera.position.z};
     }
+}
+
+void UIBuild::OpenBuildingManager(const ScriptableBuilding& building) {
+    Log::Info("Click on building");
+    selectedBuilding = &building;
+    manage->Show();
+}
+
+void UIBuild::ShowDropdowns() {
+    manage->ShowDropdowns();
+}
+
+void UIBuild::OnClickManage() {
+    PlayClick();
+    manage->Show();
+    ShowDropdowns();
 }
 
 void UIBuild::HideInfoPanel() {
@@ -575,6 +591,10 @@ void UIBuild::OnClickShop() {
     if (!building || !RecordOf(*building)) return;
     CompleteConstructionForCoins(*building);
     if (RecordOf(*building)->level == 1) MoveCamera();
+}
+
+bool UIBuild::AdReady() {
+    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
 }
 
 void UIBuild::OnClickAds() {
