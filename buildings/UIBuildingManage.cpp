@@ -28,6 +28,8 @@ constexpr Color sectionColor{0.90f, 0.82f, 0.66f, 1};
 constexpr Color markerColor{0.98f, 0.78f, 0.20f, 1};
 constexpr Color tintWhite{1, 1, 1, 1};
 constexpr Color tintBlack{0, 0, 0, 1};
+// Without a manager the frame shows a person's silhouette.
+const Sprite vacantPortrait{"ui/workers.png"};
 
 void PlayClick() {
     if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
@@ -145,8 +147,9 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     panelBuildingManage->SetActive(false);
     Panel& panel = *panelBuildingManage;
 
-    textBuildingManageName = &AddText(panel, "textBuildingManageName", 20, 12, 430, 48, 30);
-    buttonManageClose = &AddButton(panel, "buttonManageClose", "X", 472, 10, 52, 52, 26);
+    textBuildingManageName = &AddText(panel, "textBuildingManageName", 20, 12, 376, 48, 30);
+    // Left of the gift button that hangs over the top right corner.
+    buttonManageClose = &AddButton(panel, "buttonManageClose", "X", 400, 10, 52, 52, 26);
     buttonManageBuild = &AddButton(panel, "buttonManageBuild", "Upgrade", 0, 0, 280, 72, 28);
     buttonManageBuild->anchorMin = buttonManageBuild->anchorMax = {0.5f, 1};
     buttonManageBuild->offsetMin = {-140, -84};
@@ -161,8 +164,8 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     body->scrollable = true;
     Panel& list = *body;
 
-    panelManageDescription = &AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 112, sectionColor);
-    textManageDescription = &AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 96, 20,
+    panelManageDescription = &AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, sectionColor);
+    textManageDescription = &AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 68, 20,
                                      TextAlignment::TopLeft);
 
     panelManageAds = &AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, {0.98f, 0.86f, 0.55f, 1});
@@ -197,7 +200,7 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     // Nothing gathers wood and rock yet: the slider shows, but cannot be moved.
     sliderWoodAndRock->interactable = false;
 
-    Panel& workers = *(panelWorkers = &AddSection(list, "panelWorkers", "Workers", 306));
+    Panel& workers = *(panelWorkers = &AddSection(list, "panelWorkers", "Workers", 272));
     AddText(workers, "captionFree", 190, 4, 80, 34, 22, TextAlignment::Right, "Free");
     textWorkersFreeValue =
         &AddText(workers, "textWorkersFreeValue", 276, 4, 60, 34, 24, TextAlignment::Center);
@@ -355,7 +358,7 @@ void UIBuildingManage::RefreshManager(const Buildings& record) {
     const int index = Global::FindHeroIndexInGlobalListByPlace(record.name);
     if (index == -1) {
         imageManagerRarity->color = rarityColors[0];
-        imageManagerLogo->sprite = nullptr;
+        imageManagerLogo->sprite = &vacantPortrait;
         imageManagerLogo->color = tintBlack;
         textManagerName->text.clear();
         textManagerBonuses->text.clear();
