@@ -364,6 +364,8 @@ void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
 void UIBuild::OpenBuildingManager(const ScriptableBuilding& building) {
     Log::Info("Click on building");
     selectedBuilding = &building;
+    // From the map the build screen may be closed; the panel lives in it.
+    if (!menu.panelBuild->activeSelf()) menu.OnClickButtonBuild();
     manage->Show();
 }
 
