@@ -6,6 +6,7 @@
 #include "quests/QuestTexts.h"
 #include "quests/UIQuests.h"
 #include "ui/UIAudio.h"
+#include "ui/UIMenu.h"
 #include "ui/WidgetHelpers.h"
 
 namespace {
@@ -69,6 +70,8 @@ void UIQuestInfo::Awake() {
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuestInfo/") + field, *widget);
     buttonADS->onClick.AddSceneListener([] { Click(); });  // the video offer has no reward of its own
+    // Opening a menu screen puts the popup away like the other secondary panels.
+    if (UIMenu::singleton) UIMenu::singleton->panelsCheck.push_back(animationQuestInfo);
 }
 
 void UIQuestInfo::Show(const Quest& record) {
@@ -85,6 +88,7 @@ void UIQuestInfo::Hide() {
 }
 
 void UIQuestInfo::Update(float /*dt*/) {
+    if (!animationQuestInfo->panelState.state) showQuestInfo = false;  // the menu may have hidden it
     if (!showQuestInfo || !selectedQuest.item) return;
     const ScriptableQuest& quest = *selectedQuest.item;
     QuestTexts::Show(quest, *textQuestInfoName, textQuestInfoDescription);
@@ -93,8 +97,10 @@ void UIQuestInfo::Update(float /*dt*/) {
         Click();
         Hide();
     });
-    Extensions::SetListener(buttonView->onClick, [&quest] {
+    // The popup steps aside, or it would sit over the quest panel it opens.
+    Extensions::SetListener(buttonView->onClick, [this, &quest] {
         Click();
+        Hide();
         if (UIQuests::singleton) UIQuests::singleton->ShowQuestInfo(quest);
     });
     buttonGetReward->interactable = Global::QuestCompletedPersent(quest) == 100;

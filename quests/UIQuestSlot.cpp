@@ -24,7 +24,10 @@ std::unique_ptr<Panel> UIQuestSlot::CreateTemplate(float width) {
     slider.Place(height, 50, width - 2 * height, 20);
     slider.raycastTarget = false;  // progress to read; the press opens the quest
     slider.fillColor = {0.36f, 0.62f, 0.24f, 1};
-    auto& mark = row->AddChild<Image>("completed", &completedMark);
+    // The mark of a finished quest is a button of its own: it opens the small claim popup.
+    auto& mark = row->AddChild<Button>("completed");
+    mark.sprite = &completedMark;
+    mark.color = {1, 1, 1, 1};
     mark.Place(width - height + 14, 14, height - 28, height - 28);
     mark.SetActive(false);
     return row;
@@ -35,4 +38,4 @@ UIQuestSlot::UIQuestSlot(Widget& row)
       image(As<Image>(row.FindChild("image"))),
       textName(As<Text>(row.FindChild("textName"))),
       sliderValue(As<Slider>(row.FindChild("sliderValue"))),
-      completed(As<Image>(row.FindChild("completed"))) {}
+      completed(As<Button>(row.FindChild("completed"))) {}

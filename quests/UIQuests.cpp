@@ -7,6 +7,7 @@
 #include "quests/QuestEngine.h"
 #include "quests/QuestStyle.h"
 #include "quests/QuestTexts.h"
+#include "quests/UIQuestInfo.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
 #include "ui/UIAudio.h"
@@ -276,6 +277,11 @@ void UIQuests::RefreshList() {
         Extensions::SetListener(slot.button->onClick, [this, &listed] {
             Click();
             ShowQuestInfo(listed);
+        });
+        Extensions::SetListener(slot.completed->onClick, [&listed] {
+            Click();
+            const int index = Global::FindQuestIndexInGlobalList(listed.name);
+            if (index >= 0 && UIQuestInfo::singleton) UIQuestInfo::singleton->Show(Global::quests[index]);
         });
     }
 }

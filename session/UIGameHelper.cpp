@@ -62,9 +62,10 @@ void UIGameHelper::Awake() {
 void UIGameHelper::BuildScreen() {
     Canvas& canvas = scene().canvas();
     buttonRewardForAds = &parent.AddChild<Button>("buttonRewardForAds");
+    // In the top bar, left of the notifications bell: nothing of a screen lies under it.
     buttonRewardForAds->anchorMin = buttonRewardForAds->anchorMax = {1, 0};
-    buttonRewardForAds->offsetMin = {-84, 76};
-    buttonRewardForAds->offsetMax = {-12, 148};
+    buttonRewardForAds->offsetMin = {-130, 6};
+    buttonRewardForAds->offsetMax = {-78, 58};
     buttonRewardForAds->sprite = &giftIcon;
     buttonRewardForAds->color = {1, 1, 1, 1};
     buttonRewardForAds->SetActive(false);

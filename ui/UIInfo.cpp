@@ -13,11 +13,11 @@ UIInfo::~UIInfo() {
 
 void UIInfo::Awake() {
     panel = &parent.AddChild<Panel>("panelInfo");
-    // A dark band across the top, under where the menu bar sits.
-    panel->anchorMin = {0, 0};
-    panel->anchorMax = {1, 0};
-    panel->offsetMin = {24, 150};
-    panel->offsetMax = {-24, 214};
+    // A dark band just above the bottom bar, clear of the panels' titles at the top.
+    panel->anchorMin = {0, 1};
+    panel->anchorMax = {1, 1};
+    panel->offsetMin = {24, -182};
+    panel->offsetMax = {-24, -118};
     panel->backgroundColor = {0.08f, 0.06f, 0.04f, 0.82f};
     panel->SetActive(false);
     text = &panel->AddChild<Text>("text");

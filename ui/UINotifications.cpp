@@ -65,7 +65,7 @@ void UINotifications::CreateWidgets() {
     textAmount->color = ScreenStyle::lightText;
 
     panel = &parent.AddChild<Panel>("panelNotifications");
-    panel->Place(20, 156, panelWidth, 690);  // below the video gift at the top right
+    panel->Place(20, 156, panelWidth, 690);
     panel->background = &panelPicture;
     panel->raycastTarget = true;
     panel->SetActive(false);
