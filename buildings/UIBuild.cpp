@@ -23,10 +23,6 @@ namespace {
 
 const Sprite coinsIcon{"items/coins.png"};
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 bool AdReady() {
     return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
 }
@@ -285,24 +281,24 @@ void UIBuild::BindButtons() {
     buttonFactorys->onClick.AddSceneListener([this] { ShowTab(BuildingsType::factorys); });
 
     buttonInfoClose->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         selectedBuilding = nullptr;
         HideInfoPanel();
     });
     buttonInfoBuild->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         panelBuildUpgrade->SetActive(true);
     });
     // The manage panel comes with building management; until then these only click.
-    buttonInfoManage->onClick.AddSceneListener(PlayClick);
-    buttonBuildManage->onClick.AddSceneListener(PlayClick);
+    buttonInfoManage->onClick.AddSceneListener(UIAudio::Click);
+    buttonBuildManage->onClick.AddSceneListener(UIAudio::Click);
     buttonADS->onClick.AddSceneListener([this] { OnClickAds(); });
     buttonBuildADS->onClick.AddSceneListener([this] { OnClickAds(); });
 
     buttonBuildUpgradeApply->onClick.AddSceneListener([this] { OnClickApply(); });
     buttonBuildUpgradeShop->onClick.AddSceneListener([this] { OnClickShop(); });
     buttonBuildUpgradeClose->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         panelBuildUpgrade->SetActive(false);
     });
 }
@@ -379,7 +375,7 @@ bool UIBuild::TabOpen(BuildingsType tab) const {
 }
 
 void UIBuild::ShowTab(BuildingsType tab) {
-    PlayClick();
+    UIAudio::Click();
     operatingMode = tab;
     content->scrollOffset = 0;
 }
@@ -408,7 +404,7 @@ void UIBuild::RefreshBuildList() {
         slot.textLevel->text = std::to_string(record.level) + "/" + std::to_string(building.maxLevel);
         slot.redPrompt->SetActive(record.showRedPrompt);
         Extensions::SetListener(slot.button->onClick, [this, &building] {
-            PlayClick();
+            UIAudio::Click();
             SelectBuilding(building);
         });
     }
@@ -534,7 +530,7 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         ContentLanguage::Apply(*slot.textName, entry.item->nameEng, entry.item->nameRus);
         slot.textValue->text = LevelCaption() + std::to_string(entry.researachLevel);
         slot.textValue->color = MetColor(met);
-        Extensions::SetListener(slot.button->onClick, PlayClick);
+        Extensions::SetListener(slot.button->onClick, UIAudio::Click);
     }
 
     const std::vector<ScriptableBuildingAndAmountOrLevel> required = requiredBuildings(building, level);
@@ -553,14 +549,14 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         slot.textValue->color = MetColor(met);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
-            PlayClick();
+            UIAudio::Click();
             selectedBuilding = target;
         });
     }
 }
 
 void UIBuild::OnClickApply() {
-    PlayClick();
+    UIAudio::Click();
     const ScriptableBuilding* building = selectedBuilding;
     const Buildings* record = building ? RecordOf(*building) : nullptr;
     if (!record) return;
@@ -570,7 +566,7 @@ void UIBuild::OnClickApply() {
 }
 
 void UIBuild::OnClickShop() {
-    PlayClick();
+    UIAudio::Click();
     const ScriptableBuilding* building = selectedBuilding;
     if (!building || !RecordOf(*building)) return;
     CompleteConstructionForCoins(*building);
@@ -578,6 +574,6 @@ void UIBuild::OnClickShop() {
 }
 
 void UIBuild::OnClickAds() {
-    PlayClick();
+    UIAudio::Click();
     if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::building));
 }

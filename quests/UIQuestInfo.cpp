@@ -14,10 +14,6 @@ namespace {
 using QuestStyle::ink;
 constexpr float width = 440;
 
-void Click() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 Button& AddButton(Widget& parent, const char* name, const char* caption, float x, float y, float w) {
     Button& button = QuestStyle::AddButton(parent, name, caption, 22);
     button.Place(x, y, w, 52);
@@ -69,7 +65,8 @@ void UIQuestInfo::Awake() {
         {"buttonGetReward", buttonGetReward},
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuestInfo/") + field, *widget);
-    buttonADS->onClick.AddSceneListener([] { Click(); });  // the video offer has no reward of its own
+    buttonADS->onClick.AddSceneListener(
+        [] { UIAudio::Click(); });  // the video offer has no reward of its own
     // Opening a menu screen puts the popup away like the other secondary panels.
     if (UIMenu::singleton) UIMenu::singleton->panelsCheck.push_back(animationQuestInfo);
 }
@@ -94,12 +91,12 @@ void UIQuestInfo::Update(float /*dt*/) {
     QuestTexts::Show(quest, *textQuestInfoName, textQuestInfoDescription);
     panelADS->SetActive(selectedQuest.fullfilled == 100);
     Extensions::SetListener(buttonClose->onClick, [this] {
-        Click();
+        UIAudio::Click();
         Hide();
     });
     // The popup steps aside, or it would sit over the quest panel it opens.
     Extensions::SetListener(buttonView->onClick, [this, &quest] {
-        Click();
+        UIAudio::Click();
         Hide();
         if (UIQuests::singleton) UIQuests::singleton->ShowQuestInfo(quest);
     });
@@ -108,7 +105,7 @@ void UIQuestInfo::Update(float /*dt*/) {
 }
 
 void UIQuestInfo::OnClickGetReward() {
-    Click();
+    UIAudio::Click();
     Hide();
     if (!selectedQuest.item) return;
     const ScriptableQuest& quest = *selectedQuest.item;
