@@ -29,10 +29,7 @@ using Steady = std::chrono::steady_clock;
 // them under construction and a research running.
 void InstallSyntheticTown(int count) {
     ContentSet content;
-    AddResource(content, "Coins", StorageType::none);
-    AddResource(content, "Dollars", StorageType::bank);
-    ScriptableResource& wood = AddResource(content, "Wood", StorageType::warehouse);
-    ScriptableResource& stone = AddResource(content, "Stone", StorageType::warehouse);
+    auto [wood, stone] = AddStarterGoods(content);
     ScriptableResource& iron = AddResource(content, "Iron", StorageType::warehouse);
     for (int i = 0; i < count; ++i) {
         content.buildings.push_back(std::make_unique<ScriptableBuilding>());

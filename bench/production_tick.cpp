@@ -20,10 +20,7 @@ constexpr float kFrame = 1.0f / 60;
 // Periods differ per building so events spread over the frames, as they do in play.
 void InstallSyntheticTown(int count) {
     ContentSet content;
-    AddResource(content, "Coins", StorageType::none);
-    AddResource(content, "Dollars", StorageType::bank);
-    ScriptableResource& wood = AddResource(content, "Wood", StorageType::warehouse);
-    ScriptableResource& stone = AddResource(content, "Stone", StorageType::warehouse);
+    auto [wood, stone] = AddStarterGoods(content);
     ScriptableResource& water = AddResource(content, "Water", StorageType::waterTower);
     ScriptableRecipe& planks = Add(content.recipes, "Planks");
     planks.ingredients = {{&wood, 1}};

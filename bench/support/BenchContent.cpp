@@ -12,6 +12,13 @@ ScriptableResource& AddResource(ContentSet& content, const std::string& name, St
     return added;
 }
 
+StarterGoods AddStarterGoods(ContentSet& content) {
+    AddResource(content, "Coins", StorageType::none);
+    AddResource(content, "Dollars", StorageType::bank);
+    return {AddResource(content, "Wood", StorageType::warehouse),
+            AddResource(content, "Stone", StorageType::warehouse)};
+}
+
 bool InstallShippedContent() {
     LoadedContent loaded = LoadContent(std::string(DUSTMERE_SOURCE_DIR) + "/assets");
     if (!loaded.problems.empty()) return false;

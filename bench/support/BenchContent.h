@@ -15,5 +15,12 @@ T& Add(std::vector<std::unique_ptr<T>>& list, const std::string& name) {
 
 ScriptableResource& AddResource(ContentSet& content, const std::string& name, StorageType storage);
 
+// Coins, Dollars, Wood and Stone: the goods every synthetic town starts from.
+struct StarterGoods {
+    ScriptableResource& wood;
+    ScriptableResource& stone;
+};
+StarterGoods AddStarterGoods(ContentSet& content);
+
 // Loads assets/, installs it and builds a fresh state from it; false when the content has problems.
 bool InstallShippedContent();
