@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuests.h"
+#include "research/UIResearch.h"
 #include "rewards/GameADS.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
@@ -51,6 +52,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             UIBuild& build = scene.Add<UIBuild>(menu);
             for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene)
                 build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
+            scene.Add<UIResearch>(menu);
             scene.Add<UIPeoples>(menu);
         },
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },

@@ -3,6 +3,7 @@
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
 #include "platform/assets/SceneData.h"
+#include "research/UIResearch.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
@@ -20,6 +21,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     };
     read("UIMenu", UIMenu::ReadSceneData);
     read("UITown", UITown::ReadSceneData);
+    read("UIResearch", UIResearch::ReadSceneData);
     read("UIBuild", UIBuild::ReadSceneData);
     read("UIPeoples", UIPeoples::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);

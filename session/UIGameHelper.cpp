@@ -36,6 +36,7 @@ UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffi
 }  // namespace
 
 void UIGameHelper::ReadSceneData(SceneData& data) {
+    sceneData.showResourcesInIdlePanel = data.Bool("showResourcesInIdlePanel");
     sceneData.resourcesListOnStart = data.ItemsAndAmounts("resourcesListOnStart");
     sceneData.adsReward = data.Items("adsReward");
     sceneData.eng = ReadTexts(data, "Eng");
@@ -53,6 +54,7 @@ UIGameHelper::~UIGameHelper() {
 }
 
 void UIGameHelper::Awake() {
+    showResourcesInIdlePanel = sceneData.showResourcesInIdlePanel;
     resourcesListOnStart = sceneData.resourcesListOnStart;
     adsReward = sceneData.adsReward;
     BuildScreen();
@@ -79,6 +81,8 @@ void UIGameHelper::BuildScreen() {
         &BuildBetaPanel("panelBetaEng", "toggleInfoEng", toggleInfoEng, sceneData.eng, FontSet::English);
     panelBetaRus =
         &BuildBetaPanel("panelBetaRus", "toggleInfoRus", toggleInfoRus, sceneData.rus, FontSet::Russian);
+    // Over the notices: it opens on a return, the latest thing to tell the player.
+    idlePanel = std::make_unique<IdlePanel>(canvas, parent);
 }
 
 Panel& UIGameHelper::BuildChapterPanel(const char* field, const UIGameHelperSceneData::Texts& texts,
@@ -162,6 +166,7 @@ void UIGameHelper::Update(float /*dt*/) {
         showRateUs = true;
         if (UIRateUs::singleton) UIRateUs::singleton->Show();
     }
+    idlePanel->Update(VideoReady());
 }
 
 void UIGameHelper::OnApplicationPause(bool paused) {
@@ -181,12 +186,16 @@ void UIGameHelper::FirstLogin() {
     for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
 }
 
-// Until the idle panel exists the time away is applied at once: constructions and researches
-// advance and the yield is granted, so nothing collected is left waiting unseen.
 void UIGameHelper::LoadLastSession() {
-    Global::IdleReturn idle = Global::ReturnFromAbsence();
-    availableSeconds = idle.pendingSeconds;
-    if (idle.showPanel) Global::ApplyIdleTime();
+    availableSeconds = idlePanel->LoadLastSession(showResourcesInIdlePanel);
+}
+
+void UIGameHelper::ClosePanelIdleTime() {
+    idlePanel->ClosePanelIdleTime();
+}
+
+void UIGameHelper::ShowAdIdleTime() {
+    idlePanel->ShowAdIdleTime();
 }
 
 void UIGameHelper::UpdateResource() {

@@ -3,6 +3,7 @@
 // beta notice, the return from absence, the hunters' and water workers' income, the slow growth
 // of the population, the gift offered for a rewarded video, the rate prompt, and saving on pause
 // and quit.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "session/IdlePanel.h"
 #include "state/ContentDefinitions.h"
 
 // From assets/scenes/game/UIGameHelper.json: the start resources, the gift list and the texts.
 struct UIGameHelperSceneData {
+    bool showResourcesInIdlePanel = true;
     std::vector<ScriptableItemAndAmount> resourcesListOnStart;
     std::vector<const ScriptableItem*> adsReward;
     struct Texts {
@@ -57,10 +60,13 @@ public:
     void AddRewardForAds();
     void CloseRewardForAds();
     void ClosePanelBeta();
+    void ClosePanelIdleTime();
+    void ShowAdIdleTime();
     void UpdateInhabitantsByTime();
     // Hides both chapter panels a moment after the beta notice closes (and after a new game).
     void StartChapterHiding();
 
+    bool showResourcesInIdlePanel = true;
     std::vector<ScriptableItemAndAmount> resourcesListOnStart;
     Panel* panelChapterEng = nullptr;
     Panel* panelChapterRus = nullptr;
@@ -68,6 +74,8 @@ public:
     Panel* panelBetaRus = nullptr;
     Toggle* toggleInfoEng = nullptr;
     Toggle* toggleInfoRus = nullptr;
+    // panelIdleTimeEng / Rus and the rest of the idle panel.
+    std::unique_ptr<IdlePanel> idlePanel;
     std::vector<const ScriptableItem*> adsReward;
     Button* buttonRewardForAds = nullptr;
     Panel* panelRewardForAds = nullptr;

@@ -86,6 +86,79 @@ TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
         }
 }
 
+// A player builds up to the woodcutter, starts the first research, comes back an hour later and
+// collects what the town made meanwhile; the research finished while away.
+TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
+    auto build = [](const char* tab) {
+        return std::string("click UIMenu/buttonBuild\nwait 1\n") + tab +
+               "click UIBuild/content/0/button\nwait 1\n"
+               "click UIBuild/buttonInfoBuild\nclick UIBuild/buttonBuildUpgradeApply\nwait 45\n";
+    };
+    const RunResult first =
+        Run("wait 4\n"
+            "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "click UIQuests/buttonOk\n" +
+                build("") + build("") + build("click UIBuild/buttonMining\nwait 1\n") +
+                "click UIMenu/buttonResearch\n"
+                "wait 1\n"
+                "click UIResearch/content/0/1/button\n"
+                "wait 1\n"
+                "expect UIResearch/textNameValue text Carpentry\n"
+                "click UIResearch/buttonResearch\n"
+                "wait 1\n"
+                "expect UIResearch/content/0/1/panelTime shown true\n"
+                "screenshot shots/research.png\n"
+                "quit\n",
+            "--headless --seed 1");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const PictureSummary shot = SummarisePicture(temp.File("shots/research.png"));
+    ASSERT_TRUE(shot.loaded);
+    EXPECT_GT(shot.colours, 20) << "the information panel over the tree";
+
+    // The first return after a save only sets the allowance; the hour away comes after it.
+    const RunResult second =
+        Run("wait 4\n"
+            "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "expect UIGameHelper/panelIdleTimeEng shown false\n"
+            "pause\n"
+            "clock +3600\n"
+            "resume\n"
+            "wait 1\n"
+            "expect UIGameHelper/panelIdleTimeEng shown true\n"
+            "expect UIGameHelper/textAwayTimeMaxEng text \"Max idle time is Now: 2h\"\n"
+            "screenshot shots/idle.png\n"
+            "dump before.json\n"
+            "click UIGameHelper/buttonCloseIdleTimeEng\n"
+            "wait 1\n"
+            "dump after.json\n"
+            "quit\n",
+            "--headless --seed 1");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const nlohmann::json before =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("before.json")), nullptr, false);
+    const nlohmann::json after =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("after.json")), nullptr, false);
+    ASSERT_FALSE(before.is_discarded() || after.is_discarded());
+    auto wood = [](const nlohmann::json& state) {
+        for (const auto& resource : state["resources"])
+            if (resource["name"] == "Wood") return resource["amount"].get<int64_t>();
+        return int64_t{-1};
+    };
+    auto carpentry = [](const nlohmann::json& state) {
+        for (const auto& research : state["researches"])
+            if (research["name"] == "Carpentry") return research;
+        return nlohmann::json{};
+    };
+    ASSERT_EQ(before["resourcesIdleTime"].size(), 1u);
+    EXPECT_EQ(before["resourcesIdleTime"][0]["item"], "Wood");
+    const int64_t collected = before["resourcesIdleTime"][0]["amount"];
+    EXPECT_GT(collected, 1000) << "an hour of the woodcutters";
+    EXPECT_EQ(wood(after), wood(before) + collected);
+    EXPECT_TRUE(carpentry(before)["researching"]);
+    EXPECT_EQ(carpentry(after)["level"], 1);
+    EXPECT_FALSE(carpentry(after)["researching"]);
+}
+
 TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
     const RunResult run =
         Run("wait 4\n"

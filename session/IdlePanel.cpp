@@ -1,0 +1,152 @@
+#include "session/IdlePanel.h"
+
+#include "quests/UIQuestTaskSlot.h"
+#include "rewards/GameADS.h"
+#include "state/Global.h"
+#include "state/OfflineProgress.h"
+#include "ui/Formatting.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/WidgetHelpers.h"
+
+namespace {
+
+constexpr float boxHeight = 640;
+constexpr float rowsWidth = 432;
+const char* const maxIdleTimeEng = "Max idle time is Now: ";
+const char* const maxIdleTimeRus = "Максимальное время отсутствия: ";
+
+void PlayClick() {
+    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
+}
+
+}  // namespace
+
+struct IdlePanel::Texts {
+    const char* suffix;
+    FontSet fonts;
+    const char* title;
+    const char* awayFor;
+    const char* showAd;
+    const char* close;
+};
+
+IdlePanel::Version IdlePanel::English() {
+    return {panelIdleTimeEng,   textAwayTimeCurrentEng, textAwayTimeMaxEng,    panelResourcesEng,
+            contentIdleTimeEng, buttonShowAdEng,        buttonCloseIdleTimeEng};
+}
+
+IdlePanel::Version IdlePanel::Russian() {
+    return {panelIdleTimeRus,   textAwayTimeCurrentRus, textAwayTimeMaxRus,    panelResourcesRus,
+            contentIdleTimeRus, buttonShowAdRus,        buttonCloseIdleTimeRus};
+}
+
+IdlePanel::IdlePanel(Canvas& canvas, Widget& parent) {
+    idleTimeSlotTemplate = UIQuestTaskSlot::CreateTemplate(rowsWidth);
+    Build(canvas, parent, English(),
+          {"Eng", FontSet::English, "Welcome back!", "You were away for", "Triple it: watch a video",
+           "Collect"});
+    Build(canvas, parent, Russian(),
+          {"Rus", FontSet::Russian, "С возвращением!", "Вас не было", "Утроить за видео", "Забрать"});
+    GameADS::SetRewardReceiver(AdsType::idleTime, [this] {
+        Global::GrantIdleTimeWithVideo();
+        ClosePanelIdleTime();
+    });
+}
+
+IdlePanel::~IdlePanel() {
+    GameADS::SetRewardReceiver(AdsType::idleTime, {});
+}
+
+void IdlePanel::Build(Canvas& canvas, Widget& parent, Version version, const Texts& texts) {
+    const std::string suffix = texts.suffix;
+    Panel& dialog = ScreenStyle::AddDialog(parent, "panelIdleTime" + suffix, boxHeight);
+    Panel& box = ScreenStyle::DialogBox(dialog);
+    ScreenStyle::AddTitle(box, texts.title);
+    Text& awayFor = ScreenStyle::AddParagraph(box, "caption", texts.awayFor, 70, 30);
+    awayFor.color = ScreenStyle::mutedText;
+    version.textAwayTimeCurrent = &ScreenStyle::AddParagraph(box, "textAwayTimeCurrent", "", 100, 46);
+    version.textAwayTimeCurrent->fontSize = 34;
+    version.textAwayTimeMax = &ScreenStyle::AddParagraph(box, "textAwayTimeMax", "", 150, 30);
+    version.textAwayTimeMax->fontSize = 20;
+    version.textAwayTimeMax->color = ScreenStyle::mutedText;
+
+    version.panelResources = &box.AddChild<Panel>("panelResources");
+    version.panelResources->Place(24, 190, rowsWidth, 290);
+    version.panelResources->backgroundColor = {1, 1, 1, 0.35f};
+    version.contentIdleTime = &version.panelResources->AddChild<Panel>("contentIdleTime");
+    version.contentIdleTime->Stretch(4);
+    version.contentIdleTime->layout = PanelLayout::Vertical;
+    version.contentIdleTime->spacing = 4;
+    version.contentIdleTime->scrollable = true;
+
+    version.buttonShowAd = &ScreenStyle::AddDialogButton(box, "buttonShowAd", texts.showAd, 496);
+    version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
+    version.buttonClose = &ScreenStyle::AddDialogButton(box, "buttonClose", texts.close, 566);
+    version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
+    ScreenStyle::UseFontSet(dialog, texts.fonts);
+    version.panel = &dialog;
+
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panelIdleTime", version.panel},
+        {"textAwayTimeCurrent", version.textAwayTimeCurrent},
+        {"textAwayTimeMax", version.textAwayTimeMax},
+        {"panelResources", version.panelResources},
+        {"contentIdleTime", version.contentIdleTime},
+        {"buttonShowAd", version.buttonShowAd},
+        {"buttonCloseIdleTime", version.buttonClose},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register("UIGameHelper/" + (field + suffix), *widget);
+}
+
+float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
+    Global::IdleReturn idle = Global::ReturnFromAbsence();
+    // A second return while the panel is open adds to the waiting yield; the panel shows the sum.
+    if (idle.showPanel)
+        Fill(Global::language == Languages::Rus, idle.pendingSeconds, showResourcesInIdlePanel);
+    return idle.pendingSeconds;
+}
+
+void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
+    Version version = russian ? Russian() : English();
+    version.textAwayTimeCurrent->text = Utils::PrettySeconds(availableSeconds);
+    version.textAwayTimeMax->text = std::string(russian ? maxIdleTimeRus : maxIdleTimeEng) +
+                                    Utils::PrettySeconds(Global::availableIdleAwaySeconds);
+
+    const std::vector<ScriptableItemAndAmount>& list = Global::resourcesIdleTime;
+    const bool listed = showResources && !list.empty();
+    if (listed) {
+        UIUtils::BalanceTemplates(*idleTimeSlotTemplate, static_cast<int>(list.size()),
+                                  *version.contentIdleTime);
+        for (size_t i = 0; i < list.size(); ++i) {
+            UIQuestTaskSlot row(*version.contentIdleTime->child(i));
+            const ScriptableItem& item = *list[i].item;
+            row.image->sprite = item.image;
+            row.textName->font.set = russian ? FontSet::Russian : FontSet::English;
+            row.textName->text =
+                (russian ? item.nameRus : item.nameEng) + " : " + std::to_string(list[i].amount);
+            row.toggle->SetActive(false);
+        }
+        version.contentIdleTime->scrollOffset = 0;
+    }
+    version.panelResources->SetActive(listed);
+    version.buttonShowAd->SetActive(listed);
+    version.panel->SetActive(true);
+}
+
+void IdlePanel::Update(bool videoReady) {
+    buttonShowAdEng->interactable = videoReady;
+    buttonShowAdRus->interactable = videoReady;
+}
+
+void IdlePanel::ClosePanelIdleTime() {
+    PlayClick();
+    panelIdleTimeEng->SetActive(false);
+    panelIdleTimeRus->SetActive(false);
+    Global::ApplyIdleTime();
+}
+
+void IdlePanel::ShowAdIdleTime() {
+    PlayClick();
+    if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::idleTime));
+}

@@ -1,0 +1,192 @@
+// The idle panel of the session: the return from absence fills it, closing or the video grants.
+#include "session/IdlePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/engine/AudioPlayer.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/DesktopVideoService.h"
+#include "platform/store/PreferenceStore.h"
+#include "rewards/GameADS.h"
+#include "session/UIGameHelper.h"
+#include "state/DateTimeText.h"
+#include "state/Global.h"
+#include "state/StoreOpening.h"
+#include "tests/support/ContentFixture.h"
+#include "ui/UIAudio.h"
+#include "ui/UIInfo.h"
+
+namespace {
+
+const Clock::TimePoint kNow =
+    std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{12};
+
+// Two hunters bring meat (1 per hunter every 10 s), a cabin is under construction with 100 s
+// left; the allowance is 7200 s. The session scene runs with the clock at kNow.
+class IdlePanelTest : public StateTest {
+protected:
+    ContentFixture content;
+    ScriptableResource& coins = content.Coins();
+    ScriptableResource& dollars = content.Dollars();
+    ScriptableResource& meat = content.Resource("Meat");
+    ScriptableBuilding& cabin = content.Building("Cabin");
+
+    void SetUp() override {
+        StateTest::SetUp();
+        Global::CloseStore();  // a fresh in-memory store
+        meat.miningMethod = MiningMethod::hunters;
+        meat.nameEng = "Meat";
+        meat.nameRus = "Мясо";
+        meat.image = content.Picture("items/meat.png");
+        content.Install();
+        Global::workersHunters = 2;
+        Global::disableBetaPanel = true;
+        Global::firstLogin = false;
+        Record(cabin).time = 100;
+        Record(cabin).buildComplete = true;
+        Global::Preferences().SetFloat("AvailableIdleAwayTime", 7200);
+        UIGameHelper::sceneData = {};
+        Clock::SetManual(kNow);
+        InstallAdvertisingService(std::make_unique<DesktopVideoService>());
+        Engine::Reset();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Global::CloseStore();
+        Clock::UseSystemTime();
+        StateTest::TearDown();
+    }
+
+    // The last save was `away` seconds ago; the session scene starts and returns from absence.
+    void StartAfter(int away) {
+        SavedAgo(away);
+        Scene& scene = Engine::NewScene("Game");
+        scene.Add<UIAudio>(effects);
+        scene.Add<UIGameHelper>(scene.canvas().root());
+        scene.Add<UIInfo>(scene.canvas().root());
+        scene.Add<GameADS>();
+        Engine::Frame(1.0f / 60);
+    }
+    void RunSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10); ++i) Engine::Frame(0.1f);
+    }
+    void SavedAgo(int seconds) {
+        Global::Preferences().SetString("LastSession",
+                                        FormatDateTime(Clock::UtcNow() - std::chrono::seconds{seconds}));
+    }
+    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
+    Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
+    std::string TextAt(const std::string& path) { return At(path)->DisplayText(); }
+    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
+    void Click(const std::string& path) {
+        ActionResult result = canvas().Click(path);
+        ASSERT_TRUE(result.ok) << path << ": " << result.error;
+        Engine::Frame(1.0f / 60);
+    }
+    Buildings& Record(const ScriptableBuilding& building) {
+        return Global::buildings[Global::FindBuildingIndexInGlobalList(building.name)];
+    }
+    int64_t Stock(const ScriptableItem& item) {
+        return Global::resources[Global::FindResourceIndexInGlobalList(item.name)].amount;
+    }
+
+    SilentAudioPlayer effects;
+};
+
+TEST_F(IdlePanelTest, ThePanelOfTheLanguageListsTheYieldOfTheTimeAway) {
+    struct Case {
+        Languages language;
+        const char* shown;
+        const char* hidden;
+        const char* row;
+        const char* maximum;
+        FontSet fonts;
+    };
+    const Case cases[] = {
+        {Languages::Eng, "Eng", "Rus", "Meat : 60", "Max idle time is Now: 2h", FontSet::English},
+        {Languages::Rus, "Rus", "Eng", "Мясо : 60", "Максимальное время отсутствия: 2h", FontSet::Russian},
+        // Every other language reads the English panel.
+        {Languages::Ger, "Eng", "Rus", "Meat : 60", "Max idle time is Now: 2h", FontSet::English},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Global::language = c.language;
+        Global::Preferences().SetFloat("AvailableIdleAwayTime", 7200);
+        StartAfter(300);
+        const std::string panel = std::string("UIGameHelper/panelIdleTime") + c.shown;
+        EXPECT_TRUE(Shown(panel));
+        EXPECT_FALSE(Shown(std::string("UIGameHelper/panelIdleTime") + c.hidden));
+        EXPECT_EQ(TextAt(std::string("UIGameHelper/textAwayTimeCurrent") + c.shown), "5m");
+        EXPECT_EQ(TextAt(std::string("UIGameHelper/textAwayTimeMax") + c.shown), c.maximum);
+        const std::string rows = std::string("UIGameHelper/contentIdleTime") + c.shown;
+        ASSERT_EQ(At(rows)->childCount(), 1u);
+        EXPECT_EQ(TextAt(rows + "/0/textName"), c.row);
+        EXPECT_EQ(As<Text>(At(rows + "/0/textName"))->font.set, c.fonts);
+        EXPECT_FALSE(Shown(rows + "/0/toggle"));
+        EXPECT_TRUE(Shown(std::string("UIGameHelper/buttonShowAd") + c.shown));
+        Click(std::string("UIGameHelper/buttonCloseIdleTime") + c.shown);
+        Global::resourcesIdleTime.clear();
+    }
+}
+
+TEST_F(IdlePanelTest, NoPanelForTenSecondsOrWithoutAYieldToList) {
+    StartAfter(10);
+    EXPECT_FALSE(Shown("UIGameHelper/panelIdleTimeEng"));
+    EXPECT_EQ(Record(cabin).time, 100);
+
+    Engine::Reset();
+    Global::workersHunters = 0;  // nothing made: the panel tells the time, without a list or video
+    StartAfter(300);
+    EXPECT_TRUE(Shown("UIGameHelper/panelIdleTimeEng"));
+    EXPECT_FALSE(Shown("UIGameHelper/panelResourcesEng"));
+    EXPECT_FALSE(Shown("UIGameHelper/buttonShowAdEng"));
+}
+
+TEST_F(IdlePanelTest, ClosingGrantsTheYieldOnceAndAdvancesConstructions) {
+    StartAfter(150);
+    EXPECT_EQ(Stock(meat), 0);
+    EXPECT_EQ(Record(cabin).level, 0);
+    Click("UIGameHelper/buttonCloseIdleTimeEng");
+    EXPECT_FALSE(Shown("UIGameHelper/panelIdleTimeEng"));
+    EXPECT_EQ(Stock(meat), 30);
+    EXPECT_EQ(Record(cabin).level, 1);
+    EXPECT_EQ(TextAt("UIInfo/text"), "Completed construction of the Cabin");
+    EXPECT_FALSE(effects.oneShots.empty());
+}
+
+TEST_F(IdlePanelTest, TheWatchedVideoGrantsThreeTimesAndClosesThePanel) {
+    StartAfter(150);
+    Global::workersHunters = 0;  // no income while the video plays: only the yield counts
+    EXPECT_FALSE(As<Button>(At("UIGameHelper/buttonShowAdEng"))->interactable);  // no video ready yet
+    RunSeconds(DesktopVideoService::warmUpSeconds + 0.2f);
+    Click("UIGameHelper/buttonShowAdEng");
+    RunSeconds(DesktopVideoService::videoSeconds + DesktopVideoService::warmUpSeconds + 0.5f);
+    EXPECT_FALSE(Shown("UIGameHelper/panelIdleTimeEng"));
+    EXPECT_EQ(Stock(meat), 90);
+    EXPECT_EQ(Record(cabin).level, 1);
+
+    // Another video for the same purpose finds nothing waiting.
+    RunSeconds(DesktopVideoService::warmUpSeconds + 0.2f);
+    GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::idleTime));
+    RunSeconds(DesktopVideoService::videoSeconds + DesktopVideoService::warmUpSeconds + 0.5f);
+    EXPECT_EQ(Stock(meat), 90);
+}
+
+TEST_F(IdlePanelTest, ASecondReturnWhileThePanelIsOpenKeepsTheFirstYield) {
+    StartAfter(150);  // 30 meat waiting
+    ASSERT_TRUE(Shown("UIGameHelper/panelIdleTimeEng"));
+    Engine::ApplicationPause(true);  // saves
+    Clock::Advance(200);             // paused for 200 s with the panel open
+    Engine::ApplicationPause(false);
+    Engine::Frame(1.0f / 60);
+    EXPECT_EQ(TextAt("UIGameHelper/contentIdleTimeEng/0/textName"), "Meat : 70");
+    EXPECT_EQ(TextAt("UIGameHelper/textAwayTimeCurrentEng"), "5m 50s");
+    Click("UIGameHelper/buttonCloseIdleTimeEng");
+    EXPECT_EQ(Stock(meat), 70);
+    EXPECT_EQ(Record(cabin).level, 1);
+}
+
+}  // namespace
