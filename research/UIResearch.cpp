@@ -36,10 +36,6 @@ constexpr Color markerColor{0.98f, 0.76f, 0.22f, 1};
 constexpr Color markerFrameColor{0.55f, 0.45f, 0.34f, 0.6f};
 constexpr float rowsWidth = 488;
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 Color MetColor(bool met) {
     return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing;
 }
@@ -196,7 +192,7 @@ void UIResearch::BuildTree() {
             slots.emplace_back(slot, node.research);
             const ScriptableResearch* research = node.research;
             slots.back().button->onClick.AddSceneListener([this, research] {
-                PlayClick();
+                UIAudio::Click();
                 SelectResearch(*research);
             });
         }
@@ -416,7 +412,7 @@ void UIResearch::RefreshRequiredResearches(const ScriptableResearch& research, i
         slot.textValue->color = MetColor(other && other->level >= entry.researachLevel);
         const ScriptableResearch* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [this, target] {
-            PlayClick();
+            UIAudio::Click();
             SelectResearch(*target);
         });
     }
@@ -437,24 +433,24 @@ void UIResearch::RefreshRequiredBuildings(const ScriptableResearch& research, in
             MetColor(index != -1 && Global::buildings[index].level >= entry.requiredBuildingLevel);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
-            PlayClick();
+            UIAudio::Click();
             UIBuild::selectedBuilding = target;
         });
     }
 }
 
 void UIResearch::OnClickResearch() {
-    PlayClick();
+    UIAudio::Click();
     if (selectedResearch) Global::StartResearch(*selectedResearch);
 }
 
 void UIResearch::OnClickResearchShop() {
-    PlayClick();
+    UIAudio::Click();
     if (selectedResearch) Global::BuyResearchForCoins(*selectedResearch);
 }
 
 void UIResearch::OnClickClose() {
-    PlayClick();
+    UIAudio::Click();
     selectedResearch = nullptr;
     HideInfoPanel();
 }
