@@ -249,7 +249,6 @@ void UIResearch::BuildInfoPanel() {
 
     imageResearch = &AddImage(info, "imageResearch", 16, 16, 120, 120);
     textNameValue = &AddText(info, "textNameValue", 150, 12, 250, 46, 28);
-    // Left of the top-right corner, where the session's gift button floats over every screen.
     buttonClose = &AddButton(info, "buttonClose", "X", 404, 10, 46, 46, 26);
     textLevelValue = &AddText(info, "textLevelValue", 150, 56, 300, 30, 20);
     textLevelValue->color = ScreenStyle::mutedText;
