@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchContent.h"
 #include "heroes/Heroes.h"
-#include "platform/assets/ContentLoader.h"
 #include "platform/engine/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/ContentCatalogue.h"
@@ -25,23 +25,11 @@ const auto kNow = std::chrono::system_clock::time_point{} + std::chrono::hours{2
 
 using Steady = std::chrono::steady_clock;
 
-ScriptableResource& AddResource(ContentSet& content, const std::string& name, StorageType storage) {
-    auto resource = std::make_unique<ScriptableResource>();
-    resource->name = name;
-    resource->storageType = storage;
-    ScriptableResource& added = *resource;
-    content.items.push_back(std::move(resource));
-    return added;
-}
-
 // count mining buildings with three goods and periods of 5 to 15 s, all staffed, a seventh of
 // them under construction and a research running.
 void InstallSyntheticTown(int count) {
     ContentSet content;
-    AddResource(content, "Coins", StorageType::none);
-    AddResource(content, "Dollars", StorageType::bank);
-    ScriptableResource& wood = AddResource(content, "Wood", StorageType::warehouse);
-    ScriptableResource& stone = AddResource(content, "Stone", StorageType::warehouse);
+    auto [wood, stone] = AddStarterGoods(content);
     ScriptableResource& iron = AddResource(content, "Iron", StorageType::warehouse);
     for (int i = 0; i < count; ++i) {
         content.buildings.push_back(std::make_unique<ScriptableBuilding>());
@@ -73,11 +61,7 @@ void InstallSyntheticTown(int count) {
 // The shipped content as a busy town: every building at level 3 (or its top) with miners, hunters
 // and water workers out, and every research running.
 bool InstallShippedTown() {
-    LoadedContent loaded = LoadContent(std::string(DUSTMERE_SOURCE_DIR) + "/assets");
-    if (!loaded.problems.empty()) return false;
-    InstallContent(std::move(loaded.content));
-    Global::Reset();
-    Global::CreateNullLists();
+    if (!InstallShippedContent()) return false;
     Global::inhabitantsCurrent = 500;
     Global::workersHunters = 5;
     Global::workersWater = 5;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchContent.h"
 #include "buildings/ProductionTick.h"
-#include "platform/assets/ContentLoader.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"
 
@@ -15,31 +15,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-template <class T>
-T& Add(std::vector<std::unique_ptr<T>>& list, const std::string& name) {
-    list.push_back(std::make_unique<T>());
-    list.back()->name = name;
-    return *list.back();
-}
-
-ScriptableResource& AddResource(ContentSet& content, const std::string& name, StorageType storage) {
-    auto resource = std::make_unique<ScriptableResource>();
-    resource->name = name;
-    resource->storageType = storage;
-    ScriptableResource& added = *resource;
-    content.items.push_back(std::move(resource));
-    return added;
-}
-
 // A town of count buildings in four kinds, each busy the whole time: mines with two goods and
 // carriers, workshops running a recipe, halls earning dollars, sites under construction.
 // Periods differ per building so events spread over the frames, as they do in play.
 void InstallSyntheticTown(int count) {
     ContentSet content;
-    AddResource(content, "Coins", StorageType::none);
-    AddResource(content, "Dollars", StorageType::bank);
-    ScriptableResource& wood = AddResource(content, "Wood", StorageType::warehouse);
-    ScriptableResource& stone = AddResource(content, "Stone", StorageType::warehouse);
+    auto [wood, stone] = AddStarterGoods(content);
     ScriptableResource& water = AddResource(content, "Water", StorageType::waterTower);
     ScriptableRecipe& planks = Add(content.recipes, "Planks");
     planks.ingredients = {{&wood, 1}};
@@ -104,11 +85,7 @@ void MeasureTick(benchmark::State& state) {
 // The shipped content as a busy town: every building at level 3 (or its top), with miners,
 // carriers and all its recipes running on ample stock.
 bool InstallShippedTown() {
-    LoadedContent loaded = LoadContent(std::string(DUSTMERE_SOURCE_DIR) + "/assets");
-    if (!loaded.problems.empty()) return false;
-    InstallContent(std::move(loaded.content));
-    Global::Reset();
-    Global::CreateNullLists();
+    if (!InstallShippedContent()) return false;
     Global::inhabitantsCurrent = 500;
     Global::itemsAmountMax = 2'000'000'000;
     Global::waterAmountMax = 2'000'000'000;

@@ -24,10 +24,6 @@ namespace {
 
 const Sprite coinsIcon{"items/coins.png"};
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 const Buildings* RecordOf(const ScriptableBuilding& building) {
     int index = Global::FindBuildingIndexInGlobalList(building.name);
     return index == -1 ? nullptr : &Global::buildings[index];
@@ -285,12 +281,12 @@ void UIBuild::BindButtons() {
     buttonFactorys->onClick.AddSceneListener([this] { ShowTab(BuildingsType::factorys); });
 
     buttonInfoClose->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         selectedBuilding = nullptr;
         HideInfoPanel();
     });
     buttonInfoBuild->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         panelBuildUpgrade->SetActive(true);
     });
     buttonInfoManage->onClick.AddSceneListener([this] { OnClickManage(); });
@@ -301,7 +297,7 @@ void UIBuild::BindButtons() {
     buttonBuildUpgradeApply->onClick.AddSceneListener([this] { OnClickApply(); });
     buttonBuildUpgradeShop->onClick.AddSceneListener([this] { OnClickShop(); });
     buttonBuildUpgradeClose->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         panelBuildUpgrade->SetActive(false);
     });
 }
@@ -374,7 +370,7 @@ void UIBuild::ShowDropdowns() {
 }
 
 void UIBuild::OnClickManage() {
-    PlayClick();
+    UIAudio::Click();
     manage->Show();
     ShowDropdowns();
 }
@@ -397,7 +393,7 @@ bool UIBuild::TabOpen(BuildingsType tab) const {
 }
 
 void UIBuild::ShowTab(BuildingsType tab) {
-    PlayClick();
+    UIAudio::Click();
     operatingMode = tab;
     content->scrollOffset = 0;
 }
@@ -426,7 +422,7 @@ void UIBuild::RefreshBuildList() {
         slot.textLevel->text = std::to_string(record.level) + "/" + std::to_string(building.maxLevel);
         slot.redPrompt->SetActive(record.showRedPrompt);
         Extensions::SetListener(slot.button->onClick, [this, &building] {
-            PlayClick();
+            UIAudio::Click();
             SelectBuilding(building);
         });
     }
@@ -552,7 +548,7 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         ContentLanguage::Apply(*slot.textName, entry.item->nameEng, entry.item->nameRus);
         slot.textValue->text = LevelCaption() + std::to_string(entry.researachLevel);
         slot.textValue->color = MetColor(met);
-        Extensions::SetListener(slot.button->onClick, PlayClick);
+        Extensions::SetListener(slot.button->onClick, UIAudio::Click);
     }
 
     const std::vector<ScriptableBuildingAndAmountOrLevel> required = requiredBuildings(building, level);
@@ -571,14 +567,14 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         slot.textValue->color = MetColor(met);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
-            PlayClick();
+            UIAudio::Click();
             selectedBuilding = target;
         });
     }
 }
 
 void UIBuild::OnClickApply() {
-    PlayClick();
+    UIAudio::Click();
     const ScriptableBuilding* building = selectedBuilding;
     const Buildings* record = building ? RecordOf(*building) : nullptr;
     if (!record) return;
@@ -588,7 +584,7 @@ void UIBuild::OnClickApply() {
 }
 
 void UIBuild::OnClickShop() {
-    PlayClick();
+    UIAudio::Click();
     const ScriptableBuilding* building = selectedBuilding;
     if (!building || !RecordOf(*building)) return;
     CompleteConstructionForCoins(*building);
@@ -600,6 +596,6 @@ bool UIBuild::AdReady() {
 }
 
 void UIBuild::OnClickAds() {
-    PlayClick();
+    UIAudio::Click();
     if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::building));
 }

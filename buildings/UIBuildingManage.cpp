@@ -31,10 +31,6 @@ constexpr Color tintBlack{0, 0, 0, 1};
 // Without a manager the frame shows a person's silhouette.
 const Sprite vacantPortrait{"ui/workers.png"};
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 // A titled block of the panel's list.
 Panel& AddSection(Panel& body, const std::string& name, const std::string& caption, float height) {
     Panel& section = AddPanel(body, name, 0, 0, sectionWidth, height, sectionColor);
@@ -290,25 +286,25 @@ void UIBuildingManage::Register(Canvas& canvas) {
 
 void UIBuildingManage::BindButtons() {
     buttonManageClose->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         Hide();
     });
     buttonManageBuild->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         Hide();
         build.panelBuildUpgrade->SetActive(true);
     });
     buttonManageADS->onClick.AddSceneListener([this] { build.OnClickAds(); });
     buttonAddManager->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         Hide();
         menu.OnClickButtonHeroes();
     });
     buttonPrayForBuildSpeed->onClick.AddSceneListener([this] { OnClickPray(PreyType::buildSpeed); });
     buttonPrayForResearchSpeed->onClick.AddSceneListener([this] { OnClickPray(PreyType::researchSpeed); });
     // Trading from here comes later; the buttons only click.
-    buttonSell->onClick.AddSceneListener(PlayClick);
-    buttonBuy->onClick.AddSceneListener(PlayClick);
+    buttonSell->onClick.AddSceneListener(UIAudio::Click);
+    buttonBuy->onClick.AddSceneListener(UIAudio::Click);
 }
 
 void UIBuildingManage::Show() {
@@ -471,7 +467,7 @@ void UIBuildingManage::RefreshPrayer() {
 }
 
 void UIBuildingManage::OnClickPray(PreyType prayer) {
-    PlayClick();
+    UIAudio::Click();
     Global::prayType = Global::prayType == prayer ? PreyType::none : prayer;
 }
 

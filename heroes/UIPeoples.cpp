@@ -21,10 +21,6 @@ constexpr float frameX = 150;
 constexpr float frameY = 20;
 constexpr float frameSide = 220;
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 // A hero not yet in the list reads like a fresh one.
 People EntryOrFresh(const ScriptablePeople& hero) {
     int index = Global::FindHeroIndexInGlobalList(hero.name);
@@ -88,11 +84,11 @@ void UIPeoples::Awake() {
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIPeoples/") + field, *widget);
 
     buttonCloseInfoPanel->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         panelInfo->SetActive(false);
     });
     buttonUpgrade->onClick.AddSceneListener([this] {
-        PlayClick();
+        UIAudio::Click();
         canUpgrade = false;
         StartRoutine(Upgrade());
     });
@@ -156,7 +152,7 @@ void UIPeoples::RefreshList() {
         // A hero can be opened once assembled, or once its parts suffice for assembly.
         slot.button->interactable = index != -1 && (assembled || HeroCanUpgrade(entry));
         Extensions::SetListener(slot.button->onClick, [this, &hero] {
-            PlayClick();
+            UIAudio::Click();
             selectedPerson = &hero;
             FillDropDownList();
             panelInfo->SetActive(true);

@@ -6,16 +6,13 @@
 #include "quests/QuestTexts.h"
 #include "quests/UIQuests.h"
 #include "ui/UIAudio.h"
+#include "ui/UIMenu.h"
 #include "ui/WidgetHelpers.h"
 
 namespace {
 
 using QuestStyle::ink;
 constexpr float width = 440;
-
-void Click() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
 
 Button& AddButton(Widget& parent, const char* name, const char* caption, float x, float y, float w) {
     Button& button = QuestStyle::AddButton(parent, name, caption, 22);
@@ -68,7 +65,10 @@ void UIQuestInfo::Awake() {
         {"buttonGetReward", buttonGetReward},
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuestInfo/") + field, *widget);
-    buttonADS->onClick.AddSceneListener([] { Click(); });  // the video offer has no reward of its own
+    buttonADS->onClick.AddSceneListener(
+        [] { UIAudio::Click(); });  // the video offer has no reward of its own
+    // Opening a menu screen puts the popup away like the other secondary panels.
+    if (UIMenu::singleton) UIMenu::singleton->panelsCheck.push_back(animationQuestInfo);
 }
 
 void UIQuestInfo::Show(const Quest& record) {
@@ -85,16 +85,19 @@ void UIQuestInfo::Hide() {
 }
 
 void UIQuestInfo::Update(float /*dt*/) {
+    if (!animationQuestInfo->panelState.state) showQuestInfo = false;  // the menu may have hidden it
     if (!showQuestInfo || !selectedQuest.item) return;
     const ScriptableQuest& quest = *selectedQuest.item;
     QuestTexts::Show(quest, *textQuestInfoName, textQuestInfoDescription);
     panelADS->SetActive(selectedQuest.fullfilled == 100);
     Extensions::SetListener(buttonClose->onClick, [this] {
-        Click();
+        UIAudio::Click();
         Hide();
     });
-    Extensions::SetListener(buttonView->onClick, [&quest] {
-        Click();
+    // The popup steps aside, or it would sit over the quest panel it opens.
+    Extensions::SetListener(buttonView->onClick, [this, &quest] {
+        UIAudio::Click();
+        Hide();
         if (UIQuests::singleton) UIQuests::singleton->ShowQuestInfo(quest);
     });
     buttonGetReward->interactable = Global::QuestCompletedPersent(quest) == 100;
@@ -102,7 +105,7 @@ void UIQuestInfo::Update(float /*dt*/) {
 }
 
 void UIQuestInfo::OnClickGetReward() {
-    Click();
+    UIAudio::Click();
     Hide();
     if (!selectedQuest.item) return;
     const ScriptableQuest& quest = *selectedQuest.item;

@@ -2,29 +2,23 @@
 
 #include "platform/assets/Sprite.h"
 #include "quests/QuestStyle.h"
+#include "ui/ScreenStyle.h"
 
 namespace {
 const Sprite completedMark{"ui/quest_completed.png"};
 }
 
 std::unique_ptr<Panel> UIQuestSlot::CreateTemplate(float width) {
-    auto row = std::make_unique<Panel>("UIQuestSlot");
-    row->Place(0, 0, width, height);
-    auto& button = row->AddChild<Button>("button");
-    button.Stretch();
-    button.color = {0.95f, 0.9f, 0.78f, 1};
-    auto& image = row->AddChild<Image>("image");
-    image.Place(8, 8, height - 16, height - 16);
-    auto& text = row->AddChild<Text>("textName");
-    text.Place(height, 6, width - 2 * height, 36);
-    text.alignment = TextAlignment::Left;
-    text.fontSize = 22;
-    text.color = QuestStyle::ink;
+    auto row = ScreenStyle::CreateListRow("UIQuestSlot", width, height, 8, 8, height - 16);
+    ScreenStyle::AddRowLabel(*row, "textName", height, 6, width - 2 * height, 36, 22, QuestStyle::ink);
     auto& slider = row->AddChild<Slider>("sliderValue", 0.0f, 100.0f);
     slider.Place(height, 50, width - 2 * height, 20);
     slider.raycastTarget = false;  // progress to read; the press opens the quest
     slider.fillColor = {0.36f, 0.62f, 0.24f, 1};
-    auto& mark = row->AddChild<Image>("completed", &completedMark);
+    // The mark of a finished quest is a button of its own: it opens the small claim popup.
+    auto& mark = row->AddChild<Button>("completed");
+    mark.sprite = &completedMark;
+    mark.color = {1, 1, 1, 1};
     mark.Place(width - height + 14, 14, height - 28, height - 28);
     mark.SetActive(false);
     return row;
@@ -35,4 +29,4 @@ UIQuestSlot::UIQuestSlot(Widget& row)
       image(As<Image>(row.FindChild("image"))),
       textName(As<Text>(row.FindChild("textName"))),
       sliderValue(As<Slider>(row.FindChild("sliderValue"))),
-      completed(As<Image>(row.FindChild("completed"))) {}
+      completed(As<Button>(row.FindChild("completed"))) {}

@@ -1,6 +1,7 @@
 #pragma once
 // A row of the quest list: the quest's picture, its name, a progress bar from 0 to 100 and a mark
-// once it is complete. The whole row is a button that opens the quest.
+// once it is complete. The whole row is a button that opens the quest; the mark opens the quest's
+// claim popup.
 #include <memory>
 
 #include "platform/ui/Button.h"
@@ -20,5 +21,5 @@ public:
     Image* image = nullptr;
     Text* textName = nullptr;
     Slider* sliderValue = nullptr;
-    Image* completed = nullptr;
+    Button* completed = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "quests/QuestEngine.h"
 #include "quests/QuestStyle.h"
 #include "quests/QuestTexts.h"
+#include "quests/UIQuestInfo.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
 #include "ui/UIAudio.h"
@@ -21,10 +22,6 @@ using QuestStyle::ink;
 const Sprite inhabitantsPicture{"ui/inhabitants.png"};
 constexpr float mainWidth = 492;
 constexpr float linesWidth = 460;
-
-void Click() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
 
 // A captioned block of lines: the caption above a scrolling column of rows.
 Panel& AddLinesBlock(Widget& parent, const char* name, const char* captionName, Text*& caption,
@@ -234,7 +231,7 @@ void UIQuests::RefreshTasks() {
             if (building)
                 OpenBuilding(*building);  // the build button's own click sounds
             else
-                Click();
+                UIAudio::Click();
         });
     }
 }
@@ -253,7 +250,7 @@ void UIQuests::RefreshRewards() {
         slot.textName->text = reward.name;
         slot.textName->font = QuestTexts::PlainFont();
         slot.toggle->SetActive(false);
-        Extensions::SetListener(slot.button->onClick, [] { Click(); });
+        Extensions::SetListener(slot.button->onClick, [] { UIAudio::Click(); });
     }
 }
 
@@ -274,8 +271,13 @@ void UIQuests::RefreshList() {
         slot.sliderValue->SetValueWithoutNotify(Global::QuestCompletedPersent(listed));
         slot.completed->SetActive(slot.sliderValue->value() == slot.sliderValue->maxValue());
         Extensions::SetListener(slot.button->onClick, [this, &listed] {
-            Click();
+            UIAudio::Click();
             ShowQuestInfo(listed);
+        });
+        Extensions::SetListener(slot.completed->onClick, [&listed] {
+            UIAudio::Click();
+            const int index = Global::FindQuestIndexInGlobalList(listed.name);
+            if (index >= 0 && UIQuestInfo::singleton) UIQuestInfo::singleton->Show(Global::quests[index]);
         });
     }
 }
@@ -288,7 +290,7 @@ void UIQuests::OpenBuilding(const ScriptableBuilding& building) {
 }
 
 void UIQuests::OnClickOk() {
-    Click();
+    UIAudio::Click();
     panelInMain->SetActive(false);
     if (!quest) return;
     if (quest->autoCompleted) {
@@ -309,7 +311,7 @@ void UIQuests::OnClickOk() {
 }
 
 void UIQuests::OnClickGetReward() {
-    Click();
+    UIAudio::Click();
     panelInMain->SetActive(false);
     if (!quest) return;
     const ScriptableQuest& claimed = *quest;

@@ -36,10 +36,6 @@ constexpr Color markerColor{0.98f, 0.76f, 0.22f, 1};
 constexpr Color markerFrameColor{0.55f, 0.45f, 0.34f, 0.6f};
 constexpr float rowsWidth = 488;
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 Color MetColor(bool met) {
     return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing;
 }
@@ -196,7 +192,7 @@ void UIResearch::BuildTree() {
             slots.emplace_back(slot, node.research);
             const ScriptableResearch* research = node.research;
             slots.back().button->onClick.AddSceneListener([this, research] {
-                PlayClick();
+                UIAudio::Click();
                 SelectResearch(*research);
             });
         }
@@ -253,7 +249,6 @@ void UIResearch::BuildInfoPanel() {
 
     imageResearch = &AddImage(info, "imageResearch", 16, 16, 120, 120);
     textNameValue = &AddText(info, "textNameValue", 150, 12, 250, 46, 28);
-    // Left of the top-right corner, where the session's gift button floats over every screen.
     buttonClose = &AddButton(info, "buttonClose", "X", 404, 10, 46, 46, 26);
     textLevelValue = &AddText(info, "textLevelValue", 150, 56, 300, 30, 20);
     textLevelValue->color = ScreenStyle::mutedText;
@@ -416,7 +411,7 @@ void UIResearch::RefreshRequiredResearches(const ScriptableResearch& research, i
         slot.textValue->color = MetColor(other && other->level >= entry.researachLevel);
         const ScriptableResearch* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [this, target] {
-            PlayClick();
+            UIAudio::Click();
             SelectResearch(*target);
         });
     }
@@ -437,24 +432,24 @@ void UIResearch::RefreshRequiredBuildings(const ScriptableResearch& research, in
             MetColor(index != -1 && Global::buildings[index].level >= entry.requiredBuildingLevel);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
-            PlayClick();
+            UIAudio::Click();
             UIBuild::selectedBuilding = target;
         });
     }
 }
 
 void UIResearch::OnClickResearch() {
-    PlayClick();
+    UIAudio::Click();
     if (selectedResearch) Global::StartResearch(*selectedResearch);
 }
 
 void UIResearch::OnClickResearchShop() {
-    PlayClick();
+    UIAudio::Click();
     if (selectedResearch) Global::BuyResearchForCoins(*selectedResearch);
 }
 
 void UIResearch::OnClickClose() {
-    PlayClick();
+    UIAudio::Click();
     selectedResearch = nullptr;
     HideInfoPanel();
 }

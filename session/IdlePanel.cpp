@@ -16,10 +16,6 @@ constexpr float rowsWidth = 432;
 const char* const maxIdleTimeEng = "Max idle time is Now: ";
 const char* const maxIdleTimeRus = "Максимальное время отсутствия: ";
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 }  // namespace
 
 struct IdlePanel::Texts {
@@ -140,13 +136,13 @@ void IdlePanel::Update(bool videoReady) {
 }
 
 void IdlePanel::ClosePanelIdleTime() {
-    PlayClick();
+    UIAudio::Click();
     panelIdleTimeEng->SetActive(false);
     panelIdleTimeRus->SetActive(false);
     Global::ApplyIdleTime();
 }
 
 void IdlePanel::ShowAdIdleTime() {
-    PlayClick();
+    UIAudio::Click();
     if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::idleTime));
 }

@@ -18,10 +18,6 @@ namespace {
 
 const Sprite giftIcon{"ui/gift.png"};
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 bool VideoReady() {
     return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
 }
@@ -64,9 +60,10 @@ void UIGameHelper::Awake() {
 void UIGameHelper::BuildScreen() {
     Canvas& canvas = scene().canvas();
     buttonRewardForAds = &parent.AddChild<Button>("buttonRewardForAds");
+    // In the top bar, left of the notifications bell: nothing of a screen lies under it.
     buttonRewardForAds->anchorMin = buttonRewardForAds->anchorMax = {1, 0};
-    buttonRewardForAds->offsetMin = {-84, 76};
-    buttonRewardForAds->offsetMax = {-12, 148};
+    buttonRewardForAds->offsetMin = {-130, 6};
+    buttonRewardForAds->offsetMax = {-78, 58};
     buttonRewardForAds->sprite = &giftIcon;
     buttonRewardForAds->color = {1, 1, 1, 1};
     buttonRewardForAds->SetActive(false);
@@ -218,7 +215,7 @@ void UIGameHelper::ShowRewardForeAds() {
 }
 
 void UIGameHelper::OpenRewardForAds() {
-    PlayClick();
+    UIAudio::Click();
     if (adsReward.empty()) return;
     const ScriptableItem* item = adsReward[Random::Range(0, static_cast<int>(adsReward.size()))];
     const FontSet fonts = Global::language == Languages::Eng ? FontSet::English : FontSet::Russian;
@@ -247,7 +244,7 @@ void UIGameHelper::OpenRewardForAds() {
 }
 
 void UIGameHelper::ShowAdInGame() {
-    PlayClick();
+    UIAudio::Click();
     if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::mainWindows));
     buttonRewardForAds->SetActive(false);
     panelRewardForAds->SetActive(false);
@@ -259,12 +256,12 @@ void UIGameHelper::AddRewardForAds() {
 
 // Declining keeps the gift button, so the offer can still be taken later.
 void UIGameHelper::CloseRewardForAds() {
-    PlayClick();
+    UIAudio::Click();
     panelRewardForAds->SetActive(false);
 }
 
 void UIGameHelper::ClosePanelBeta() {
-    PlayClick();
+    UIAudio::Click();
     panelBetaEng->SetActive(false);
     panelBetaRus->SetActive(false);
     StartChapterHiding();

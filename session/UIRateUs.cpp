@@ -8,10 +8,6 @@
 
 namespace {
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 UIRateUsSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
     return {data.String("title" + suffix), data.String("text" + suffix), data.String("rate" + suffix),
             data.String("email" + suffix), data.String("close" + suffix)};
@@ -68,17 +64,17 @@ void UIRateUs::Show() {
 }
 
 void UIRateUs::sendEmail() {
-    PlayClick();
+    UIAudio::Click();
     Links().Open("mailto:" + sceneData.supportAddress + "?subject=&body=");
 }
 
 void UIRateUs::Rate() {
-    PlayClick();
+    UIAudio::Click();
     Links().Open("market://details?id=" + sceneData.packageIdentifier);
 }
 
 void UIRateUs::Close() {
-    PlayClick();
+    UIAudio::Click();
     panelRateUsEng->SetActive(false);
     panelRateUsRus->SetActive(false);
 }

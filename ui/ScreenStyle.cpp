@@ -62,4 +62,25 @@ Button& AddDialogButton(Widget& panel, const char* name, const std::string& capt
     return button;
 }
 
+std::unique_ptr<Panel> CreateListRow(const std::string& name, float width, float height, float imageX,
+                                     float imageY, float imageSide) {
+    auto row = std::make_unique<Panel>(name);
+    row->Place(0, 0, width, height);
+    auto& button = row->AddChild<Button>("button");
+    button.Stretch();
+    button.color = {0.95f, 0.9f, 0.78f, 1};
+    row->AddChild<Image>("image").Place(imageX, imageY, imageSide, imageSide);
+    return row;
+}
+
+Text& AddRowLabel(Panel& row, const char* name, float x, float y, float width, float height, float fontSize,
+                  Color color) {
+    auto& text = row.AddChild<Text>(name);
+    text.Place(x, y, width, height);
+    text.alignment = TextAlignment::Left;
+    text.fontSize = fontSize;
+    text.color = color;
+    return text;
+}
+
 }  // namespace ScreenStyle

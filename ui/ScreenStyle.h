@@ -1,9 +1,11 @@
 #pragma once
 // The look shared by the game screen's panels: the palette of the bars and screens, and the
 // few widget shapes every screen repeats.
+#include <memory>
 #include <string>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 
@@ -31,5 +33,12 @@ Text& AddParagraph(Widget& box, const char* name, const std::string& text, float
 void UseFontSet(Widget& widget, FontSet set);
 // A centred button of the dialog panels, 300 wide, from y down.
 Button& AddDialogButton(Widget& panel, const char* name, const std::string& caption, float y);
+// A row template of a list: a "button" under the whole row and an "image" square of side
+// imageSide at (imageX, imageY). The row's own widgets go on top.
+std::unique_ptr<Panel> CreateListRow(const std::string& name, float width, float height, float imageX,
+                                     float imageY, float imageSide);
+// A left-aligned label of a list row.
+Text& AddRowLabel(Panel& row, const char* name, float x, float y, float width, float height, float fontSize,
+                  Color color);
 
 }  // namespace ScreenStyle

@@ -12,6 +12,10 @@ UIAudio::~UIAudio() {
     if (singleton == this) singleton = nullptr;
 }
 
+void UIAudio::Click() {
+    if (singleton) singleton->PlaySoundButtonClick();
+}
+
 void UIAudio::PlaySoundButtonClick() {
     PlaySound(soundButtonClick);
 }

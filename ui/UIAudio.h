@@ -13,6 +13,8 @@ public:
     ~UIAudio() override;
 
     void PlaySoundButtonClick();
+    // The click every button handler starts with; silent when the scene has no audio.
+    static void Click();
     // nullptr plays nothing.
     void PlaySound(const SoundClip* clip);
 

@@ -13,15 +13,16 @@ UIInfo::~UIInfo() {
 
 void UIInfo::Awake() {
     panel = &parent.AddChild<Panel>("panelInfo");
-    // A dark band across the top, under where the menu bar sits.
+    // For its few seconds the message lies over the top bar: a panel's title and its buttons
+    // stay in sight, and presses pass through to the bar.
     panel->anchorMin = {0, 0};
     panel->anchorMax = {1, 0};
-    panel->offsetMin = {24, 150};
-    panel->offsetMax = {-24, 214};
+    panel->offsetMin = {0, 0};
+    panel->offsetMax = {0, 64};
     panel->backgroundColor = {0.08f, 0.06f, 0.04f, 0.82f};
     panel->SetActive(false);
     text = &panel->AddChild<Text>("text");
-    text->Stretch(8);
+    text->Stretch(4);
     text->color = {1, 0.95f, 0.85f, 1};
     text->fontSize = 22;
     Canvas& canvas = scene().canvas();

@@ -28,10 +28,6 @@ const Sprite shopIcon{"ui/menu_shop.png"};
 constexpr float topBarHeight = 64;
 constexpr float bottomBarHeight = 104;
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 void SelectTownTabs(bool info) {
     UITown::showInfo = info;
     UITown::showResources = false;
@@ -243,7 +239,7 @@ void UIMenu::Open(Panel* panel, Button* button) {
 }
 
 void UIMenu::OnClickButtonTown() {
-    PlayClick();
+    UIAudio::Click();
     Open(panelTown, buttonTown);
     SelectTownTabs(true);
     SetScreenFlags(false, false, false, false, false);
@@ -251,7 +247,7 @@ void UIMenu::OnClickButtonTown() {
 }
 
 void UIMenu::OnClickButtonBuild() {
-    PlayClick();
+    UIAudio::Click();
     Open(panelBuild, buttonBuild);
     SelectTownTabs(false);
     SetScreenFlags(!UIBuild::showBuilding, false, false, false, false);
@@ -259,7 +255,7 @@ void UIMenu::OnClickButtonBuild() {
 }
 
 void UIMenu::OnClickButtonResearch() {
-    PlayClick();
+    UIAudio::Click();
     Open(panelResearch, buttonResearch);
     SelectTownTabs(false);
     SetScreenFlags(false, !UIResearch::showResearchPanel, false, false, false);
@@ -267,7 +263,7 @@ void UIMenu::OnClickButtonResearch() {
 }
 
 void UIMenu::OnClickButtonHeroes() {
-    PlayClick();
+    UIAudio::Click();
     Open(panelPeople, buttonPeople);
     SelectTownTabs(false);
     SetScreenFlags(false, false, true, false, UIShop::showShop);
@@ -275,7 +271,7 @@ void UIMenu::OnClickButtonHeroes() {
 }
 
 void UIMenu::OnClickButtonBoosts() {
-    PlayClick();
+    UIAudio::Click();
     Open(panelBoosts, buttonBoosts);
     SelectTownTabs(false);
     SetScreenFlags(false, false, false, true, false);
@@ -283,7 +279,7 @@ void UIMenu::OnClickButtonBoosts() {
 }
 
 void UIMenu::OnClickButtonShop() {
-    PlayClick();
+    UIAudio::Click();
     Open(panelShop, buttonShop);
     SelectTownTabs(false);
     SetScreenFlags(false, false, false, false, true);

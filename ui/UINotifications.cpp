@@ -19,10 +19,6 @@ const Sprite bellPicture{"ui/notifications.png"};
 const Sprite nullPicture{"ui/notification_null.png"};
 constexpr float panelWidth = 500;
 
-void Click() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 }  // namespace
 
 UINotifications::UINotifications(Widget& parent) : parent(parent) {
@@ -65,7 +61,7 @@ void UINotifications::CreateWidgets() {
     textAmount->color = ScreenStyle::lightText;
 
     panel = &parent.AddChild<Panel>("panelNotifications");
-    panel->Place(20, 156, panelWidth, 690);  // below the video gift at the top right
+    panel->Place(20, 156, panelWidth, 690);
     panel->background = &panelPicture;
     panel->raycastTarget = true;
     panel->SetActive(false);
@@ -115,7 +111,7 @@ void UINotifications::RefreshList() {
         slot.image->sprite = entry.image ? entry.image : spriteNull;
         slot.text->text = entry.name;
         Extensions::SetListener(slot.buttonClose->onClick, [entry] {
-            Click();
+            UIAudio::Click();
             std::vector<Notifications>& entries = Global::notifications;
             for (auto it = entries.begin(); it != entries.end(); ++it) {
                 if (*it != entry) continue;
@@ -124,7 +120,7 @@ void UINotifications::RefreshList() {
             }
         });
         Extensions::SetListener(slot.button->onClick, [this, type = entry.type] {
-            Click();
+            UIAudio::Click();
             panel->SetActive(false);
             Navigate(type);
         });
@@ -158,17 +154,17 @@ void UINotifications::Navigate(NotificationsType type) {
 }
 
 void UINotifications::OnClickOpen() {
-    Click();
+    UIAudio::Click();
     panel->SetActive(true);
 }
 
 void UINotifications::OnClickCloseAll() {
-    Click();
+    UIAudio::Click();
     Global::notifications = {};
     panel->SetActive(false);
 }
 
 void UINotifications::OnClickClose() {
-    Click();
+    UIAudio::Click();
     panel->SetActive(false);
 }

@@ -12,10 +12,6 @@ namespace {
 constexpr float tabRowHeight = 60;
 constexpr float figureRowHeight = 62;
 
-void PlayClick() {
-    if (UIAudio::singleton) UIAudio::singleton->PlaySoundButtonClick();
-}
-
 }  // namespace
 
 void UITown::ReadSceneData(SceneData& data) {
@@ -170,22 +166,22 @@ void UITown::SelectTab(bool info, bool resources, bool instruments, bool quests)
 }
 
 void UITown::OnClickButtonTownInfo() {
-    PlayClick();
+    UIAudio::Click();
     SelectTab(true, false, false, false);
 }
 
 void UITown::OnClickButtonResources() {
-    PlayClick();
+    UIAudio::Click();
     SelectTab(false, true, false, false);
 }
 
 void UITown::OnClickButtonInstruments() {
-    PlayClick();
+    UIAudio::Click();
     SelectTab(false, false, true, false);
 }
 
 void UITown::OnClickButtonQuests() {
-    PlayClick();
+    UIAudio::Click();
     SelectTab(false, false, false, true);
 }
 

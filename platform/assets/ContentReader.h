@@ -128,8 +128,9 @@ void Read(ContentReader& reader, const Json& json, const T*& slot) {
                      [&slot](const ContentAsset* asset) { slot = dynamic_cast<const T*>(asset); });
 }
 
-template <class T>
-void Read(ContentReader& reader, const Json& json, std::vector<T>& list) {
+// A JSON list read element by element with readOne(element json, element).
+template <class T, class ReadOne>
+void ReadList(ContentReader& reader, const Json& json, std::vector<T>& list, ReadOne readOne) {
     if (!json.is_array()) {
         reader.Problem("expected a list [...]");
         return;
@@ -138,8 +139,13 @@ void Read(ContentReader& reader, const Json& json, std::vector<T>& list) {
     list.resize(json.size());
     for (size_t i = 0; i < json.size(); ++i) {
         auto scope = reader.Enter(i);
-        Read(reader, json[i], list[i]);
+        readOne(json[i], list[i]);
     }
+}
+
+template <class T>
+void Read(ContentReader& reader, const Json& json, std::vector<T>& list) {
+    ReadList(reader, json, list, [&reader](const Json& element, T& value) { Read(reader, element, value); });
 }
 
 // {"a", "b"}: the keys a value object is written with.
@@ -195,18 +201,11 @@ requires std::is_base_of_v<Base, T> Field<T> ReferenceListField(std::string name
                                                                 std::vector<const Target*> Base::*member,
                                                                 AssetKind kind) {
     return {std::move(name), [member, kind](ContentReader& reader, const Json& json, T& target) {
-                std::vector<const Target*>& list = target.*member;
-                if (!json.is_array()) {
-                    reader.Problem("expected a list [...]");
-                    return;
-                }
-                list.resize(json.size());
-                for (size_t i = 0; i < json.size(); ++i) {
-                    auto scope = reader.Enter(i);
-                    const Target*& slot = list[i];
-                    reader.Reference(json[i], kind, [&slot](const ContentAsset* asset) {
-                        slot = dynamic_cast<const Target*>(asset);
-                    });
-                }
+                ReadList(reader, json, target.*member,
+                         [&reader, kind](const Json& element, const Target*& slot) {
+                             reader.Reference(element, kind, [&slot](const ContentAsset* asset) {
+                                 slot = dynamic_cast<const Target*>(asset);
+                             });
+                         });
             }};
 }

@@ -7,28 +7,16 @@
 #include <map>
 
 #include "platform/sdl/PictureSummary.h"
+#include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
 class EndToEnd : public testing::Test {
 protected:
-    // Runs the game with the script; environment is prefixed to the command (for example "env -u DISPLAY").
     RunResult Run(const std::string& script, const std::string& arguments = "--headless",
                   const std::string& environment = "") {
-        const std::string scriptFile = temp.File("script.txt");
-        TempDir::WriteBytes(scriptFile, script);
-        const std::string outputFile = temp.File("output.txt");
-        const std::string command = "cd '" + temp.path + "' && " + environment + " '" + DUSTMERE_BINARY +
-                                    "' " + arguments + " --data-dir '" + temp.File("data") +
-                                    "' --script script.txt > '" + outputFile + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::ReadBytes(outputFile)};
+        return RunGame(temp, script, arguments, environment);
     }
 
     TempDir temp;

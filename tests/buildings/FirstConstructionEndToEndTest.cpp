@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/PictureSummary.h"
+#include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -14,13 +15,7 @@ namespace {
 class FirstConstruction : public testing::Test {
 protected:
     // Runs the game on the test's data folder; the exit code, with the output on failure.
-    int Run(const std::string& script) {
-        TempDir::WriteBytes(temp.File("script.txt"), script);
-        const std::string command = "cd '" + temp.path + "' && '" + DUSTMERE_BINARY +
-                                    "' --headless --data-dir data --script script.txt > output.txt 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Run(const std::string& script) { return RunGame(temp, script).exitCode; }
     nlohmann::json Dump(const std::string& name) {
         return nlohmann::json::parse(TempDir::ReadBytes(temp.File(name)), nullptr, false);
     }

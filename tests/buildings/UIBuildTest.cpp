@@ -10,6 +10,7 @@
 #include "platform/services/DesktopVideoService.h"
 #include "rewards/GameADS.h"
 #include "state/Global.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -23,7 +24,7 @@ constexpr Color black{0, 0, 0, 1};
 
 // A town with a cabin that costs wood and builders, a mill that may require a research and the
 // quarry, and the building screen over them, with the cabin on the map.
-class UIBuildTest : public StateTest {
+class UIBuildTest : public StateTest, protected ActiveScenePaths {
 protected:
     ContentFixture content;
     ScriptableResource& coins = content.Coins();
@@ -84,19 +85,8 @@ protected:
         Click("UIMenu/buttonBuild");
         EXPECT_TRUE(UIBuild::showBuilding);
     }
-    void Frame(float dt = 1.0f / 60) { Engine::Frame(dt); }
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10); ++i) Frame(0.1f);
-    }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
-    std::string TextAt(const std::string& path) { return At(path)->DisplayText(); }
-    bool Interactable(const std::string& path) { return As<Selectable>(At(path))->interactable; }
-    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
-    void Click(const std::string& path) {
-        ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-        Frame();
     }
     // Selects the cabin in the list and opens its build/upgrade panel.
     void OpenCabinPanel() {

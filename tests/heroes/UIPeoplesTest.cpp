@@ -7,6 +7,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // Two heroes and a saloon a hero can manage, on the heroes screen opened from the menu.
-class UIPeoplesTest : public StateTest {
+class UIPeoplesTest : public StateTest, protected ActiveScenePaths {
 protected:
     ContentFixture content;
     ScriptablePeople& martha = content.Hero("Martha Quill");
@@ -48,19 +49,8 @@ protected:
         StateTest::TearDown();
     }
 
-    void Frame(float dt = 1.0f / 60) { Engine::Frame(dt); }
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 20); ++i) Frame(0.05f);
-    }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
-    std::string TextAt(const std::string& path) { return At(path)->DisplayText(); }
-    bool Interactable(const std::string& path) { return As<Selectable>(At(path))->interactable; }
-    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
-    void Click(const std::string& path) {
-        ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-        Frame();
     }
     People& Martha() { return Global::heroes[Global::FindHeroIndexInGlobalList("Martha Quill")]; }
 

@@ -297,13 +297,38 @@ TEST_F(QuestScreensTest, InfoPopupShowsTheQuestAndClaimsItsReward) {
 
     screens->Click("UIQuestInfo/buttonView");
     EXPECT_TRUE(screens->Shown("UIQuests/panelInMain"));
+    EXPECT_FALSE(screens->questInfo->showQuestInfo) << "the popup does not cover the quest panel";
 
     Global::buildings[0].level = 1;
+    screens->questInfo->Show(Record(*first));
     screens->Frame();
     screens->Click("UIQuestInfo/buttonGetReward");
     EXPECT_FALSE(screens->questInfo->showQuestInfo);
     EXPECT_TRUE(Record(*first).completed);
     EXPECT_EQ(screens->quests->quest, second);
+}
+
+TEST_F(QuestScreensTest, TheMarkOfAFinishedQuestOpensItsPopupAndAMenuScreenPutsItAway) {
+    Start();
+    screens->quests->CheckQuests();
+    screens->quests->panelInMain->SetActive(false);
+    Global::AddResource({wood, 50});
+    screens->menu->NotificationsQuest();
+    screens->town->NotificationsQuest();
+    screens->Frame();
+    ASSERT_TRUE(screens->Shown("UIQuests/content/1/completed"));
+    EXPECT_FALSE(screens->Shown("UIQuests/content/0/completed")) << "an unfinished quest has no mark";
+
+    screens->Click("UIQuests/content/1/completed");
+    EXPECT_TRUE(screens->Shown("UIQuestInfo/animationQuestInfo"));
+    EXPECT_FALSE(screens->Shown("UIQuests/panelInMain")) << "the mark opens the popup, not the panel";
+    EXPECT_EQ(screens->questInfo->selectedQuest.item, stockpile);
+    EXPECT_TRUE(screens->questInfo->buttonGetReward->interactable);
+
+    screens->menu->OnClickButtonBuild();
+    for (int i = 0; i < 30; ++i) screens->Frame();
+    EXPECT_FALSE(screens->Shown("UIQuestInfo/animationQuestInfo"));
+    EXPECT_FALSE(screens->questInfo->showQuestInfo);
 }
 
 TEST_F(QuestScreensTest, EngineMovesAnAutomaticChainOnThroughTheScreen) {
