@@ -17,6 +17,7 @@
 #include "ui/UINotifications.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
+#include "world/CameraExtended.h"
 
 namespace GameScene {
 
@@ -58,6 +59,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
                 build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
             scene.Add<UIResearch>(menu);
             scene.Add<UIPeoples>(menu);
+            scene.Add<CameraExtended>(scene.world().camera);
         },
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },

@@ -8,6 +8,7 @@
 #include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
+#include "world/CameraExtended.h"
 
 namespace GameSceneData {
 
@@ -26,6 +27,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIPeoples", UIPeoples::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);
     read("UIRateUs", UIRateUs::ReadSceneData);
+    read("CameraExtended", CameraExtended::ReadSceneData);
     return problems;
 }
 

@@ -2,9 +2,9 @@
 // A building's object on the map: its picture follows the building's record (rubble or a cleared
 // plot, the construction stages, the finished building) and a small name label sits under it.
 // The build screen moves the camera to these objects.
-#include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "state/Records.h"
+#include "world/Entity.h"
 
 class Scene;
 class WorldObject;
@@ -15,7 +15,7 @@ struct MapPlace {
     Vec2 position;
 };
 
-class Building : public Component {
+class Building : public Entity {
 public:
     static constexpr float side = 2.4f;  // world units of the picture's side
 

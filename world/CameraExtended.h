@@ -1,0 +1,58 @@
+#pragma once
+// The map camera's controller: one finger (or the mouse) drags the map, two fingers (or the
+// wheel) zoom, and a tap on a built, managed building opens its manage panel while a tap on
+// anything else closes the open screens. The camera stays inside limits that widen as the
+// player zooms in.
+#include <optional>
+
+#include "platform/assets/SceneData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+class Camera;
+
+// From assets/scenes/game/CameraExtended.json.
+struct CameraExtendedSceneData {
+    float zoomMin = 1;
+    float zoomMax = 10;
+    float leftLimit = 0;
+    float rightLimit = 0;
+    float topLimit = 0;
+    float bottomLimit = 0;
+};
+
+class CameraExtended : public Component {
+public:
+    static inline CameraExtendedSceneData sceneData;
+    static void ReadSceneData(SceneData& data);
+
+    // Takes the limits from the scene data.
+    explicit CameraExtended(Camera& camera);
+
+    void Update(float dt) override;
+
+    // Orthographic size = size - increment, kept within [zoomMin, zoomMax].
+    void Zoom(float increment);
+    // The tap rule; acts only on the frame the pointer went down off the interface.
+    void SelectionHandling();
+    // position with x and y kept inside the limits for the camera's current size.
+    Vec3 ClampToLimits(Vec3 position) const;
+
+    Camera* camera = nullptr;
+    float zoomMin = 1;  // closest zoom
+    float zoomMax = 10;  // farthest zoom
+    // Limits of the camera position at the farthest zoom.
+    float leftLimit = 0;
+    float rightLimit = 0;
+    float topLimit = 0;
+    float bottomLimit = 0;
+    Vec3 touch;  // world point under the pointer when the drag started
+
+private:
+    void CloseAllScreens();
+
+    // A drag moves the map only when it started off the interface.
+    bool dragFromMap = false;
+    // The finger that is touch 0, so that lifting it from a pinch re-grabs under the other one.
+    std::optional<int> firstFinger;
+};
