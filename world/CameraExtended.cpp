@@ -104,7 +104,8 @@ void CameraExtended::SelectionHandling() {
     if (!PointerWentDown() || Utils::IsCursorOverUserInterface() || Input::touchCount() > 1) return;
     const Vec3 point = camera->ScreenToWorldPoint(PointerPosition());
     if (const Collider2D* hit = scene().world().Raycast({point.x, point.y})) {
-        const auto* building = dynamic_cast<const Building*>(scene().GetComponentInParent<Entity>(hit->gameObject()));
+        const auto* building =
+            dynamic_cast<const Building*>(scene().GetComponentInParent<Entity>(hit->gameObject()));
         const int index = building ? building->indexInGlobalList : -1;
         if (building && building->building && Global::BuildingIsManaged(*building->building) && index >= 0 &&
             index < static_cast<int>(Global::buildings.size()) && Global::buildings[index].level > 0 &&

@@ -39,7 +39,7 @@ public:
     Vec3 ClampToLimits(Vec3 position) const;
 
     Camera* camera = nullptr;
-    float zoomMin = 1;  // closest zoom
+    float zoomMin = 1;   // closest zoom
     float zoomMax = 10;  // farthest zoom
     // Limits of the camera position at the farthest zoom.
     float leftLimit = 0;

@@ -1,0 +1,214 @@
+#include "world/CameraExtended.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "buildings/UIBuild.h"
+#include "heroes/UIPeoples.h"
+#include "platform/engine/Input.h"
+#include "research/UIResearch.h"
+#include "rewards/UIBoosts.h"
+#include "rewards/UIShop.h"
+#include "state/Global.h"
+#include "tests/support/ContentFixture.h"
+#include "tests/support/GameScreensScene.h"
+#include "ui/UITown.h"
+#include "ui/WidgetHelpers.h"
+#include "world/Building.h"
+
+namespace {
+
+// A managed sawmill right of the centre and an unmanaged shed left of it, under the game's
+// screens, seen by a camera of size 5 at the origin.
+class CameraExtendedTest : public StateTest {
+protected:
+    ContentFixture content;
+    ScriptableBuilding& sawmill = content.Building("Sawmill");
+    ScriptableBuilding& shed = content.Building("Shed");
+    std::unique_ptr<GameScreensScene> screens;
+    CameraExtended* controller = nullptr;
+    Camera* camera = nullptr;
+
+    static constexpr Vec2 onSawmill{378, 480};  // world (1.125, 0)
+    static constexpr Vec2 onShed{162, 480};     // world (-1.125, 0)
+    static constexpr Vec2 onGround{270, 300};
+
+    void SetUp() override {
+        StateTest::SetUp();
+        sawmill.managedWorkers = true;
+        content.Install();
+        CameraExtended::sceneData = {1, 10, -4, 4, 2, -1};
+        screens = std::make_unique<GameScreensScene>();
+        Scene& scene = *Engine::ActiveScene();
+        CreateBuildingOnMap(scene, {&sawmill, {1.4f, 0}});
+        CreateBuildingOnMap(scene, {&shed, {-1.4f, 0}});
+        camera = &scene.world().camera;
+        camera->position = {0, 0, -10};
+        camera->orthographicSize = 5;
+        controller = &scene.Add<CameraExtended>(*camera);
+        Frame();
+    }
+    void TearDown() override {
+        screens.reset();
+        CameraExtended::sceneData = {};
+        StateTest::TearDown();
+    }
+
+    void Frame() { Engine::Frame(1.0f / 60); }
+    void Tap(Vec2 point) {
+        Input::PushMouseButton(0, true, point);
+        Frame();
+        Input::PushMouseButton(0, false, point);
+        Frame();
+    }
+    static void SetAllScreenFlags(bool value) {
+        for (bool* flag :
+             {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
+              &UIBuild::showBuilding, &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel,
+              &UIPeoples::showHeroes, &UIShop::showShop, &UIBoosts::showBoosts})
+            *flag = value;
+    }
+    bool ManagePanelShown() { return screens->Shown("UIBuild/panelBuildingManage"); }
+};
+
+TEST_F(CameraExtendedTest, LimitsWidenAsThePlayerZoomsIn) {
+    struct Case {
+        float size;
+        Vec3 from;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {10, {100, 100, -10}, {4, 2, -10}},          {10, {-100, -100, -10}, {-4, -1, -10}},
+        {9, {100, 100, -10}, {4.56f, 3, -10}},       {9, {-100, -100, -10}, {-4.56f, -2, -10}},
+        {9.5f, {100, 100, -10}, {4.28f, 2.5f, -10}}, {7.25f, {-100, -100, -10}, {-5.54f, -3.75f, -10}},
+        {10, {1.5f, 0.5f, -10}, {1.5f, 0.5f, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << " from " << c.from.x << "," << c.from.y);
+        camera->orthographicSize = c.size;
+        camera->position = c.from;
+        Frame();
+        EXPECT_NEAR(camera->position.x, c.expected.x, 1e-4);
+        EXPECT_NEAR(camera->position.y, c.expected.y, 1e-4);
+        EXPECT_EQ(camera->position.z, c.expected.z);
+    }
+}
+
+TEST_F(CameraExtendedTest, WheelAndPinchZoomWithinTheRange) {
+    struct Case {
+        float wheel;
+        float expected;
+    };
+    const Case cases[] = {{1, 4}, {-2, 7}, {100, 1}, {-100, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wheel);
+        camera->orthographicSize = 5;
+        Input::PushWheel(c.wheel);
+        Frame();
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.expected);
+    }
+
+    // Spreading two fingers by 100 pixels comes 1 closer.
+    camera->orthographicSize = 5;
+    Input::PushTouch(1, TouchPhase::Began, {200, 300});
+    Input::PushTouch(2, TouchPhase::Began, {300, 300});
+    Frame();
+    Input::PushTouch(2, TouchPhase::Moved, {400, 300});
+    Frame();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 4);
+}
+
+TEST_F(CameraExtendedTest, ADragKeepsTheGrabbedPointUnderThePointer) {
+    const Vec3 grabbed = camera->ScreenToWorldPoint(onGround);
+    Input::PushMouseButton(0, true, onGround);
+    Frame();
+    for (Vec2 point : {Vec2{300, 350}, Vec2{200, 250}, Vec2{250, 330}}) {
+        Input::PushMouseMove(point);
+        Frame();
+        const Vec3 under = camera->ScreenToWorldPoint(point);
+        EXPECT_NEAR(under.x, grabbed.x, 1e-4);
+        EXPECT_NEAR(under.y, grabbed.y, 1e-4);
+    }
+    EXPECT_EQ(camera->position.z, -10);
+    Input::PushMouseButton(0, false, {250, 330});
+    Frame();
+    EXPECT_FALSE(ManagePanelShown()) << "a drag is no tap";
+}
+
+TEST_F(CameraExtendedTest, TheFingerLeftAfterAPinchGrabsTheMapWhereItIs) {
+    Input::PushTouch(1, TouchPhase::Began, {200, 300});
+    Input::PushTouch(2, TouchPhase::Began, {300, 300});
+    Frame();
+    const Vec3 grabbed = camera->ScreenToWorldPoint({300, 300});
+    Input::PushTouch(1, TouchPhase::Ended, {200, 300});
+    Frame();
+    Frame();
+    Input::PushTouch(2, TouchPhase::Moved, {350, 350});
+    Frame();
+    const Vec3 under = camera->ScreenToWorldPoint({350, 350});
+    EXPECT_NEAR(under.x, grabbed.x, 1e-4);
+    EXPECT_NEAR(under.y, grabbed.y, 1e-4);
+}
+
+TEST_F(CameraExtendedTest, ATapOpensABuiltManagedBuildingAndClosesScreensOtherwise) {
+    struct Case {
+        const char* what;
+        Vec2 point;
+        int32_t sawmillLevel;
+        bool opensManager;
+    };
+    const Case cases[] = {
+        {"the built sawmill", onSawmill, 1, true},
+        {"the sawmill before it is built", onSawmill, 0, false},
+        {"a built building with nothing to manage", onShed, 1, false},
+        {"empty ground", onGround, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Global::buildings[0].level = c.sawmillLevel;
+        Global::buildings[1].level = 1;
+        screens->menu->OnClickButtonTown();
+        Frame();
+        SetAllScreenFlags(true);
+        UIBoosts::showBoosts = false;
+        Tap(c.point);
+        EXPECT_EQ(ManagePanelShown(), c.opensManager);
+        if (c.opensManager) {
+            EXPECT_EQ(UIBuild::selectedBuilding, &sawmill);
+            screens->Click("UIBuild/buttonManageClose");
+            continue;
+        }
+        EXPECT_FALSE(screens->Shown("UIMenu/panelTown")) << "the open screen closes";
+        EXPECT_FALSE(UITown::showInfo || UITown::showResources || UITown::showInstruments ||
+                     UITown::showQuests || UIBuild::showBuilding || UIBuild::showBuildingInfo ||
+                     UIResearch::showResearchPanel || UIPeoples::showHeroes || UIShop::showShop);
+        EXPECT_TRUE(UIBoosts::showBoosts);
+    }
+}
+
+TEST_F(CameraExtendedTest, TheInterfaceKeepsTapsAndDragsOffTheMap) {
+    // A press on the menu bar dragged up onto the map does not move it.
+    const Vec2 onMenuBar{92, 950};
+    Input::PushMouseButton(0, true, onMenuBar);
+    Frame();
+    ASSERT_TRUE(Utils::IsCursorOverUserInterface());
+    Input::PushMouseMove(onGround);
+    Frame();
+    ASSERT_FALSE(Utils::IsCursorOverUserInterface());
+    Input::PushMouseButton(0, false, onGround);
+    Frame();
+    EXPECT_EQ(camera->position, (Vec3{0, 0, -10}));
+
+    Global::buildings[0].level = 1;
+    Tap(onSawmill);
+    ASSERT_TRUE(ManagePanelShown());
+    for (int frame = 0; frame < 60; ++frame) Frame();  // the panel slides in
+    // The panel now covers the shed: a tap there stays on the panel.
+    SetAllScreenFlags(false);
+    Tap(onShed);
+    EXPECT_TRUE(ManagePanelShown());
+    EXPECT_FALSE(UIBoosts::showBoosts);
+}
+
+}  // namespace
