@@ -10,6 +10,8 @@
 #include "research/UIResearch.h"
 #include "rewards/UIBoosts.h"
 #include "rewards/UIShop.h"
+#include "session/GameScene.h"
+#include "session/GameSceneData.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
@@ -209,6 +211,33 @@ TEST_F(CameraExtendedTest, TheInterfaceKeepsTapsAndDragsOffTheMap) {
     Tap(onShed);
     EXPECT_TRUE(ManagePanelShown());
     EXPECT_FALSE(UIBoosts::showBoosts);
+}
+
+// The shipped limits: from the farthest zoom to the closest, pushed to every corner, a portrait
+// window never shows past the map's edges, and the start view is one the controller allows.
+TEST(CameraExtendedSceneData, TheViewStaysOnTheMapAtEveryZoom) {
+    SceneData data(std::string(DUSTMERE_SOURCE_DIR) + "/assets", GameSceneData::scene, "CameraExtended");
+    CameraExtended::ReadSceneData(data);
+    for (const ContentProblem& problem : data.problems()) ADD_FAILURE() << problem.Line();
+    Camera camera;
+    CameraExtended controller(camera);
+    EXPECT_GE(GameScene::cameraSize, controller.zoomMin);
+    EXPECT_LE(GameScene::cameraSize, controller.zoomMax);
+    const float edge = GameScene::mapSize / 2 + 1e-3f;
+    for (float size = controller.zoomMax; size >= controller.zoomMin; size -= 0.25f) {
+        camera.orthographicSize = size;
+        for (Vec3 corner :
+             {Vec3{-100, -100, -10}, Vec3{-100, 100, -10}, Vec3{100, -100, -10}, Vec3{100, 100, -10}}) {
+            camera.position = controller.ClampToLimits(corner);
+            const Rect view = camera.ViewBounds();
+            SCOPED_TRACE(testing::Message() << "size " << size << " towards " << corner.x << "," << corner.y);
+            EXPECT_GE(view.min.x, -edge);
+            EXPECT_LE(view.max.x, edge);
+            EXPECT_GE(view.min.y, -edge);
+            EXPECT_LE(view.max.y, edge);
+        }
+    }
+    CameraExtended::sceneData = {};
 }
 
 }  // namespace
