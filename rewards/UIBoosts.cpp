@@ -26,14 +26,7 @@ bool VideoReady() {
 }  // namespace
 
 void UIBoosts::ReadSceneData(SceneData& data) {
-    sceneData.boosts.clear();
-    const std::vector<const ScriptableItem*> items = data.Items("boosts");
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (const auto* boost = dynamic_cast<const ScriptableBoost*>(items[i]))
-            sceneData.boosts.push_back(boost);
-        else if (items[i])
-            data.Problem("boosts[" + std::to_string(i) + "]", "\"" + items[i]->name + "\" is not a boost");
-    }
+    sceneData.boosts = data.ItemsOfKind<ScriptableBoost>("boosts", "boost");
 }
 
 UIBoosts::UIBoosts(UIMenu& menu) : boosts(sceneData.boosts), menu(menu) {
