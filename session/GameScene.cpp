@@ -14,6 +14,7 @@
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
 
@@ -59,6 +60,9 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
         [](Scene& scene) { scene.Add<GameADS>(); },
         [](Scene& scene) {
+            // Before the session: its start shows the saved settings on this panel.
+            scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
+                                  *scene.FindComponent<UIQuests>());
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },

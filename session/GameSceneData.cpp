@@ -7,6 +7,7 @@
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
+#include "ui/UISettings.h"
 #include "ui/UITown.h"
 
 namespace GameSceneData {
@@ -26,6 +27,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIPeoples", UIPeoples::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);
     read("UIRateUs", UIRateUs::ReadSceneData);
+    read("UISettings", UISettings::ReadSceneData);
     return problems;
 }
 
