@@ -1,5 +1,6 @@
 #include "session/GameScene.h"
 
+#include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
@@ -41,7 +42,10 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
     const bool hasPicture = std::filesystem::exists(assetsDir / "sprites" / mapBackground.path);
     return {
         [hasPicture](Scene& scene) { BuildMap(scene, hasPicture); },
-        [](Scene& scene) { scene.Add<UIAudio>(); },
+        [](Scene& scene) {
+            scene.Add<UIAudio>();
+            scene.Add<UIBonuses>(scene.canvas().root());  // under the screens: a badge over the map
+        },
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
             UITown& town = scene.Add<UITown>(menu);
