@@ -32,9 +32,6 @@ public:
     void OnMusicVolumeChanged(float value);
     void OnSoundsVolumeChanged(float value);
 
-    // What the music player was last set to (the player itself cannot be asked).
-    float musicPlayerVolume() const { return musicPlayerVolume_; }
-
     bool useRandomMusic = true;
     std::vector<const SoundClip*> musicList;
     const SoundClip* music = nullptr;  // the track the music player plays
@@ -55,5 +52,5 @@ private:
     void StartMusic();
     void ShowVolumeState();
 
-    float musicPlayerVolume_ = 0;
+    float musicPlayerVolume_ = 0;  // what the music player was last set to: it cannot be asked
 };

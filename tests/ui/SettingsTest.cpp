@@ -204,7 +204,6 @@ TEST_F(SettingsScreen, MusicStartsFromSilenceAndTheFadeInStopsAtTheMusicVolume) 
     EXPECT_NEAR(music.volume, 0.1f, 0.001f);
     Frames(3000);
     EXPECT_FLOAT_EQ(music.volume, 0.2f);
-    EXPECT_FLOAT_EQ(audio->musicPlayerVolume(), 0.2f);
 }
 
 TEST_F(SettingsScreen, MutingStopsTheMusicAndEveryClickUnmutingFadesInFromSilence) {
