@@ -8,6 +8,7 @@
 #include "buildings/UIIngredientSlot.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "rewards/GameADS.h"
 #include "ui/ContentLanguage.h"
@@ -22,10 +23,6 @@ using namespace WidgetFactory;
 namespace {
 
 const Sprite coinsIcon{"items/coins.png"};
-
-bool AdReady() {
-    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
-}
 
 const Buildings* RecordOf(const ScriptableBuilding& building) {
     int index = Global::FindBuildingIndexInGlobalList(building.name);
@@ -125,6 +122,8 @@ void UIBuild::Awake() {
     CreateBuildList(*menu.panelBuild);
     CreateInfoPanel(*menu.panelBuild);
     CreateBuildUpgradePanel(*menu.panelBuild);
+    manage = std::make_unique<UIBuildingManage>(*this, menu);
+    panelBuildingManage = manage->panelBuildingManage;
     menu.panelsCheck.push_back(panelBuildingInfo);
     RegisterWidgets();
     BindButtons();
@@ -272,6 +271,7 @@ void UIBuild::RegisterWidgets() {
         {"buttonBuildUpgradeClose", buttonBuildUpgradeClose},
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
+    manage->Register(canvas);
 }
 
 void UIBuild::BindButtons() {
@@ -289,9 +289,8 @@ void UIBuild::BindButtons() {
         UIAudio::Click();
         panelBuildUpgrade->SetActive(true);
     });
-    // The manage panel comes with building management; until then these only click.
-    buttonInfoManage->onClick.AddSceneListener(UIAudio::Click);
-    buttonBuildManage->onClick.AddSceneListener(UIAudio::Click);
+    buttonInfoManage->onClick.AddSceneListener([this] { OnClickManage(); });
+    buttonBuildManage->onClick.AddSceneListener([this] { OnClickManage(); });
     buttonADS->onClick.AddSceneListener([this] { OnClickAds(); });
     buttonBuildADS->onClick.AddSceneListener([this] { OnClickAds(); });
 
@@ -308,6 +307,7 @@ void UIBuild::Update(float dt) {
     if (showBuilding) RefreshBuildList();
     if (showBuildingInfo && selectedBuilding) RefreshInfoPanel();
     if (panelBuildUpgrade->activeSelf()) RefreshBuildUpgradePanel();
+    if (manage->shown()) manage->Refresh();
 }
 
 std::vector<const ScriptableBuilding*> UIBuild::buildingsByType() const {
@@ -355,6 +355,24 @@ void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
         camera.orthographicSize = selectedOrthographicSize;
         camera.position = {target.x, target.y - selectedCameraDrop, camera.position.z};
     }
+}
+
+void UIBuild::OpenBuildingManager(const ScriptableBuilding& building) {
+    Log::Info("Click on building");
+    selectedBuilding = &building;
+    // From the map the build screen may be closed; the panel lives in it.
+    if (!menu.panelBuild->activeSelf()) menu.OnClickButtonBuild();
+    manage->Show();
+}
+
+void UIBuild::ShowDropdowns() {
+    manage->ShowDropdowns();
+}
+
+void UIBuild::OnClickManage() {
+    UIAudio::Click();
+    manage->Show();
+    ShowDropdowns();
 }
 
 void UIBuild::HideInfoPanel() {
@@ -571,6 +589,10 @@ void UIBuild::OnClickShop() {
     if (!building || !RecordOf(*building)) return;
     CompleteConstructionForCoins(*building);
     if (RecordOf(*building)->level == 1) MoveCamera();
+}
+
+bool UIBuild::AdReady() {
+    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
 }
 
 void UIBuild::OnClickAds() {

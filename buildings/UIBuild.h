@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/UIBuildingManage.h"
 #include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
@@ -64,6 +65,12 @@ public:
     void MoveCamera();
     // What a slot's button does: shows the info panel and brings the building into view.
     void SelectBuilding(const ScriptableBuilding& building);
+    // Selects the building and shows its manage panel (ShowDropdowns fills its tool choosers).
+    void OpenBuildingManager(const ScriptableBuilding& building);
+    void ShowDropdowns();
+    // The speed-up video of the selected building's construction.
+    void OnClickAds();
+    static bool AdReady();
 
     // Build list.
     Panel* panelBuildList = nullptr;
@@ -115,6 +122,10 @@ public:
     Button* buttonBuildManage = nullptr;
     Button* buttonBuildUpgradeClose = nullptr;
 
+    // Manage panel.
+    std::unique_ptr<UIBuildingManage> manage;
+    Panel* panelBuildingManage = nullptr;
+
 private:
     void CreateBuildList(Widget& parent);
     void CreateInfoPanel(Widget& parent);
@@ -132,7 +143,7 @@ private:
     void HideInfoPanel();
     void OnClickApply();
     void OnClickShop();
-    void OnClickAds();
+    void OnClickManage();
 
     UIMenu& menu;
 };

@@ -1,6 +1,5 @@
 #include "heroes/Heroes.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "platform/engine/Random.h"
@@ -35,17 +34,6 @@ const char* BonusLinePrefix(HeroBonusType type) {
     return nullptr;
 }
 
-// General number format: up to seven significant digits, no trailing zeros, with the
-// player's decimal separator.
-std::string GeneralNumber(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    std::string text = buffer;
-    if (size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, UIUtils::DecimalSeparator());
-    return text;
-}
-
 bool EntryAtTopLevel(const ScriptablePeople& hero) {
     int32_t index = Global::FindHeroIndexInGlobalList(hero.name);
     return index != -1 && HeroAtTopLevel(Global::heroes[index]);
@@ -62,7 +50,7 @@ std::optional<std::string> HeroBonuses(const People& hero) {
         const char* prefix = BonusLinePrefix(bonus.bonusType);
         if (prefix == nullptr) continue;
         text += prefix;
-        text += GeneralNumber(bonus.value * 100.0f);
+        text += UIUtils::FloatToString(bonus.value * 100.0f);
         text += "% \n";
     }
     return text;

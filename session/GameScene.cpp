@@ -1,5 +1,6 @@
 #include "session/GameScene.h"
 
+#include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
@@ -15,6 +16,7 @@
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
 
@@ -41,7 +43,10 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
     const bool hasPicture = std::filesystem::exists(assetsDir / "sprites" / mapBackground.path);
     return {
         [hasPicture](Scene& scene) { BuildMap(scene, hasPicture); },
-        [](Scene& scene) { scene.Add<UIAudio>(); },
+        [](Scene& scene) {
+            scene.Add<UIAudio>();
+            scene.Add<UIBonuses>(scene.canvas().root());  // under the screens: a badge over the map
+        },
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
             UITown& town = scene.Add<UITown>(menu);
@@ -61,6 +66,9 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
         [](Scene& scene) { scene.Add<GameADS>(); },
         [](Scene& scene) {
+            // Before the session: its start shows the saved settings on this panel.
+            scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
+                                  *scene.FindComponent<UIQuests>());
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },

@@ -8,6 +8,7 @@
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
+#include "ui/UISettings.h"
 #include "ui/UITown.h"
 
 namespace GameSceneData {
@@ -28,6 +29,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIBoosts", UIBoosts::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);
     read("UIRateUs", UIRateUs::ReadSceneData);
+    read("UISettings", UISettings::ReadSceneData);
     return problems;
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <locale>
@@ -62,6 +63,18 @@ std::string DecimalSeparatorForLocale(const std::string& localeName) {
     bool comma = std::find(std::begin(kCommaLanguages), std::end(kCommaLanguages), language) !=
                  std::end(kCommaLanguages);
     return comma ? "," : ".";
+}
+
+std::string FloatToString(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    std::string text = buffer;
+    if (size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, DecimalSeparator());
+    return text;
+}
+
+std::string FloatToTwoDecimals(float value) {
+    return TwoDecimals(value);
 }
 
 std::string DecimalSeparator() {

@@ -8,6 +8,11 @@ namespace UIUtils {
 // 1.50K, 1.23M, 2.50B; below 1000 (negatives included) the plain digits.
 std::string LongToString(int64_t value);
 
+// A float as plain text: up to seven significant digits, no trailing zeros ("3", "12.5").
+std::string FloatToString(float value);
+// A float with two decimals ("58.80").
+std::string FloatToTwoDecimals(float value);
+
 int ToInt(bool value);
 bool ToBool(int value);  // true only for exactly 1
 

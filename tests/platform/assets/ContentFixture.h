@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 class ContentFolder {
 public:
     ContentFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dustmere-content-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         // The currencies every game needs; most fixtures add one fault on top of them.
         Write("content/items/00_currencies.json",
               R"([{"name": "Coins", "kind": "resource"},
@@ -18,9 +18,6 @@ public:
         Touch("sprites/items/wood.png");
         Touch("sounds/saw.ogg");
     }
-    ~ContentFolder() { std::filesystem::remove_all(root); }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
 
     void Write(const std::string& relative, const std::string& text) const {
         std::filesystem::create_directories((root / relative).parent_path());
@@ -28,5 +25,9 @@ public:
     }
     void Touch(const std::string& relative) const { Write(relative, "placeholder"); }
 
-    std::filesystem::path root;
+private:
+    TempDir folder;
+
+public:
+    const std::filesystem::path root{folder.path};
 };

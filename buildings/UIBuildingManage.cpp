@@ -1,0 +1,501 @@
+#include "buildings/UIBuildingManage.h"
+
+#include <algorithm>
+#include <array>
+
+#include "buildings/UIBuild.h"
+#include "buildings/Workforce.h"
+#include "heroes/Heroes.h"
+#include "heroes/UIPeoples.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Canvas.h"
+#include "ui/ContentLanguage.h"
+#include "ui/Formatting.h"
+#include "ui/UIAudio.h"
+#include "ui/UIMenu.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WidgetHelpers.h"
+
+using namespace WidgetFactory;
+
+namespace {
+
+constexpr float sectionWidth = 520;
+constexpr float captionHeight = 40;
+constexpr float slotHeight = 64;
+constexpr float slotSpacing = 4;
+constexpr Color sectionColor{0.90f, 0.82f, 0.66f, 1};
+constexpr Color markerColor{0.98f, 0.78f, 0.20f, 1};
+constexpr Color tintWhite{1, 1, 1, 1};
+constexpr Color tintBlack{0, 0, 0, 1};
+// Without a manager the frame shows a person's silhouette.
+const Sprite vacantPortrait{"ui/workers.png"};
+
+// A titled block of the panel's list.
+Panel& AddSection(Panel& body, const std::string& name, const std::string& caption, float height) {
+    Panel& section = AddPanel(body, name, 0, 0, sectionWidth, height, sectionColor);
+    AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, caption);
+    return section;
+}
+
+struct SliderRow {
+    Slider* slider;
+    Text* value;
+};
+
+// A caption, a whole-number slider and the label of its value, one row at y.
+SliderRow AddSliderRow(Panel& section, const std::string& caption, const std::string& sliderName,
+                       const std::string& valueName, float y) {
+    AddText(section, sliderName + "Caption", 12, y, 170, 44, 22, TextAlignment::Left, caption);
+    Slider& slider = section.AddChild<Slider>(sliderName, 0.0f, 0.0f);
+    slider.Place(190, y + 10, 250, 24);
+    slider.SetWholeNumbers(true);
+    slider.fillColor = {0.42f, 0.62f, 0.26f, 1};
+    Text& value = AddText(section, valueName, 450, y, 60, 44, 24, TextAlignment::Center, "0");
+    return {&slider, &value};
+}
+
+Dropdown& AddToolChooser(Panel& section, const std::string& name, float y) {
+    Dropdown& chooser = section.AddChild<Dropdown>(name);
+    chooser.Place(12, y, 260, 48);
+    chooser.color = {0.98f, 0.95f, 0.88f, 1};
+    chooser.label()->color = ink;
+    return chooser;
+}
+
+std::unique_ptr<Panel> CreateResourceSlotTemplate() {
+    auto slot = std::make_unique<Panel>("slotResource");
+    slot->Place(0, 0, sectionWidth - 24, slotHeight);
+    slot->backgroundColor = {0.97f, 0.93f, 0.84f, 1};
+    AddImage(*slot, "image", 8, 8, 48, 48);
+    AddText(*slot, "textName", 64, 4, 200, 56, 22);
+    AddText(*slot, "textYield", 268, 4, 80, 56, 22, TextAlignment::Center);
+    AddText(*slot, "textRate", 352, 4, 136, 28, 20, TextAlignment::Right);
+    AddText(*slot, "textAmount", 352, 32, 136, 28, 20, TextAlignment::Right);
+    return slot;
+}
+
+Text& SlotText(Widget& slot, const char* name) {
+    return *As<Text>(slot.FindChild(name));
+}
+
+// The chosen tool of a list, or nullptr for none (0) and for an index past the list.
+const ScriptableInstrument* ChosenTool(const std::vector<const ScriptableItem*>& tools, int toolIndex) {
+    if (toolIndex < 1 || toolIndex > static_cast<int>(tools.size())) return nullptr;
+    return dynamic_cast<const ScriptableInstrument*>(tools[static_cast<size_t>(toolIndex - 1)]);
+}
+
+int64_t ToolStock(const ScriptableItem& tool) {
+    const int index = Global::FindInstrumentIndexInGlobalList(tool.name);
+    return index == -1 ? 0 : Global::instruments[static_cast<size_t>(index)].amount;
+}
+
+std::vector<std::string> ToolOptions(const std::vector<const ScriptableItem*>& tools) {
+    std::vector<std::string> options{"None"};
+    for (const ScriptableItem* tool : tools)
+        options.push_back(tool->name + " : " + std::to_string(ToolStock(*tool)));
+    return options;
+}
+
+std::string MineBonusText(const ScriptableInstrument* tool) {
+    if (!tool) return "Bonus : none";
+    return "Speed Bonus : " + UIUtils::FloatToString(tool->mineSpeedBonus) + "%";
+}
+
+std::string TransportationBonusText(const ScriptableInstrument* tool) {
+    if (!tool) return "Bonus : none";
+    std::string text;
+    if (tool->transportationSpeedBonus > 0)
+        text = "Speed Bonus : " + UIUtils::FloatToString(tool->transportationSpeedBonus) + "%";
+    if (tool->transportationWeightBonus > 0) {
+        if (!text.empty()) text += "\n";  // two lines fit the label beside the chooser
+        text += "Weight Bonus : " + UIUtils::FloatToString(tool->transportationWeightBonus) + "%";
+    }
+    return text;
+}
+
+void ShowValue(Text& label, const Slider& slider) {
+    label.text = UIUtils::FloatToString(slider.value());
+}
+
+}  // namespace
+
+int WorkerSliderLimit(int freeWorkers, int assigned, int workersMax,
+                      const std::vector<const ScriptableItem*>& tools, int toolIndex) {
+    int limit = std::min(freeWorkers + assigned, workersMax);
+    if (toolIndex >= 1 && toolIndex <= static_cast<int>(tools.size())) {
+        const int64_t stock = ToolStock(*tools[static_cast<size_t>(toolIndex - 1)]);
+        limit = static_cast<int>(std::min<int64_t>(limit, stock));
+    }
+    return std::max(limit, 0);
+}
+
+UIBuildingManage::UIBuildingManage(UIBuild& build, UIMenu& menu) : build(build), menu(menu) {
+    CreateWidgets(*menu.panelBuild);
+    BindButtons();
+}
+
+void UIBuildingManage::CreateWidgets(Widget& parent) {
+    panelBuildingManage = &parent.AddChild<Panel>("panelBuildingManage");
+    panelBuildingManage->Stretch();
+    panelBuildingManage->backgroundColor = parchment;
+    panelBuildingManage->raycastTarget = true;
+    panelBuildingManage->SetActive(false);
+    Panel& panel = *panelBuildingManage;
+
+    textBuildingManageName = &AddText(panel, "textBuildingManageName", 20, 12, 376, 48, 30);
+    // Left of the gift button that hangs over the top right corner.
+    buttonManageClose = &AddButton(panel, "buttonManageClose", "X", 400, 10, 52, 52, 26);
+    buttonManageBuild = &AddButton(panel, "buttonManageBuild", "Upgrade", 0, 0, 280, 72, 28);
+    buttonManageBuild->anchorMin = buttonManageBuild->anchorMax = {0.5f, 1};
+    buttonManageBuild->offsetMin = {-140, -84};
+    buttonManageBuild->offsetMax = {140, -12};
+
+    body = &panel.AddChild<Panel>("body");
+    body->anchorMax = {1, 1};
+    body->offsetMin = {10, 70};
+    body->offsetMax = {-10, -96};
+    body->layout = PanelLayout::Vertical;
+    body->spacing = 10;
+    body->scrollable = true;
+    Panel& list = *body;
+
+    panelManageDescription = &AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, sectionColor);
+    textManageDescription = &AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 68, 20,
+                                     TextAlignment::TopLeft);
+
+    panelManageAds = &AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, {0.98f, 0.86f, 0.55f, 1});
+    AddText(*panelManageAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
+    buttonManageADS = &AddButton(*panelManageAds, "buttonManageADS", "Watch video", 300, 6, 210, 52, 22);
+
+    Panel& manager = *(panelManager = &AddSection(list, "panelManager", "Manager", 172));
+    buttonAddManager = &AddButton(manager, "buttonAddManager", "Assign", 370, 6, 140, 44, 22);
+    imageManagerRarity = &AddImage(manager, "imageManagerRarity", 12, 46, 116, 116);
+    imageManagerLogo = &AddImage(manager, "imageManagerLogo", 20, 54, 100, 100);
+    managerLevel = &AddImage(manager, "managerLevel", 94, 128, 40, 40);
+    managerLevel->color = {0.98f, 0.80f, 0.35f, 1};
+    textManagerLevel = &AddText(*managerLevel, "textManagerLevel", 0, 0, 40, 40, 22, TextAlignment::Center);
+    textManagerName = &AddText(manager, "textManagerName", 144, 46, 366, 40, 26);
+    textManagerBonuses =
+        &AddText(manager, "textManagerBonuses", 144, 90, 366, 76, 18, TextAlignment::TopLeft);
+
+    Panel& send = *(panelSendWorkers = &AddSection(list, "panelSendWorkers", "Send workers", 194));
+    AddText(send, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
+    textSendWorkersFreeValue =
+        &AddText(send, "textSendWorkersFreeValue", 450, 4, 60, 34, 24, TextAlignment::Center, "0");
+    SliderRow hunters = AddSliderRow(send, "Hunters", "sliderHunters", "textHuntersValue", 44);
+    SliderRow woodAndRock =
+        AddSliderRow(send, "Wood and rock", "sliderWoodAndRock", "textWoodAndRockValue", 92);
+    SliderRow water = AddSliderRow(send, "Water", "sliderWater", "textWaterValue", 140);
+    sliderHunters = hunters.slider;
+    textHuntersValue = hunters.value;
+    sliderWoodAndRock = woodAndRock.slider;
+    textWoodAndRockValue = woodAndRock.value;
+    sliderWater = water.slider;
+    textWaterValue = water.value;
+    // Nothing gathers wood and rock yet: the slider shows, but cannot be moved.
+    sliderWoodAndRock->interactable = false;
+
+    Panel& workers = *(panelWorkers = &AddSection(list, "panelWorkers", "Workers", 272));
+    AddText(workers, "captionFree", 190, 4, 80, 34, 22, TextAlignment::Right, "Free");
+    textWorkersFreeValue =
+        &AddText(workers, "textWorkersFreeValue", 276, 4, 60, 34, 24, TextAlignment::Center);
+    AddText(workers, "captionMax", 350, 4, 100, 34, 22, TextAlignment::Right, "Max");
+    textWorkersMaxValue = &AddText(workers, "textWorkersMaxValue", 450, 4, 60, 34, 24, TextAlignment::Center);
+    SliderRow miners = AddSliderRow(workers, "Miners", "sliderWorkers", "textWorkersValue", 46);
+    sliderWorkers = miners.slider;
+    textWorkersValue = miners.value;
+    dropdownMiningTool = &AddToolChooser(workers, "dropdownMiningTool", 96);
+    textMineBonus = &AddText(workers, "textMineBonus", 284, 96, 226, 48, 18);
+    SliderRow carriers =
+        AddSliderRow(workers, "Carriers", "sliderTransportation", "textTransportationValue", 160);
+    sliderTransportation = carriers.slider;
+    textTransportationValue = carriers.value;
+    dropdownTransportationTool = &AddToolChooser(workers, "dropdownTransportationTool", 210);
+    textTransportationBonus = &AddText(workers, "textTransportationBonus", 284, 206, 226, 56, 18);
+
+    panelMining = &AddSection(list, "panelMining", "Mining", captionHeight);
+    contentResource = &AddPanel(*panelMining, "contentResource", 12, captionHeight, sectionWidth - 24, 0);
+    contentResource->layout = PanelLayout::Vertical;
+    contentResource->spacing = slotSpacing;
+    resourceSlotTemplate = CreateResourceSlotTemplate();
+
+    Panel& prayer = *(panelPrayer = &AddSection(list, "panelPrayer", "Prayer", 130));
+    buttonPrayForBuildSpeed =
+        &AddButton(prayer, "buttonPrayForBuildSpeed", "Build speed", 12, 44, 240, 64, 22);
+    buttonPrayForResearchSpeed =
+        &AddButton(prayer, "buttonPrayForResearchSpeed", "Research speed", 268, 44, 240, 64, 22);
+    imagePrayBuildSpeed = &AddImage(prayer, "imagePrayBuildSpeed", 12, 112, 240, 8);
+    imagePrayResearchSpeed = &AddImage(prayer, "imagePrayResearchSpeed", 268, 112, 240, 8);
+    imagePrayBuildSpeed->color = imagePrayResearchSpeed->color = markerColor;
+
+    Panel& trade = *(panelSellBuy = &AddSection(list, "panelSellBuy", "Trade", 118));
+    buttonSell = &AddButton(trade, "buttonSell", "Sell", 12, 44, 240, 64);
+    buttonBuy = &AddButton(trade, "buttonBuy", "Buy", 268, 44, 240, 64);
+}
+
+void UIBuildingManage::Register(Canvas& canvas) {
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panelBuildingManage", panelBuildingManage},
+        {"textBuildingManageName", textBuildingManageName},
+        {"buttonManageClose", buttonManageClose},
+        {"buttonManageBuild", buttonManageBuild},
+        {"panelManageDescription", panelManageDescription},
+        {"textManageDescription", textManageDescription},
+        {"panelManageAds", panelManageAds},
+        {"buttonManageADS", buttonManageADS},
+        {"panelManager", panelManager},
+        {"imageManagerRarity", imageManagerRarity},
+        {"imageManagerLogo", imageManagerLogo},
+        {"managerLevel", managerLevel},
+        {"textManagerName", textManagerName},
+        {"textManagerBonuses", textManagerBonuses},
+        {"buttonAddManager", buttonAddManager},
+        {"panelSendWorkers", panelSendWorkers},
+        {"textSendWorkersFreeValue", textSendWorkersFreeValue},
+        {"sliderHunters", sliderHunters},
+        {"sliderWoodAndRock", sliderWoodAndRock},
+        {"sliderWater", sliderWater},
+        {"textHuntersValue", textHuntersValue},
+        {"textWoodAndRockValue", textWoodAndRockValue},
+        {"textWaterValue", textWaterValue},
+        {"panelWorkers", panelWorkers},
+        {"textWorkersFreeValue", textWorkersFreeValue},
+        {"textWorkersMaxValue", textWorkersMaxValue},
+        {"sliderWorkers", sliderWorkers},
+        {"textWorkersValue", textWorkersValue},
+        {"dropdownMiningTool", dropdownMiningTool},
+        {"textMineBonus", textMineBonus},
+        {"sliderTransportation", sliderTransportation},
+        {"textTransportationValue", textTransportationValue},
+        {"dropdownTransportationTool", dropdownTransportationTool},
+        {"textTransportationBonus", textTransportationBonus},
+        {"panelMining", panelMining},
+        {"contentResource", contentResource},
+        {"panelPrayer", panelPrayer},
+        {"buttonPrayForBuildSpeed", buttonPrayForBuildSpeed},
+        {"buttonPrayForResearchSpeed", buttonPrayForResearchSpeed},
+        {"imagePrayBuildSpeed", imagePrayBuildSpeed},
+        {"imagePrayResearchSpeed", imagePrayResearchSpeed},
+        {"panelSellBuy", panelSellBuy},
+        {"buttonSell", buttonSell},
+        {"buttonBuy", buttonBuy},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
+}
+
+void UIBuildingManage::BindButtons() {
+    buttonManageClose->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        Hide();
+    });
+    buttonManageBuild->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        Hide();
+        build.panelBuildUpgrade->SetActive(true);
+    });
+    buttonManageADS->onClick.AddSceneListener([this] { build.OnClickAds(); });
+    buttonAddManager->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        Hide();
+        menu.OnClickButtonHeroes();
+    });
+    buttonPrayForBuildSpeed->onClick.AddSceneListener([this] { OnClickPray(PreyType::buildSpeed); });
+    buttonPrayForResearchSpeed->onClick.AddSceneListener([this] { OnClickPray(PreyType::researchSpeed); });
+    // Trading from here comes later; the buttons only click.
+    buttonSell->onClick.AddSceneListener(UIAudio::Click);
+    buttonBuy->onClick.AddSceneListener(UIAudio::Click);
+}
+
+void UIBuildingManage::Show() {
+    panelBuildingManage->SetActive(true);
+    body->scrollOffset = 0;
+}
+
+void UIBuildingManage::Hide() {
+    panelBuildingManage->SetActive(false);
+}
+
+void UIBuildingManage::Refresh() {
+    const ScriptableBuilding* building = UIBuild::selectedBuilding;
+    const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
+    if (index == -1) {
+        Hide();
+        return;
+    }
+    const Buildings& record = Global::buildings[static_cast<size_t>(index)];
+    ContentLanguage::Apply(*textBuildingManageName, building->nameEng, building->nameRus);
+    ContentLanguage::Apply(*textManageDescription, building->descriptionEng, building->descriptionRus);
+
+    panelManager->SetActive(building->managerAvailable);
+    panelSendWorkers->SetActive(building->managedSendWorkers);
+    panelWorkers->SetActive(building->managedWorkers);
+    panelSellBuy->SetActive(building->managedSellBuyResources);
+    buttonSell->SetActive(building->managedSellBuyResources);
+    buttonBuy->SetActive(building->managedSellBuyResources);
+    panelMining->SetActive(!building->minedResources.empty());
+    panelPrayer->SetActive(building->managedPrayer);
+    panelManageDescription->SetActive(building->showDescription);
+
+    const bool speedUpOffered = record.time > 0 && building->decreaseBuildTimeForAds;
+    panelManageAds->SetActive(speedUpOffered && record.adsAmount >= 1);
+    buttonManageADS->interactable = UIBuild::AdReady();
+
+    if (building->managerAvailable) RefreshManager(record);
+    if (building->managedSendWorkers) RefreshSendWorkers();
+    if (building->managedWorkers) RefreshWorkers(*building, index);
+    if (!building->minedResources.empty()) RefreshMining(*building, record);
+    if (building->managedPrayer) RefreshPrayer();
+}
+
+void UIBuildingManage::RefreshManager(const Buildings& record) {
+    const std::array<Color, 3>& rarityColors =
+        UIPeoples::singleton ? UIPeoples::singleton->rarityColors : UIPeoples::sceneData.rarityColors;
+    const int index = Global::FindHeroIndexInGlobalListByPlace(record.name);
+    if (index == -1) {
+        imageManagerRarity->color = rarityColors[0];
+        imageManagerLogo->sprite = &vacantPortrait;
+        imageManagerLogo->color = tintBlack;
+        textManagerName->text.clear();
+        textManagerBonuses->text.clear();
+        managerLevel->SetActive(false);
+        return;
+    }
+    const People& hero = Global::heroes[static_cast<size_t>(index)];
+    imageManagerRarity->color = rarityColors[static_cast<size_t>(hero.item->rarity)];
+    imageManagerLogo->sprite = hero.item->image;
+    imageManagerLogo->color = tintWhite;
+    textManagerName->text = hero.name;
+    managerLevel->SetActive(true);
+    textManagerLevel->text = std::to_string(hero.level);
+    textManagerBonuses->text = Global::HeroBonuses(hero).value_or("");
+}
+
+void UIBuildingManage::RefreshSendWorkers() {
+    const int free = Global::WorkersFree();
+    textSendWorkersFreeValue->text = std::to_string(free);
+    struct Row {
+        Slider& slider;
+        Text& label;
+        int32_t& count;
+    };
+    for (Row row : {Row{*sliderHunters, *textHuntersValue, Global::workersHunters},
+                    Row{*sliderWater, *textWaterValue, Global::workersWater}}) {
+        row.slider.onValueChanged.RemoveAllListeners();
+        row.slider.SetRange(0, static_cast<float>(row.count + free));
+        row.slider.SetValueWithoutNotify(static_cast<float>(row.count));
+        ShowValue(row.label, row.slider);
+        int32_t* count = &row.count;
+        row.slider.onValueChanged.AddListener([count](float value) { *count = static_cast<int32_t>(value); });
+    }
+    ShowValue(*textWoodAndRockValue, *sliderWoodAndRock);
+}
+
+void UIBuildingManage::RefreshWorkers(const ScriptableBuilding& building, int recordIndex) {
+    Buildings& record = Global::buildings[static_cast<size_t>(recordIndex)];
+    const int free = Global::WorkersFree();
+    const int32_t workersMax = building.workersMax.Get(record.level);
+    textWorkersFreeValue->text = std::to_string(free);
+    textWorkersMaxValue->text = std::to_string(workersMax);
+
+    struct Row {
+        Slider& slider;
+        Text& label;
+        int32_t Buildings::*count;
+        int32_t toolIndex;
+        const std::vector<const ScriptableItem*>& tools;
+    };
+    for (const Row& row :
+         {Row{*sliderWorkers, *textWorkersValue, &Buildings::workersMining, record.mineTool,
+              building.miningTools},
+          Row{*sliderTransportation, *textTransportationValue, &Buildings::workersTransportation,
+              record.transportationTool, building.transportationTools}}) {
+        row.slider.onValueChanged.RemoveAllListeners();
+        const int32_t assigned = record.*row.count;
+        row.slider.SetRange(
+            0, static_cast<float>(WorkerSliderLimit(free, assigned, workersMax, row.tools, row.toolIndex)));
+        row.slider.SetValueWithoutNotify(static_cast<float>(assigned));
+        ShowValue(row.label, row.slider);
+        const std::string name = record.name;
+        const auto count = row.count;
+        row.slider.onValueChanged.AddListener([name, count](float value) {
+            const int index = Global::FindBuildingIndexInGlobalList(name);
+            if (index != -1)
+                Global::buildings[static_cast<size_t>(index)].*count = static_cast<int32_t>(value);
+        });
+    }
+
+    dropdownMiningTool->SetValueWithoutNotify(record.mineTool);
+    dropdownTransportationTool->SetValueWithoutNotify(record.transportationTool);
+    Extensions::SetListener(dropdownMiningTool->onValueChanged,
+                            [this](int id) { ChangeBuildingMineTool(id); });
+    Extensions::SetListener(dropdownTransportationTool->onValueChanged,
+                            [this](int id) { ChangeBuildingTransportationTool(id); });
+    textMineBonus->text = MineBonusText(ChosenTool(building.miningTools, record.mineTool));
+    textTransportationBonus->text =
+        TransportationBonusText(ChosenTool(building.transportationTools, record.transportationTool));
+}
+
+void UIBuildingManage::RefreshMining(const ScriptableBuilding& building, const Buildings& record) {
+    const int count = static_cast<int>(building.minedResources.size());
+    UIUtils::BalanceTemplates(*resourceSlotTemplate, count, *contentResource);
+    const float listHeight = static_cast<float>(count) * (slotHeight + slotSpacing) - slotSpacing;
+    contentResource->Place(12, captionHeight, sectionWidth - 24, listHeight);
+    panelMining->Place(0, 0, sectionWidth, captionHeight + listHeight + 12);
+
+    const float period = building.miningRate.Get(record.level);
+    const float managerBonus = Global::BonusForManager(record, HeroBonusType::miningSpeed);
+    const ScriptableInstrument* tool = ChosenTool(building.miningTools, record.mineTool);
+    const float toolBonus = tool ? period * tool->mineSpeedBonus / 100 : 0;
+    const std::string rate = UIUtils::FloatToTwoDecimals(period - period * managerBonus - toolBonus) + "/s";
+    for (int j = 0; j < count; ++j) {
+        const ScriptableItemForResources& mined = building.minedResources[static_cast<size_t>(j)];
+        Widget& slot = *contentResource->child(static_cast<size_t>(j));
+        As<Image>(slot.FindChild("image"))->sprite = mined.item->image;
+        SlotText(slot, "textName").text = mined.item->name;
+        SlotText(slot, "textYield").text = std::to_string(mined.yield) + " %";
+        SlotText(slot, "textRate").text = rate;
+        const int64_t stock =
+            j < static_cast<int>(record.resources.size()) ? record.resources[static_cast<size_t>(j)] : 0;
+        SlotText(slot, "textAmount").text = UIUtils::LongToString(stock);
+    }
+}
+
+void UIBuildingManage::RefreshPrayer() {
+    imagePrayBuildSpeed->SetActive(Global::prayType == PreyType::buildSpeed);
+    imagePrayResearchSpeed->SetActive(Global::prayType == PreyType::researchSpeed);
+}
+
+void UIBuildingManage::OnClickPray(PreyType prayer) {
+    UIAudio::Click();
+    Global::prayType = Global::prayType == prayer ? PreyType::none : prayer;
+}
+
+void UIBuildingManage::ShowDropdowns() {
+    dropdownMiningTool->ClearOptions();
+    dropdownTransportationTool->ClearOptions();
+    const ScriptableBuilding* building = UIBuild::selectedBuilding;
+    if (!building) return;
+    dropdownMiningTool->AddOptions(ToolOptions(building->miningTools));
+    dropdownTransportationTool->AddOptions(ToolOptions(building->transportationTools));
+}
+
+Buildings* UIBuildingManage::SelectedRecord() {
+    const ScriptableBuilding* building = UIBuild::selectedBuilding;
+    const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
+    return index == -1 ? nullptr : &Global::buildings[static_cast<size_t>(index)];
+}
+
+void UIBuildingManage::ChangeBuildingMineTool(int id) {
+    Buildings* record = SelectedRecord();
+    if (!record) return;
+    record->mineTool = id;
+    record->workersMining = static_cast<int32_t>(sliderWorkers->value());
+}
+
+void UIBuildingManage::ChangeBuildingTransportationTool(int id) {
+    Buildings* record = SelectedRecord();
+    if (!record) return;
+    record->transportationTool = id;
+    record->workersTransportation = static_cast<int32_t>(sliderTransportation->value());
+}
