@@ -8,6 +8,7 @@
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
 #include "rewards/GameADS.h"
+#include "rewards/UIBoosts.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/PushMessagesSystem.h"
@@ -15,6 +16,7 @@
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
 #include "world/CameraExtended.h"
@@ -59,12 +61,16 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
                 build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
             scene.Add<UIResearch>(menu);
             scene.Add<UIPeoples>(menu);
+            scene.Add<UIBoosts>(menu);
             scene.Add<CameraExtended>(scene.world().camera);
         },
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
         [](Scene& scene) { scene.Add<GameADS>(); },
         [](Scene& scene) {
+            // Before the session: its start shows the saved settings on this panel.
+            scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
+                                  *scene.FindComponent<UIQuests>());
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },

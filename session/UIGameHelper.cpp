@@ -13,6 +13,7 @@
 #include "state/SaveStore.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
+#include "ui/UISettings.h"
 
 namespace {
 
@@ -142,6 +143,10 @@ void UIGameHelper::BuildRewardForAds() {
     canvas.Register("UIGameHelper/buttonCloseRewardForAds", *buttonCloseRewardForAds);
 }
 
+void UIGameHelper::OnEnable() {
+    if (UIAudio::singleton) UIAudio::singleton->SetPreferense();
+}
+
 void UIGameHelper::Start() {
     if (!Global::disableBetaPanel) {
         (Global::language == Languages::Rus ? panelBetaRus : panelBetaEng)->SetActive(true);
@@ -154,6 +159,7 @@ void UIGameHelper::Start() {
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
     StartRoutine(PopulationRoutine());
+    if (auto* settings = scene().FindComponent<UISettings>()) settings->SetNotificationsSettings();
     buttonRewardForAds->onClick.AddSceneListener([this] { OpenRewardForAds(); });
 }
 

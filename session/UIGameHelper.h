@@ -45,6 +45,7 @@ public:
     ~UIGameHelper() override;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update(float dt) override;
     void OnApplicationPause(bool paused) override;

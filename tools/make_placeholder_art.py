@@ -933,6 +933,40 @@ def menu_icons(size=96):
     pictures["ui/gift.png"] = gift_button()
     return pictures
 
+def gear_button(size=96):
+    c = Canvas(size, size)
+    c.circle(48, 48, 46, DARK_BROWN)
+    c.circle(48, 48, 41, rgb("cf8c3f"))
+    for tooth in range(8):
+        angle = tooth * math.pi / 4
+        c.line(48 + math.cos(angle) * 14, 48 + math.sin(angle) * 14,
+               48 + math.cos(angle) * 31, 48 + math.sin(angle) * 31, 11, rgb("f2e6c8"))
+    c.circle(48, 48, 24, rgb("f2e6c8"))
+    c.circle(48, 48, 10, rgb("cf8c3f"))
+    return c
+
+
+def speaker_button(on, size=96):
+    c = Canvas(size, size)
+    c.circle(48, 48, 46, DARK_BROWN)
+    c.circle(48, 48, 41, rgb("cf8c3f") if on else rgb("8a7a66"))
+    c.rect(22, 38, 36, 58, LIGHT)
+    c.polygon([(34, 38), (52, 22), (52, 74), (34, 58)], LIGHT)
+    if on:
+        c.line(60, 38, 66, 48, 5, LIGHT)
+        c.line(66, 48, 60, 58, 5, LIGHT)
+        c.line(68, 30, 77, 48, 5, LIGHT)
+        c.line(77, 48, 68, 66, 5, LIGHT)
+    else:
+        c.line(58, 34, 78, 62, 7, RED)
+        c.line(78, 34, 58, 62, 7, RED)
+    return c
+
+
+def settings_icons():
+    return {"ui/settings.png": gear_button(), "ui/volume_enabled.png": speaker_button(True),
+            "ui/volume_disabled.png": speaker_button(False)}
+
 # ---------------------------------------------------------------------------------------
 
 
@@ -953,7 +987,7 @@ def all_pictures():
         pictures["researches/%s.png" % slug] = lambda slug=slug: research_icon(slug)
     for slug in QUESTS:
         pictures["quests/%s.png" % slug] = lambda slug=slug: quest_icon(slug)
-    for path, canvas in list(ui_pieces().items()) + list(menu_icons().items()):
+    for path, canvas in list(ui_pieces().items()) + list(menu_icons().items()) + list(settings_icons().items()):
         pictures[path] = lambda canvas=canvas: canvas
     pictures["map/background.png"] = map_background
     return pictures

@@ -9,6 +9,41 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int channelCount = 2;
 
+std::vector<Sint16> InterleavedS16(const std::vector<float>& mono) {
+    std::vector<Sint16> samples;
+    samples.reserve(mono.size() * channelCount);
+    for (float sample : mono)
+        for (int c = 0; c < channelCount; ++c)
+            samples.push_back(static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * 32767));
+    return samples;
+}
+
+// The mixer's music stream only reads files, so a synthesised track goes in as a WAV in memory.
+std::vector<Uint8> WavFile(const std::vector<Sint16>& samples) {
+    const Uint32 dataBytes = static_cast<Uint32>(samples.size() * sizeof(Sint16));
+    std::vector<Uint8> file;
+    auto text = [&](const char* four) { file.insert(file.end(), four, four + 4); };
+    auto little = [&](Uint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file.push_back(static_cast<Uint8>(value >> (8 * i)));
+    };
+    text("RIFF");
+    little(36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    little(16, 4);
+    little(1, 2);  // PCM
+    little(channelCount, 2);
+    little(sampleRate, 4);
+    little(sampleRate * channelCount * 2, 4);
+    little(channelCount * 2, 2);
+    little(16, 2);
+    text("data");
+    little(dataBytes, 4);
+    const auto* bytes = reinterpret_cast<const Uint8*>(samples.data());
+    file.insert(file.end(), bytes, bytes + dataBytes);
+    return file;
+}
+
 int MixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
@@ -84,10 +119,7 @@ Mix_Chunk* SdlAudio::Chunk(const SoundClip& clip) {
     LoadedChunk& entry = chunks[clip.path];
     const std::vector<float> mono = SynthesisedSounds::Samples(clip, sampleRate);
     if (!mono.empty()) {
-        entry.samples.reserve(mono.size() * channelCount);
-        for (float sample : mono)
-            for (int c = 0; c < channelCount; ++c)
-                entry.samples.push_back(static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * 32767));
+        entry.samples = InterleavedS16(mono);
         entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.samples.data()),
                                         static_cast<Uint32>(entry.samples.size() * sizeof(Sint16)));
     } else {
@@ -101,7 +133,14 @@ Mix_Music* SdlAudio::Track(const SoundClip& clip) {
     if (!open) return nullptr;
     auto found = tracks.find(clip.path);
     if (found != tracks.end()) return found->second;
-    Mix_Music* track = Mix_LoadMUS((soundsDir + "/" + clip.path).c_str());
+    const std::vector<float> mono = SynthesisedSounds::Samples(clip, sampleRate);
+    Mix_Music* track = nullptr;
+    if (!mono.empty()) {
+        std::vector<Uint8>& file = trackFiles[clip.path] = WavFile(InterleavedS16(mono));
+        track = Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    } else {
+        track = Mix_LoadMUS((soundsDir + "/" + clip.path).c_str());
+    }
     if (!track) Log::Warning("Cannot load the music " + clip.path + ": " + Mix_GetError());
     tracks[clip.path] = track;
     return track;

@@ -33,6 +33,7 @@ private:
     std::string soundsDir;
     bool open = false;
     std::map<std::string, LoadedChunk> chunks;
+    std::map<std::string, std::vector<Uint8>> trackFiles;  // owns the memory of synthesised tracks
     std::map<std::string, Mix_Music*> tracks;
     std::unique_ptr<AudioPlayer> music;
     std::unique_ptr<AudioPlayer> effects;

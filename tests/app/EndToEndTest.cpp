@@ -83,6 +83,44 @@ TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
         }
 }
 
+// A player sets the sound and a message switch, starts a new game, and finds the settings again
+// on the next start.
+TEST_F(EndToEnd, SettingsSurviveANewGameAndARestart) {
+    const RunResult run =
+        Run("wait 3\n"
+            "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 4\n"
+            "click UIQuests/buttonOk\n"
+            "click UISettings/buttonSettingsOpen\n"
+            "toggle UISettings/toggleShowPushMessage off\n"
+            "slide UIAudio/sliderMusic 0.2\n"
+            "click UIAudio/buttonVolume\n"
+            "screenshot shots/settings.png\n"
+            "click UISettings/buttonNewGame\n"
+            "expect UISettings/panelNewGameConfirm shown true\n"
+            "click UISettings/buttonConfirmNewGameApply\n"
+            "wait 1\n"
+            "expect UISettings/panelSettings shown false\n"
+            "expect UIMenu/animTop shown false\n"
+            "expect UIGameHelper/panelChapterEng shown true\n"
+            "wait 3\n"
+            "expect UIMenu/animTop shown true\n"
+            "expect UISettings/buttonSettingsOpen interactable true\n"
+            "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(SummarisePicture(temp.File("shots/settings.png")).colours, 20);
+
+    const RunResult again = Run("wait 3\ndump again.json\nquit\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const nlohmann::json state =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("again.json")), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["showPushMessage"], false);
+    EXPECT_EQ(state["volumeState"], false);
+    EXPECT_NEAR(state["musicVolume"].get<double>(), 0.2, 1e-6);
+    EXPECT_EQ(state["showInfoPanel"], true);
+}
+
 // A player builds up to the woodcutter, starts the first research, comes back an hour later and
 // collects what the town made meanwhile; the research finished while away.
 TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
@@ -205,6 +243,43 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
         if (resource["name"] == "Wood") {
             EXPECT_EQ(resource["amount"], 250) << "200 at the start and 50 paid";
         }
+}
+
+TEST_F(EndToEnd, ABoostBoughtAndUsedRunsAndKeepsItsTimeOverARestart) {
+    const RunResult first = Run(
+        "wait 4\n"
+        "click UIGameHelper/panelBetaEng/buttonClose\n"
+        "click UIQuests/buttonOk\n"
+        "wait 2\n"
+        "click UIMenu/buttonBoosts\n"
+        "wait 1\n"
+        "click UIBoosts/content/1/buttonFirst\n"
+        "expect UIBoosts/panelShop shown true\n"
+        "click UIBoosts/buttonCloseShop\n"
+        "click UIBoosts/content/0/buttonFirst\n"
+        "frames 1\n"
+        "expect UIBoosts/content/0/buttonFirst text [1]\n"
+        "click UIBoosts/content/0/buttonFirst\n"
+        "wait 5\n"
+        "expect UIBoosts/content/0/buttonFirst text 10\n"
+        "dump running.json\n"
+        "quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const nlohmann::json running =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("running.json")), nullptr, false);
+    ASSERT_FALSE(running.is_discarded());
+    EXPECT_EQ(running["boosts"]["Hearty Breakfast"], 0);
+    EXPECT_NEAR(running["boostsActive"]["Hearty Breakfast"].get<double>(), 595, 1);
+    EXPECT_FLOAT_EQ(running["amountBoost"].get<float>(), 1.5f);
+
+    const RunResult second = Run("wait 4\ndump restarted.json\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const nlohmann::json restarted =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("restarted.json")), nullptr, false);
+    ASSERT_FALSE(restarted.is_discarded());
+    // Whole seconds were saved; the game scene has run for about two seconds since.
+    EXPECT_NEAR(restarted["boostsActive"]["Hearty Breakfast"].get<double>(), 593, 3);
+    EXPECT_FLOAT_EQ(restarted["amountBoost"].get<float>(), 1.5f);
 }
 
 TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {

@@ -1,0 +1,263 @@
+#include "ui/UISettings.h"
+
+#include "buildings/UIBuild.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/store/PreferenceStore.h"
+#include "quests/UIQuests.h"
+#include "research/UIResearch.h"
+#include "rewards/UIBoosts.h"
+#include "session/UIGameHelper.h"
+#include "session/UIRateUs.h"
+#include "state/Global.h"
+#include "state/SaveStore.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/UIMenu.h"
+#include "ui/UITown.h"
+#include "ui/WidgetFactory.h"
+
+namespace {
+
+const Sprite gearPicture{"ui/settings.png"};
+constexpr float settingsBoxHeight = 760;
+constexpr Color warningColor{0.76f, 0.33f, 0.22f, 1};
+
+void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
+    if (link.rfind("https://", 0) != 0 || !IsOpenableLink(link))
+        data.Problem(key, "must be an https:// link without spaces");
+}
+
+Text& AddCaption(Panel& box, const std::string& name, const std::string& caption, float x, float y,
+                 float width) {
+    Text& text = WidgetFactory::AddText(box, name, x, y, width, 40, 26, TextAlignment::Left, caption);
+    text.raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
+void UISettings::ReadSceneData(SceneData& data) {
+    sceneData.chatInviteLink = data.String("chatInviteLink");
+    sceneData.photoPageLink = data.String("photoPageLink");
+    CheckHttpsLink(data, "chatInviteLink", sceneData.chatInviteLink);
+    CheckHttpsLink(data, "photoPageLink", sceneData.photoPageLink);
+}
+
+UISettings::UISettings(Widget& parent, UIMenu& menu, UIQuests& quests)
+    : quests(&quests), parent(parent), menu(menu) {}
+
+void UISettings::Awake() {
+    // In the top bar between the coins and the free workers, so it slides away with the bar.
+    buttonSettingsOpen = &menu.animTop->AddChild<Button>("buttonSettingsOpen");
+    buttonSettingsOpen->Place(222, 8, 48, 48);
+    buttonSettingsOpen->sprite = &gearPicture;
+    buttonSettingsOpen->color = {1, 1, 1, 1};
+    buttonSettingsOpen->onClick.AddSceneListener([this] { OnClickButtonSettingsOpen(); });
+    Register("buttonSettingsOpen", *buttonSettingsOpen);
+    BuildSettingsPanel();
+    BuildNewGameConfirm();
+}
+
+void UISettings::Register(const char* field, Widget& widget) {
+    scene().canvas().Register(std::string("UISettings/") + field, widget);
+}
+
+void UISettings::BuildSettingsPanel() {
+    panelSettings = &ScreenStyle::AddDialog(parent, "panelSettings", settingsBoxHeight);
+    Register("panelSettings", *panelSettings);
+    Panel& box = ScreenStyle::DialogBox(*panelSettings);
+    ScreenStyle::AddTitle(box, "Settings");
+    buttonSettingsClose = &WidgetFactory::AddButton(box, "buttonSettingsClose", "X", 416, 12, 48, 48);
+    buttonSettingsClose->color = warningColor;
+    buttonSettingsClose->label()->color = ScreenStyle::lightText;
+    buttonSettingsClose->onClick.AddSceneListener([this] { OnClickButtonSettingsClose(); });
+    Register("buttonSettingsClose", *buttonSettingsClose);
+
+    // Sound: the mute button beside the caption, a slider per volume.
+    textVolume = &AddCaption(box, "textVolume", "Volume", 24, 84, 300);
+    Register("textVolume", *textVolume);
+    UIAudio* audio = UIAudio::singleton;
+    Button& buttonVolume = WidgetFactory::AddButton(box, "buttonVolume", "", 392, 76, 56, 56);
+    buttonVolume.color = {1, 1, 1, 1};
+    scene().canvas().Register("UIAudio/buttonVolume", buttonVolume);
+    textMusic = &AddCaption(box, "textMusic", "Music", 24, 144, 130);
+    textSounds = &AddCaption(box, "textSounds", "Sounds", 24, 200, 130);
+    Register("textMusic", *textMusic);
+    Register("textSounds", *textSounds);
+    auto addSlider = [&](const char* field, float y) -> Slider& {
+        Slider& slider = box.AddChild<Slider>(field, 0.0f, 1.0f);
+        slider.Place(160, y, 288, 32);
+        slider.fillColor = ScreenStyle::tabColor;
+        scene().canvas().Register(std::string("UIAudio/") + field, slider);
+        return slider;
+    };
+    Slider& sliderMusic = addSlider("sliderMusic", 148);
+    Slider& sliderSounds = addSlider("sliderSounds", 204);
+    if (audio) {
+        buttonVolume.onClick.AddSceneListener([audio] { audio->OnClickButtonVolume(); });
+        audio->buttonVolume = &buttonVolume;
+        audio->sliderMusic = &sliderMusic;
+        audio->sliderSounds = &sliderSounds;
+    }
+
+    textNotifications = &AddCaption(box, "textNotifications", "Notifications", 24, 262, 400);
+    Register("textNotifications", *textNotifications);
+    toggleShowIdleAway = &AddSwitch(box, "toggleShowIdleAway", "Show what the town made while I was away",
+                                    306, Global::showIdleAway, "Notifications_IdleAway");
+    toggleShowInfoPanel = &AddSwitch(box, "toggleShowInfoPanel", "Show information messages", 358,
+                                     Global::showInfoPanel, "Notifications_InfoPanel");
+    toggleShowPushMessage = &AddSwitch(box, "toggleShowPushMessage", "Tell me when a research is done", 410,
+                                       Global::showPushMessage, "Notifications_PushMessage");
+    toggleShowQuestOnStart = &AddSwitch(box, "toggleShowQuestOnStart", "Show the quest when the game starts",
+                                        462, Global::showQuestOnStart, "Notifications_QuestOnStart");
+
+    buttonOpenPanelRateUs = &AddLinkButton(box, "buttonOpenPanelRateUs", "Rate us", 24, 530,
+                                           &UISettings::OnClickButtonOpenPanelRateUs);
+    buttonOpenMarket =
+        &AddLinkButton(box, "buttonOpenMarket", "Store page", 248, 530, &UISettings::OpenMarket);
+    buttonOpenDiscord =
+        &AddLinkButton(box, "buttonOpenDiscord", "Our chat", 24, 598, &UISettings::OpenDiscord);
+    buttonOpenInstagram =
+        &AddLinkButton(box, "buttonOpenInstagram", "Our photos", 248, 598, &UISettings::OpenInstagram);
+
+    buttonNewGame = &ScreenStyle::AddDialogButton(box, "buttonNewGame", "New game", 678);
+    buttonNewGame->color = warningColor;
+    buttonNewGame->label()->color = ScreenStyle::lightText;
+    buttonNewGame->onClick.AddSceneListener([this] { OnClickButtonNewGame(); });
+    Register("buttonNewGame", *buttonNewGame);
+}
+
+Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& caption, float y,
+                              bool& setting, const char* key) {
+    Toggle& toggle = box.AddChild<Toggle>(field, setting);
+    toggle.Place(24, y, 432, 44);
+    toggle.color = {1, 1, 1, 1};
+    Text* label = toggle.label();
+    label->offsetMin = {56, 0};
+    label->alignment = TextAlignment::Left;
+    label->fontSize = 22;
+    label->color = ScreenStyle::darkText;
+    label->text = caption;
+    toggle.onValueChanged.AddSceneListener([&setting, key](bool on) {
+        setting = on;
+        Global::Preferences().SetInt(key, on ? 1 : 0);
+    });
+    Register(field, toggle);
+    return toggle;
+}
+
+Button& UISettings::AddLinkButton(Panel& box, const char* field, const std::string& caption, float x, float y,
+                                  void (UISettings::*handler)()) {
+    Button& button = WidgetFactory::AddButton(box, field, caption, x, y, 208, 56);
+    button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
+    Register(field, button);
+    return button;
+}
+
+void UISettings::BuildNewGameConfirm() {
+    panelNewGameConfirm = &ScreenStyle::AddDialog(parent, "panelNewGameConfirm", 420);
+    Register("panelNewGameConfirm", *panelNewGameConfirm);
+    Panel& box = ScreenStyle::DialogBox(*panelNewGameConfirm);
+    ScreenStyle::AddTitle(box, "Start a new game?");
+    ScreenStyle::AddParagraph(box, "text",
+                              "Your buildings, goods, researches, quests and heroes are lost for good. "
+                              "Your settings, running boosts and the settlers waiting in stock stay.",
+                              76, 150);
+    buttonConfirmNewGameApply =
+        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "Start anew", 240);
+    buttonConfirmNewGameApply->color = warningColor;
+    buttonConfirmNewGameApply->label()->color = ScreenStyle::lightText;
+    buttonConfirmNewGameCancel =
+        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "Keep my town", 320);
+    buttonConfirmNewGameApply->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameApply(); });
+    buttonConfirmNewGameCancel->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameCancel(); });
+    Register("buttonConfirmNewGameApply", *buttonConfirmNewGameApply);
+    Register("buttonConfirmNewGameCancel", *buttonConfirmNewGameCancel);
+}
+
+void UISettings::SetNotificationsSettings() {
+    // Without notifying: the toggles only show what is already stored.
+    toggleShowIdleAway->SetIsOnWithoutNotify(Global::showIdleAway);
+    toggleShowInfoPanel->SetIsOnWithoutNotify(Global::showInfoPanel);
+    toggleShowPushMessage->SetIsOnWithoutNotify(Global::showPushMessage);
+    toggleShowQuestOnStart->SetIsOnWithoutNotify(Global::showQuestOnStart);
+}
+
+void UISettings::OpenMarket() {
+    UIAudio::Click();
+    Links().Open("market://details?id=" + UIRateUs::sceneData.packageIdentifier);
+}
+
+void UISettings::OpenDiscord() {
+    UIAudio::Click();
+    Links().Open(sceneData.chatInviteLink);
+}
+
+void UISettings::OpenInstagram() {
+    UIAudio::Click();
+    Links().Open(sceneData.photoPageLink);
+}
+
+void UISettings::OnClickButtonSettingsOpen() {
+    UIAudio::Click();
+    panelSettings->SetActive(true);
+}
+
+void UISettings::OnClickButtonSettingsClose() {
+    UIAudio::Click();
+    panelSettings->SetActive(false);
+}
+
+void UISettings::OnClickButtonNewGame() {
+    UIAudio::Click();
+    panelNewGameConfirm->SetActive(true);
+}
+
+void UISettings::OnClickButtonConfirmNewGameCancel() {
+    UIAudio::Click();
+    panelNewGameConfirm->SetActive(false);
+}
+
+void UISettings::OnClickButtonOpenPanelRateUs() {
+    UIAudio::Click();
+    panelSettings->SetActive(false);
+    if (UIRateUs::singleton) UIRateUs::singleton->Show();
+}
+
+void UISettings::OnClickButtonConfirmNewGameApply() {
+    UIAudio::Click();
+    Global::DeleteAllDataFromStore();
+    Global::inhabitantsCurrent = Global::inhabitantsDefault;
+    Global::workersHunters = 0;
+    Global::workersWater = 0;
+    Global::horses = Global::horsesDefault;
+    Global::carts = Global::cartsDefault;
+    Global::CreateNullLists();
+    Global::notifications = {};
+    if (UIGameHelper* helper = UIGameHelper::singleton) {
+        helper->FirstLogin();
+        helper->StartChapterHiding();
+    }
+    StartRoutine(ShowMenuBarsAfterChapter());
+    Global::SaveAllData();
+    for (bool* flag :
+         {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
+          &UIBuild::showBuilding, &UIResearch::showResearchPanel, &UIBoosts::showBoosts,
+          &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
+          &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop})
+        *flag = false;
+    menu.DisbleAllPanels(nullptr);
+    menu.ChangeColor(nullptr, nullptr);
+    menu.Hide();
+    panelNewGameConfirm->SetActive(false);
+    panelSettings->SetActive(false);
+    quests->CheckQuests();
+}
+
+// The bars went away for the chapter introduction; they come back when it does.
+Routine UISettings::ShowMenuBarsAfterChapter() {
+    co_await WaitForSeconds{UIGameHelper::chapterHideDelay};
+    menu.animTop->animation.Play("Show");
+    menu.animBottom->animation.Play("Show");
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The settings panel behind the gear in the top bar: sound and music, the four message
+// switches, the links out of the game, the rate prompt, and a new game after a confirmation.
+// Every switch is written to the store the moment it changes.
+#include <string>
+
+#include "platform/assets/SceneData.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+class UIMenu;
+class UIQuests;
+
+// From assets/scenes/game/UISettings.json: the two community links (the store page uses the
+// package identifier of the rate prompt's data).
+struct UISettingsSceneData {
+    std::string chatInviteLink;
+    std::string photoPageLink;
+};
+
+class UISettings : public Component {
+public:
+    static inline UISettingsSceneData sceneData;
+    static void ReadSceneData(SceneData& data);
+
+    // The panels go under parent; the gear goes into the menu's top bar.
+    UISettings(Widget& parent, UIMenu& menu, UIQuests& quests);
+
+    void Awake() override;
+
+    void SetNotificationsSettings();
+    void OpenMarket();
+    void OpenDiscord();
+    void OpenInstagram();
+
+    void OnClickButtonSettingsOpen();
+    void OnClickButtonSettingsClose();
+    void OnClickButtonNewGame();
+    void OnClickButtonConfirmNewGameCancel();
+    void OnClickButtonConfirmNewGameApply();
+    void OnClickButtonOpenPanelRateUs();
+
+    Panel* panelSettings = nullptr;
+    Button* buttonSettingsOpen = nullptr;
+    Button* buttonSettingsClose = nullptr;
+    Toggle* toggleShowIdleAway = nullptr;
+    Toggle* toggleShowInfoPanel = nullptr;
+    Toggle* toggleShowPushMessage = nullptr;
+    Toggle* toggleShowQuestOnStart = nullptr;
+    Button* buttonNewGame = nullptr;
+    Panel* panelNewGameConfirm = nullptr;
+    Button* buttonConfirmNewGameCancel = nullptr;
+    Button* buttonConfirmNewGameApply = nullptr;
+    Button* buttonOpenPanelRateUs = nullptr;
+    Button* buttonOpenMarket = nullptr;
+    Button* buttonOpenDiscord = nullptr;
+    Button* buttonOpenInstagram = nullptr;
+    Text* textVolume = nullptr;
+    Text* textMusic = nullptr;
+    Text* textSounds = nullptr;
+    Text* textNotifications = nullptr;
+    UIQuests* quests;
+
+private:
+    void BuildSettingsPanel();
+    void BuildNewGameConfirm();
+    Toggle& AddSwitch(Panel& box, const char* field, const std::string& caption, float y, bool& setting,
+                      const char* key);
+    Button& AddLinkButton(Panel& box, const char* field, const std::string& caption, float x, float y,
+                          void (UISettings::*handler)());
+    void Register(const char* field, Widget& widget);
+    Routine ShowMenuBarsAfterChapter();
+
+    Widget& parent;
+    UIMenu& menu;
+};
