@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
 #include "state/Global.h"
 
 class UITown;
@@ -27,6 +28,8 @@ public:
     Panel* panel = nullptr;
     Panel* content = nullptr;
     std::unique_ptr<Panel> slotTemplate;
+    // Said while no standing building makes a tool, so the tab does not look broken.
+    Text* textEmpty = nullptr;
 
 private:
     void RefreshList();

@@ -43,7 +43,7 @@ protected:
         ScriptableRecipe& forgePickaxe = content.Recipe("Forge Pickaxe");
         forgePickaxe.resultItem = pickaxe;
         ScriptableBuilding& warehouse = content.Building("Warehouse");
-        warehouse.craft = {&hewAxe};
+        content.Building("Carpentry").craft = {&hewAxe};
         content.Building("Smithy").craft = {&forgePickaxe, &forgeAxe};
         content.Building("Mine").minedResources = {{ore, 100, 1}};
         content.Install();
@@ -225,12 +225,20 @@ TEST_F(ResourcePanels, ToolListHoldsWhatStandingBuildingsMakeEachOnce) {
         for (const Instrument& tool : UIInstruments::AvailebleInstruments()) result.push_back(tool.name);
         return result;
     };
+    EXPECT_TRUE(names().empty()) << "no workshop stands";
+    Level("Carpentry") = 1;
     EXPECT_EQ(names(), (std::vector<std::string>{"Axe"})) << "the pickaxe's only smithy is not built";
     Level("Smithy") = 1;
     EXPECT_EQ(names(), (std::vector<std::string>{"Axe", "Pickaxe"})) << "in list order, the axe once";
-    Level("Warehouse") = 0;
-    Level("Smithy") = 0;
-    EXPECT_TRUE(names().empty());
+}
+
+TEST_F(ResourcePanels, EmptyToolTabSaysWhyUntilAWorkshopStands) {
+    Click("UITown/buttonInstruments");
+    EXPECT_TRUE(Find("UIInstruments/textEmpty")->activeInHierarchy());
+    EXPECT_EQ(Find("UIInstruments/content")->childCount(), 0u);
+    Level("Smithy") = 1;
+    Frame();
+    EXPECT_FALSE(Find("UIInstruments/textEmpty")->activeInHierarchy());
 }
 
 TEST_F(ResourcePanels, ToolRowsShowTheAmountWithoutToggle) {
