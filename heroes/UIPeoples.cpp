@@ -41,14 +41,7 @@ float StepWait(int step, float current) {
 void UIPeoples::ReadSceneData(SceneData& data) {
     sceneData.showRarity = data.Bool("showRarity");
     sceneData.startSpeed = data.Float("startSpeed");
-    sceneData.peoples.clear();
-    const std::vector<const ScriptableItem*> items = data.Items("peoples");
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (const auto* hero = dynamic_cast<const ScriptablePeople*>(items[i]))
-            sceneData.peoples.push_back(hero);
-        else if (items[i])
-            data.Problem("peoples[" + std::to_string(i) + "]", "\"" + items[i]->name + "\" is not a hero");
-    }
+    sceneData.peoples = data.ItemsOfKind<ScriptablePeople>("peoples", "hero");
     // {"normal": colour, "rare": colour, "legendary": colour}
     SceneData colors(data.file(), data.Value("rarityColors"));
     const char* rarities[] = {"normal", "rare", "legendary"};

@@ -11,6 +11,7 @@
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
 #include "rewards/GameADS.h"
+#include "rewards/UIBoosts.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/PushMessagesSystem.h"
@@ -65,6 +66,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
                 build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
             scene.Add<UIResearch>(menu);
             scene.Add<UIPeoples>(menu);
+            scene.Add<UIBoosts>(menu);
         },
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },

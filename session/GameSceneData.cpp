@@ -4,6 +4,7 @@
 #include "heroes/UIPeoples.h"
 #include "platform/assets/SceneData.h"
 #include "research/UIResearch.h"
+#include "rewards/UIBoosts.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
@@ -25,6 +26,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIResearch", UIResearch::ReadSceneData);
     read("UIBuild", UIBuild::ReadSceneData);
     read("UIPeoples", UIPeoples::ReadSceneData);
+    read("UIBoosts", UIBoosts::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);
     read("UIRateUs", UIRateUs::ReadSceneData);
     read("UISettings", UISettings::ReadSceneData);

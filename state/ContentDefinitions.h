@@ -52,11 +52,19 @@ enum class NotificationsType : int32_t {
     building = 3,
     research = 4,
     people = 5,
-    boosts = 6
+    boosts = 6  // one more of a boost, from the boosts screen
 };
 enum class PreyType : int32_t { none = 0, buildSpeed = 1, researchSpeed = 2 };
 enum class FortuneType : int32_t { normal = 0, rare = 1, legendary = 2 };
-enum class AdsType : int32_t { none = 0, fortune = 1, building = 2, research = 3, idleTime = 4, mainWindows = 5 };
+enum class AdsType : int32_t {
+    none = 0,
+    fortune = 1,
+    building = 2,
+    research = 3,
+    idleTime = 4,
+    mainWindows = 5,
+    boosts = 6  // one more of a boost, from the boosts screen
+};
 enum class ShopBuyType : int32_t { none = 0, resource = 1, inhabitants = 2, heroes = 3 };
 enum class Languages : int32_t { Eng = 0, Rus = 1, Ita = 2, Ger = 3, Fre = 4, Spa = 5 };
 

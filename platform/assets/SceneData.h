@@ -43,6 +43,10 @@ public:
     std::vector<const ScriptableItem*> Items(const std::string& key);
     std::vector<const ScriptableBuilding*> Buildings(const std::string& key);
     std::vector<ScriptableItemAndAmount> ItemsAndAmounts(const std::string& key);
+    // Items(key) that must all be of one kind: one of another kind is left out, with the problem
+    // "\"Axe\" is not a boost" (kindName "boost").
+    template <class Kind>
+    std::vector<const Kind*> ItemsOfKind(const std::string& key, const std::string& kindName);
 
     // For nested data: the raw value (null when missing, with a problem), and name lookups
     // that report at a key path of the caller's choosing, e.g. "tabs[1].openedBy".
@@ -63,3 +67,16 @@ private:
     Json object_;
     ContentProblems problems_;
 };
+
+template <class Kind>
+std::vector<const Kind*> SceneData::ItemsOfKind(const std::string& key, const std::string& kindName) {
+    std::vector<const Kind*> found;
+    const std::vector<const ScriptableItem*> items = Items(key);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (const auto* item = dynamic_cast<const Kind*>(items[i]))
+            found.push_back(item);
+        else if (items[i])
+            Problem(key + "[" + std::to_string(i) + "]", "\"" + items[i]->name + "\" is not a " + kindName);
+    }
+    return found;
+}

@@ -245,6 +245,43 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
         }
 }
 
+TEST_F(EndToEnd, ABoostBoughtAndUsedRunsAndKeepsItsTimeOverARestart) {
+    const RunResult first = Run(
+        "wait 4\n"
+        "click UIGameHelper/panelBetaEng/buttonClose\n"
+        "click UIQuests/buttonOk\n"
+        "wait 2\n"
+        "click UIMenu/buttonBoosts\n"
+        "wait 1\n"
+        "click UIBoosts/content/1/buttonFirst\n"
+        "expect UIBoosts/panelShop shown true\n"
+        "click UIBoosts/buttonCloseShop\n"
+        "click UIBoosts/content/0/buttonFirst\n"
+        "frames 1\n"
+        "expect UIBoosts/content/0/buttonFirst text [1]\n"
+        "click UIBoosts/content/0/buttonFirst\n"
+        "wait 5\n"
+        "expect UIBoosts/content/0/buttonFirst text 10\n"
+        "dump running.json\n"
+        "quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const nlohmann::json running =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("running.json")), nullptr, false);
+    ASSERT_FALSE(running.is_discarded());
+    EXPECT_EQ(running["boosts"]["Hearty Breakfast"], 0);
+    EXPECT_NEAR(running["boostsActive"]["Hearty Breakfast"].get<double>(), 595, 1);
+    EXPECT_FLOAT_EQ(running["amountBoost"].get<float>(), 1.5f);
+
+    const RunResult second = Run("wait 4\ndump restarted.json\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const nlohmann::json restarted =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("restarted.json")), nullptr, false);
+    ASSERT_FALSE(restarted.is_discarded());
+    // Whole seconds were saved; the game scene has run for about two seconds since.
+    EXPECT_NEAR(restarted["boostsActive"]["Hearty Breakfast"].get<double>(), 593, 3);
+    EXPECT_FLOAT_EQ(restarted["amountBoost"].get<float>(), 1.5f);
+}
+
 TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     struct Case {
         const char* script;

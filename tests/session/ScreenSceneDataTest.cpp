@@ -5,6 +5,7 @@
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
 #include "platform/assets/SceneData.h"
+#include "rewards/UIBoosts.h"
 #include "tests/support/ContentFixture.h"
 
 namespace {
@@ -16,6 +17,8 @@ protected:
     ScriptableBuilding& mine = content.Building("Mine");
     ScriptablePeople& martha = content.Hero("Martha Quill");
     ScriptableResource& wood = content.Resource("Wood");
+    ScriptableBoost& breakfast = content.Boost("Hearty Breakfast");
+    ScriptableBoost& watch = content.Boost("Pocket Watch");
 
     void SetUp() override {
         StateTest::SetUp();
@@ -24,6 +27,7 @@ protected:
     void TearDown() override {
         UIBuild::sceneData = {};
         UIPeoples::sceneData = {};
+        UIBoosts::sceneData = {};
         StateTest::TearDown();
     }
     static std::vector<std::string> Lines(const SceneData& data) {
@@ -90,6 +94,14 @@ TEST_F(ScreenSceneDataTest, FaultsNameTheKey) {
         EXPECT_EQ(Lines(data), std::vector<std::string>{c.line});
     }
     EXPECT_EQ(UIPeoples::sceneData.rarityColors[2], (Color{0xe8 / 255.0f, 0xb9 / 255.0f, 0x23 / 255.0f, 1}));
+}
+
+TEST_F(ScreenSceneDataTest, TheBoostsScreenKeepsItsOrderAndLeavesOutWhatIsNoBoost) {
+    SceneData data("UIBoosts.json",
+                   SceneData::Json::parse(R"({"boosts": ["Pocket Watch", "Wood", "Hearty Breakfast"]})"));
+    UIBoosts::ReadSceneData(data);
+    EXPECT_EQ(Lines(data), std::vector<std::string>{"boosts[1]: \"Wood\" is not a boost"});
+    EXPECT_EQ(UIBoosts::sceneData.boosts, (std::vector<const ScriptableBoost*>{&watch, &breakfast}));
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "rewards/UIBoosts.h"
+
+#include <cmath>
+
+#include "platform/engine/Scene.h"
+#include "rewards/Boosts.h"
+#include "rewards/GameADS.h"
+#include "rewards/UIBoostSlot.h"
+#include "state/BoostState.h"
+#include "state/Global.h"
+#include "ui/ContentLanguage.h"
+#include "ui/Formatting.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WidgetHelpers.h"
+
+using namespace WidgetFactory;
+
+namespace {
+
+bool VideoReady() {
+    return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
+}
+
+}  // namespace
+
+void UIBoosts::ReadSceneData(SceneData& data) {
+    sceneData.boosts = data.ItemsOfKind<ScriptableBoost>("boosts", "boost");
+}
+
+UIBoosts::UIBoosts(UIMenu& menu) : boosts(sceneData.boosts), menu(menu) {
+    if (!singleton) singleton = this;
+}
+
+UIBoosts::~UIBoosts() {
+    if (singleton != this) return;
+    singleton = nullptr;
+    GameADS::SetRewardReceiver(AdsType::boosts, {});
+}
+
+void UIBoosts::Awake() {
+    CreateWidgets(*menu.panelBoosts);
+    Canvas& canvas = scene().canvas();
+    const std::pair<const char*, Widget*> fields[] = {
+        {"textBoostInTop", textBoostInTop},
+        {"content", content},
+        {"panelShop", panelShop},
+        {"buttonOpenShop", buttonOpenShop},
+        {"buttonCloseShop", buttonCloseShop},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBoosts/") + field, *widget);
+
+    buttonOpenShop->onClick.AddSceneListener([this] {
+        panelShop->SetActive(false);
+        menu.OnClickButtonShop();  // plays the click itself
+    });
+    buttonCloseShop->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        panelShop->SetActive(false);
+    });
+    if (singleton == this)
+        GameADS::SetRewardReceiver(AdsType::boosts, [this] {
+            if (videoBoost) Global::boosts[videoBoost->name] += 1;
+            videoBoost = nullptr;
+        });
+}
+
+void UIBoosts::CreateWidgets(Widget& parent) {
+    textBoostInTop = &AddText(parent, "textBoostInTop", 16, ScreenStyle::titleHeight + 8, 508, 84, 20,
+                              TextAlignment::TopLeft);
+    content = &parent.AddChild<Panel>("content");
+    content->anchorMax = {1, 1};
+    content->offsetMin = {10, ScreenStyle::titleHeight + 100};
+    content->offsetMax = {-10, -6};
+    content->layout = PanelLayout::Vertical;
+    content->spacing = 8;
+    content->scrollable = true;
+    boostSlotTemplate = UIBoostSlot::CreateTemplate();
+
+    panelShop = &ScreenStyle::AddDialog(parent, "panelShop", 250);
+    Panel& box = ScreenStyle::DialogBox(*panelShop);
+    ScreenStyle::AddParagraph(box, "textShop", "Not enough coins. Coins can be bought in the shop.", 24, 80);
+    buttonOpenShop = &ScreenStyle::AddDialogButton(box, "buttonOpenShop", "Shop", 104);
+    buttonCloseShop = &ScreenStyle::AddDialogButton(box, "buttonCloseShop", "Close", 174);
+}
+
+void UIBoosts::Update(float dt) {
+    Global::CountDownBoosts(boosts, dt);
+    textBoostInTop->text = RunningBoostsText();
+    textBoostInTop->font.set = ContentLanguage::CurrentFontSet();
+    if (showBoosts)
+        RefreshSlots();
+    else
+        panelShop->SetActive(false);  // the message belongs to the visit that asked
+}
+
+std::string UIBoosts::RunningBoostsText() const {
+    std::string text;
+    for (const auto& [name, seconds] : Global::boostsActive) {
+        if (!Global::IsBoostRunning(name)) continue;
+        // Rounded to nearest, a half to the even neighbour (the default rounding mode).
+        const auto shown = static_cast<long long>(std::nearbyint(seconds));
+        text += ": " + DisplayName(name) + " " + std::to_string(shown) + "sec \n";
+    }
+    return text.empty() ? text : "Boosts " + text;
+}
+
+std::string UIBoosts::DisplayName(const std::string& name) const {
+    std::string shown = name;
+    for (const ScriptableBoost* boost : boosts)
+        if (boost->name == name) ContentLanguage::Apply(shown, boost->nameEng, boost->nameRus);
+    return shown;
+}
+
+void UIBoosts::RefreshSlots() {
+    UIUtils::BalanceTemplates(*boostSlotTemplate, static_cast<int>(boosts.size()), *content);
+    const bool videoReady = VideoReady();
+    for (size_t i = 0; i < boosts.size(); ++i) {
+        const ScriptableBoost& boost = *boosts[i];
+        UIBoostSlot slot(*content->child(i));
+        slot.image->sprite = boost.image;
+        slot.textName->text = boost.name;
+        ContentLanguage::Apply(*slot.textName, boost.nameEng, boost.nameRus);
+        slot.textInfo->text =
+            boost.information + " " + Utils::PrettySeconds(static_cast<float>(boost.addSeconds));
+        const int32_t held = Global::BoostsHeld(boost);
+        const bool inStock = held >= 1;
+        // A held boost can always be used, even one the shop does not sell.
+        slot.buttonFirst->SetActive(inStock || boost.buy);
+        slot.textAction->SetActive(inStock || boost.buy);
+        slot.textAction->text = inStock ? "Use" : "Buy";
+        slot.imageCoins->SetActive(!inStock);
+        slot.textButtonFirst->text =
+            inStock ? "[" + std::to_string(held) + "]" : std::to_string(boost.shopPrice);
+        if (inStock)
+            Extensions::SetListener(slot.buttonFirst->onClick, [&boost] {
+                UIAudio::Click();
+                Global::UseBoost(boost);
+            });
+        else
+            Extensions::SetListener(slot.buttonFirst->onClick, [this, &boost] {
+                UIAudio::Click();
+                Buy(boost);
+            });
+        slot.buttonSecond->SetActive(boost.watchAd);
+        slot.buttonSecond->interactable = videoReady;
+        Extensions::SetListener(slot.buttonSecond->onClick, [this, &boost] {
+            UIAudio::Click();
+            WatchVideoFor(boost);
+        });
+    }
+}
+
+void UIBoosts::Buy(const ScriptableBoost& boost) {
+    if (!Global::BuyBoost(boost)) panelShop->SetActive(true);
+}
+
+void UIBoosts::WatchVideoFor(const ScriptableBoost& boost) {
+    if (!GameADS::singleton) return;
+    videoBoost = &boost;
+    GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::boosts));
+}
