@@ -2,6 +2,9 @@
 
 #include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
+#include "economy/UIInstruments.h"
+#include "economy/UIResourceTracked.h"
+#include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
@@ -47,10 +50,13 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) {
             scene.Add<UIAudio>();
             scene.Add<UIBonuses>(scene.canvas().root());  // under the screens: a badge over the map
+            scene.Add<UIResourceTracked>(scene.canvas().root());
         },
         [](Scene& scene) {
             UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
             UITown& town = scene.Add<UITown>(menu);
+            scene.Add<UIResources>(town);
+            scene.Add<UIInstruments>(town);
             scene.Add<UIQuests>(menu, town, scene.canvas().root());
             scene.Add<UIQuestInfo>(scene.canvas().root());
         },

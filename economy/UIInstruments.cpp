@@ -1,0 +1,73 @@
+#include "economy/UIInstruments.h"
+
+#include "economy/StockListPanel.h"
+#include "economy/UIResourceSlot.h"
+#include "platform/engine/Scene.h"
+#include "ui/ContentLanguage.h"
+#include "ui/Formatting.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UITown.h"
+#include "ui/WidgetHelpers.h"
+
+namespace {
+
+const std::string noToolsEnglish = "No tools yet: the town's workshops make them once they stand.";
+const std::string noToolsRussian = "Инструментов пока нет: их делают мастерские города, когда они построены.";
+
+bool MadeByAStandingBuilding(const ScriptableItem* tool) {
+    for (const Buildings& building : Global::buildings) {
+        if (building.level < 1 || !building.item) continue;
+        for (const ScriptableRecipe* recipe : building.item->craft) {
+            if (recipe && recipe->resultItem == tool) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+UIInstruments::UIInstruments(UITown& town) : town(town) {
+    if (!singleton) singleton = this;
+}
+
+UIInstruments::~UIInstruments() {
+    if (singleton == this) singleton = nullptr;
+}
+
+std::vector<Instrument> UIInstruments::AvailebleInstruments() {
+    std::vector<Instrument> listed;
+    for (const Instrument& entry : Global::instruments) {
+        if (MadeByAStandingBuilding(entry.item)) listed.push_back(entry);
+    }
+    return listed;
+}
+
+void UIInstruments::Awake() {
+    StockListPanel::Parts parts =
+        StockListPanel::Create(*town.panelInstruments, scene().canvas(), "UIInstruments");
+    panel = parts.panel;
+    content = parts.content;
+    slotTemplate = std::move(parts.slotTemplate);
+    textEmpty = &ScreenStyle::AddParagraph(*panel, "textEmpty", noToolsEnglish, 24, 120);
+    textEmpty->alignment = TextAlignment::Center;
+    textEmpty->color = ScreenStyle::mutedText;
+    scene().canvas().Register("UIInstruments/textEmpty", *textEmpty);
+}
+
+void UIInstruments::Update(float /*dt*/) {
+    if (panel->activeInHierarchy()) RefreshList();
+}
+
+void UIInstruments::RefreshList() {
+    const std::vector<Instrument> listed = AvailebleInstruments();
+    textEmpty->SetActive(listed.empty());
+    ContentLanguage::Apply(*textEmpty, noToolsEnglish, noToolsRussian);
+    UIUtils::BalanceTemplates(*slotTemplate, static_cast<int>(listed.size()), *content);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        UIResourceSlot slot(*content->child(i));
+        slot.ShowItem(*listed[i].item);
+        slot.textValue->text = UIUtils::LongToString(listed[i].amount);
+        slot.textPrice->text.clear();
+        slot.toggle->SetActive(false);
+    }
+}

@@ -1,0 +1,42 @@
+#include "economy/UIResourceTracked.h"
+
+#include "economy/UIResourceTrackedSlot.h"
+#include "platform/engine/Scene.h"
+#include "state/Global.h"
+#include "ui/Formatting.h"
+#include "ui/WidgetHelpers.h"
+
+namespace {
+constexpr float topBarHeight = 64;
+constexpr float stripRows = 12;  // room for every resource of the town
+}  // namespace
+
+UIResourceTracked::UIResourceTracked(Widget& parent) : parent(parent) {
+    if (!singleton) singleton = this;
+}
+
+UIResourceTracked::~UIResourceTracked() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UIResourceTracked::Awake() {
+    // Down the left edge under the top bar; the map between the rows still takes the taps.
+    content = &parent.AddChild<Panel>("panelResourceTracked");
+    content->Place(8, topBarHeight + 8, UIResourceTrackedSlot::width,
+                   stripRows * (UIResourceTrackedSlot::height + 4));
+    content->layout = PanelLayout::Vertical;
+    content->spacing = 4;
+    slotTemplate = UIResourceTrackedSlot::CreateTemplate();
+    scene().canvas().Register("UIResourceTracked/content", *content);
+}
+
+void UIResourceTracked::Update(float /*dt*/) {
+    const std::vector<Resource>& tracked = Global::resourceTracked;
+    UIUtils::BalanceTemplates(*slotTemplate, static_cast<int>(tracked.size()), *content);
+    for (size_t i = 0; i < tracked.size(); ++i) {
+        UIResourceTrackedSlot slot(*content->child(i));
+        slot.image->sprite = tracked[i].item ? tracked[i].item->image : nullptr;
+        const int index = Global::FindResourceIndexInGlobalList(tracked[i].name);
+        slot.textAmount->text = UIUtils::LongToString(index >= 0 ? Global::resources[index].amount : 0);
+    }
+}
