@@ -32,6 +32,11 @@ int64_t* StoredAmount(const ScriptableItem& item) {
 
 }  // namespace
 
+int64_t Stock(const ScriptableItem& item) {
+    const int64_t* stored = StoredAmount(item);
+    return stored ? *stored : 0;
+}
+
 int64_t UnitsForFraction(float fraction, int64_t stock) {
     return static_cast<int64_t>(fraction * static_cast<float>(stock));
 }

@@ -82,7 +82,8 @@ void UIResourceTrade::CreateWidgets(Widget& parent) {
     sliderSellValue->Place(16, 110, 488, 32);
     sliderSellValue->fillColor = {0.42f, 0.62f, 0.26f, 1};
     textDollars = &AddText(box, "textDollars", 16, 152, 200, 40, 24, TextAlignment::Left, "Dollars");
-    textDollarsValue = &AddText(box, "textDollarsValue", 216, 152, 288, 40, 24, TextAlignment::Right, "0 / 0");
+    textDollarsValue =
+        &AddText(box, "textDollarsValue", 216, 152, 288, 40, 24, TextAlignment::Right, "0 / 0");
     buttonSell = &AddButton(box, "buttonSell", "Sell", 16, 212, 236, 72, 28);
     // Nothing can be bought here yet: the button shows beside the buy prices, greyed out.
     buttonBuy = &AddButton(box, "buttonBuy", "Buy", 268, 212, 236, 72, 28);
@@ -171,6 +172,11 @@ void UIResourceTrade::RefreshSelection() {
 void UIResourceTrade::OnClickSell() {
     UIAudio::Click();
     if (!selectedResource) return;
-    if (!Trade::Sell(*selectedResource->item, sliderSellValue->value()) && UIInfo::singleton)
-        UIInfo::singleton->Show("The Bank cannot take that many dollars");
+    const ScriptableItem& item = *selectedResource->item;
+    if (!Trade::Sell(item, sliderSellValue->value())) {
+        if (UIInfo::singleton) UIInfo::singleton->Show("The Bank cannot take that many dollars");
+        return;
+    }
+    // After the player's own sale the figures follow what is left.
+    selectedResource = ScriptableItemAndAmount{&item, Trade::Stock(item)};
 }

@@ -140,6 +140,8 @@ TEST_F(UIResourceTradeTest, SelectingARowMarksItAndTheSliderChoosesTheShare) {
     EXPECT_EQ(Stored("Ore"), 4);
     EXPECT_EQ(Stored("Dollars"), 265);
     EXPECT_EQ(TextAt("UIResourceTrade/content/0/textValue"), "4");
+    // The figures follow what the sale left: half of 4.
+    EXPECT_EQ(TextAt("UIResourceTrade/textAmountValue"), "2");
 }
 
 TEST_F(UIResourceTradeTest, FiguresKeepTheChosenStockButTheSaleTakesTheCurrentOne) {
