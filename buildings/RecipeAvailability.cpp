@@ -12,4 +12,10 @@ std::vector<const ScriptableRecipe*> availableRecipes(const ScriptableBuilding& 
     return available;
 }
 
+int FindIndexRecipeIndexInBuilding(const ScriptableBuilding& building, const ScriptableRecipe& recipe) {
+    for (size_t i = 0; i < building.craft.size(); ++i)
+        if (building.craft[i] == &recipe) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace Global

@@ -132,6 +132,7 @@ int WorkerSliderLimit(int freeWorkers, int assigned, int workersMax,
 
 UIBuildingManage::UIBuildingManage(UIBuild& build, UIMenu& menu) : build(build), menu(menu) {
     CreateWidgets(*menu.panelBuild);
+    craft = std::make_unique<UIBuildingCraft>(*body, *menu.panelBuild);
     BindButtons();
 }
 
@@ -282,6 +283,7 @@ void UIBuildingManage::Register(Canvas& canvas) {
         {"buttonBuy", buttonBuy},
     };
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
+    craft->Register(canvas);
 }
 
 void UIBuildingManage::BindButtons() {
@@ -346,6 +348,7 @@ void UIBuildingManage::Refresh() {
     if (building->managedWorkers) RefreshWorkers(*building, index);
     if (!building->minedResources.empty()) RefreshMining(*building, record);
     if (building->managedPrayer) RefreshPrayer();
+    craft->Refresh(*building, record);
 }
 
 void UIBuildingManage::RefreshManager(const Buildings& record) {

@@ -1,12 +1,14 @@
 #pragma once
 // The manage panel of a built building: its manager, the hunters and water workers of the camp,
-// the miners and carriers with their tools, what it mines, the prayer and the trade buttons.
+// the miners and carriers with their tools, what it mines, the prayer, the trade buttons and
+// the recipes.
 // Each part shows by the building's flags. It lies over the whole build screen and is
 // refreshed by the building screen every frame while it is shown.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "buildings/UIBuildingCraft.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -92,6 +94,8 @@ public:
     Panel* panelSellBuy = nullptr;
     Button* buttonSell = nullptr;
     Button* buttonBuy = nullptr;
+
+    std::unique_ptr<UIBuildingCraft> craft;
 
 private:
     void CreateWidgets(Widget& parent);

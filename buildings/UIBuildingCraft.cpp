@@ -1,0 +1,259 @@
+#include "buildings/UIBuildingCraft.h"
+
+#include "buildings/ProductionTick.h"
+#include "buildings/RecipeAvailability.h"
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "heroes/Heroes.h"
+#include "platform/ui/Canvas.h"
+#include "research/ResearchRequirements.h"
+#include "state/Global.h"
+#include "ui/ContentLanguage.h"
+#include "ui/Formatting.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WidgetHelpers.h"
+
+using namespace WidgetFactory;
+
+namespace {
+
+// The manage panel's sections are this wide.
+constexpr float sectionWidth = 520;
+constexpr float tabsY = 46;
+constexpr float listY = 102;
+constexpr float slotWidth = sectionWidth - 24;
+constexpr float slotHeight = 112;
+constexpr float slotSpacing = 4;
+constexpr Color sectionColor{0.90f, 0.82f, 0.66f, 1};
+constexpr Color tabIdleColor{0.93f, 0.84f, 0.68f, 1};
+constexpr Color tintEnough{1, 1, 1, 1};
+constexpr Color tintMissing{0.90f, 0.12f, 0.10f, 1};
+const Sprite workersIcon{"ui/workers.png"};
+
+std::unique_ptr<Panel> CreateRecipeSlotTemplate() {
+    std::unique_ptr<Panel> slot = ScreenStyle::CreateListRow("slotRecipe", slotWidth, slotHeight, 8, 8, 56);
+    AddText(*slot, "textName", 72, 4, 264, 30, 22);
+    AddText(*slot, "captionAmount", 72, 34, 70, 26, 18, TextAlignment::Left, "In stock");
+    AddText(*slot, "textAmount", 144, 34, 120, 26, 18);
+    Image& state = AddImage(*slot, "imageState", 462, 10, 24, 24);
+    state.color = UIBuildingCraft::colorDisabled;
+    Panel& time = AddPanel(*slot, "panelTime", 336, 6, 120, 28);
+    AddText(time, "textTime", 0, 0, 120, 28, 20, TextAlignment::Right);
+    Panel& lock = AddPanel(*slot, "panelLock", 272, 36, 216, 26, {0.45f, 0.36f, 0.27f, 0.85f});
+    AddText(lock, "textLock", 0, 0, 216, 26, 16, TextAlignment::Center, "Research needed");
+    As<Text>(lock.FindChild("textLock"))->color = ScreenStyle::lightText;
+    Panel& ingredients = AddPanel(*slot, "contentIngredients", 72, 66, 416, 40);
+    ingredients.layout = PanelLayout::Horizontal;
+    ingredients.spacing = 6;
+    return slot;
+}
+
+// The workers (first entry) or one ingredient of a recipe row.
+std::unique_ptr<Panel> CreateIngredientEntryTemplate() {
+    auto entry = std::make_unique<Panel>("entry");
+    entry->Place(0, 0, 86, 40);
+    entry->backgroundColor = {0.97f, 0.93f, 0.84f, 1};
+    AddImage(*entry, "image", 2, 2, 36, 36);
+    AddText(*entry, "textAmount", 40, 0, 44, 40, 20, TextAlignment::Center);
+    return entry;
+}
+
+Text& SlotText(Widget& slot, const char* name) {
+    return *As<Text>(slot.FindChild(name));
+}
+
+Image& SlotImage(Widget& slot, const char* name) {
+    return *As<Image>(slot.FindChild(name));
+}
+
+void FillEntry(Widget& entry, const Sprite* image, Color tint, const std::string& amount) {
+    Image& picture = SlotImage(entry, "image");
+    picture.sprite = image;
+    picture.color = tint;
+    SlotText(entry, "textAmount").text = amount;
+}
+
+// Russian for Russian; English for the rest, like the other messages the game builds.
+std::string InPlayersLanguage(const char* english, const char* russian) {
+    return Global::language == Languages::Rus ? russian : english;
+}
+
+Buildings* RecordOf(const ScriptableBuilding& building) {
+    const int index = Global::FindBuildingIndexInGlobalList(building.name);
+    return index == -1 ? nullptr : &Global::buildings[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+UIBuildingCraft::UIBuildingCraft(Panel& manageList, Widget& buildScreen) {
+    CreateSection(manageList);
+    CreateErrorPanel(buildScreen);
+    buttonCraftProcessing->onClick.AddSceneListener([this] { ShowTab(RecipeType::processing); });
+    buttonCraftInstruments->onClick.AddSceneListener([this] { ShowTab(RecipeType::instruments); });
+    buttonCraftWeapons->onClick.AddSceneListener([this] { ShowTab(RecipeType::weapons); });
+    buttonErrorClose->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        panelError->SetActive(false);
+    });
+    ShowTab(recipeType);
+    // The building screen of the scene now open takes the production tick's messages.
+    tickMessagesTarget = this;
+    SetRecipeErrorHandler([this](const std::string& message) { ShowError(message); });
+}
+
+UIBuildingCraft::~UIBuildingCraft() {
+    if (tickMessagesTarget != this) return;
+    tickMessagesTarget = nullptr;
+    SetRecipeErrorHandler({});
+}
+
+void UIBuildingCraft::CreateSection(Panel& manageList) {
+    panelCraft = &AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, sectionColor);
+    Panel& section = *panelCraft;
+    AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, "Crafting");
+    AddText(section, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
+    textWorkersFreeValueCraft =
+        &AddText(section, "textWorkersFreeValueCraft", 450, 4, 60, 34, 24, TextAlignment::Center, "0");
+    buttonCraftProcessing = &AddButton(section, "buttonCraftProcessing", "Goods", 12, tabsY, 160, 48, 22);
+    buttonCraftInstruments = &AddButton(section, "buttonCraftInstruments", "Tools", 180, tabsY, 160, 48, 22);
+    buttonCraftWeapons = &AddButton(section, "buttonCraftWeapons", "Weapons", 348, tabsY, 160, 48, 22);
+    craftContent = &AddPanel(section, "craftContent", 12, listY, slotWidth, 0);
+    craftContent->layout = PanelLayout::Vertical;
+    craftContent->spacing = slotSpacing;
+    recipeSlotTemplate = CreateRecipeSlotTemplate();
+    ingredientEntryTemplate = CreateIngredientEntryTemplate();
+}
+
+void UIBuildingCraft::CreateErrorPanel(Widget& buildScreen) {
+    panelError = &ScreenStyle::AddDialog(buildScreen, "panelError", 220);
+    Panel& box = ScreenStyle::DialogBox(*panelError);
+    textError = &ScreenStyle::AddParagraph(box, "textError", "", 30, 90);
+    textError->fontSize = 26;
+    buttonErrorClose = &ScreenStyle::AddDialogButton(box, "buttonErrorClose", "OK", 134);
+}
+
+void UIBuildingCraft::Register(Canvas& canvas) {
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panelCraft", panelCraft},
+        {"textWorkersFreeValueCraft", textWorkersFreeValueCraft},
+        {"buttonCraftProcessing", buttonCraftProcessing},
+        {"buttonCraftInstruments", buttonCraftInstruments},
+        {"buttonCraftWeapons", buttonCraftWeapons},
+        {"craftContent", craftContent},
+        {"panelError", panelError},
+        {"textError", textError},
+        {"buttonErrorClose", buttonErrorClose},
+    };
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
+}
+
+std::vector<const ScriptableRecipe*> UIBuildingCraft::RecipesByType(const std::vector<const ScriptableRecipe*>& list,
+                                                                    int type) {
+    std::vector<const ScriptableRecipe*> byType;
+    for (const ScriptableRecipe* recipe : list)
+        if (recipe && static_cast<int>(recipe->recipeType) == type) byType.push_back(recipe);
+    return byType;
+}
+
+void UIBuildingCraft::ShowTab(RecipeType type) {
+    recipeType = type;
+    const std::pair<Button*, RecipeType> tabs[] = {{buttonCraftProcessing, RecipeType::processing},
+                                                   {buttonCraftInstruments, RecipeType::instruments},
+                                                   {buttonCraftWeapons, RecipeType::weapons}};
+    for (const auto& [button, tab] : tabs) button->color = tab == type ? buttonColor : tabIdleColor;
+}
+
+void UIBuildingCraft::Refresh(const ScriptableBuilding& building, const Buildings& record) {
+    if (building.craft.empty()) {
+        panelCraft->SetActive(false);
+        return;
+    }
+    panelCraft->SetActive(true);
+    textWorkersFreeValueCraft->text = std::to_string(Global::WorkersFree());
+
+    const std::vector<const ScriptableRecipe*> list =
+        RecipesByType(building.craft, static_cast<int>(recipeType));
+    const int count = static_cast<int>(list.size());
+    UIUtils::BalanceTemplates(*recipeSlotTemplate, count, *craftContent);
+    const float listHeight = count == 0 ? 0 : static_cast<float>(count) * (slotHeight + slotSpacing) - slotSpacing;
+    craftContent->Place(12, listY, slotWidth, listHeight);
+    panelCraft->Place(0, 0, sectionWidth, listY + listHeight + 12);
+    for (int f = 0; f < count; ++f)
+        RefreshSlot(*craftContent->child(static_cast<size_t>(f)), building, record, *list[static_cast<size_t>(f)]);
+}
+
+void UIBuildingCraft::RefreshSlot(Widget& slot, const ScriptableBuilding& building, const Buildings& record,
+                                  const ScriptableRecipe& recipe) {
+    const ScriptableItem* result = recipe.resultItem;
+    SlotImage(slot, "image").sprite = result ? result->image : nullptr;
+    if (result) ContentLanguage::Apply(SlotText(slot, "textName"), result->nameEng, result->nameRus);
+    SlotText(slot, "textAmount").text = std::to_string(Global::GetItemAmount(result));
+
+    Widget& ingredients = *slot.FindChild("contentIngredients");
+    UIUtils::BalanceTemplates(*ingredientEntryTemplate, static_cast<int>(recipe.ingredients.size()) + 1,
+                              ingredients);
+    FillEntry(*ingredients.child(0), &workersIcon, tintEnough, std::to_string(recipe.workers));
+    for (size_t j = 0; j < recipe.ingredients.size(); ++j) {
+        const ScriptableItemAndAmount& ingredient = recipe.ingredients[j];
+        FillEntry(*ingredients.child(j + 1), ingredient.item ? ingredient.item->image : nullptr,
+                  Global::EnoughResource(ingredient) ? tintEnough : tintMissing,
+                  std::to_string(ingredient.amount));
+    }
+
+    slot.FindChild("panelLock")->SetActive(!Global::CheckRequiredResearcheslist(recipe.researches));
+
+    const int index = Global::FindIndexRecipeIndexInBuilding(building, recipe);
+    const bool running = index != -1 && static_cast<size_t>(index) < record.craft.size() &&
+                         record.craft[static_cast<size_t>(index)];
+    Widget& time = *slot.FindChild("panelTime");
+    time.SetActive(running);
+    SlotText(time, "textTime").text =
+        running ? Utils::PrettySeconds(record.lastTimeCraft[static_cast<size_t>(index)]) : "";
+    SlotImage(slot, "imageState").color = running ? colorEnabled : colorDisabled;
+
+    Extensions::SetListener(As<Button>(slot.FindChild("button"))->onClick,
+                            [this, &building, &recipe, index] { OnClickRecipe(building, recipe, index); });
+}
+
+std::string UIBuildingCraft::StartRefusal(const ScriptableRecipe& recipe, int freeWorkers) {
+    if (freeWorkers < recipe.workers) return InPlayersLanguage("Not enough workers", "Не достаточно рабочих");
+    if (!Global::EnoughResources(recipe.ingredients))
+        return InPlayersLanguage("Not enough Ingredients", "Не достаточно ресурсов");
+    // Unlimited storage (-1) counts as full, as it does when a product is due.
+    if (Global::FreeSpaceInStorage(recipe.resultItem) < recipe.resultAmountMin)
+        return "The " + Global::GetStorageTypeForItem(recipe.resultItem) + " is full";
+    return "";
+}
+
+void UIBuildingCraft::OnClickRecipe(const ScriptableBuilding& building, const ScriptableRecipe& recipe,
+                                    int index) {
+    UIAudio::Click();
+    Buildings* record = RecordOf(building);
+    if (!record || index < 0 || static_cast<size_t>(index) >= record->craft.size()) return;
+    Buildings changed = *record;
+    const size_t i = static_cast<size_t>(index);
+    if (changed.craft[i]) {
+        // Stops at once: nothing is refunded, the countdown keeps what is left.
+        changed.craft[i] = false;
+        *record = changed;
+        return;
+    }
+    // Counted now, not at the frame's refresh, so two taps in one frame cannot share the workers.
+    const std::string refusal = StartRefusal(recipe, Global::WorkersFree());
+    if (!refusal.empty()) {
+        ShowError(refusal);
+        return;
+    }
+    changed.craft[i] = true;
+    changed.lastTimeCraft[i] =
+        recipe.time - recipe.time * Global::BonusForManager(changed, HeroBonusType::craftingSpeed);
+    *record = changed;
+}
+
+void UIBuildingCraft::ShowError(const std::string& message) {
+    textError->text = message;
+    textError->font.set = ContentLanguage::CurrentFontSet();
+    panelError->SetActive(true);
+}
