@@ -149,8 +149,8 @@ void UIBuildingCraft::Register(Canvas& canvas) {
     for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
 }
 
-std::vector<const ScriptableRecipe*> UIBuildingCraft::RecipesByType(const std::vector<const ScriptableRecipe*>& list,
-                                                                    int type) {
+std::vector<const ScriptableRecipe*> UIBuildingCraft::RecipesByType(
+    const std::vector<const ScriptableRecipe*>& list, int type) {
     std::vector<const ScriptableRecipe*> byType;
     for (const ScriptableRecipe* recipe : list)
         if (recipe && static_cast<int>(recipe->recipeType) == type) byType.push_back(recipe);
@@ -177,11 +177,13 @@ void UIBuildingCraft::Refresh(const ScriptableBuilding& building, const Building
         RecipesByType(building.craft, static_cast<int>(recipeType));
     const int count = static_cast<int>(list.size());
     UIUtils::BalanceTemplates(*recipeSlotTemplate, count, *craftContent);
-    const float listHeight = count == 0 ? 0 : static_cast<float>(count) * (slotHeight + slotSpacing) - slotSpacing;
+    const float listHeight =
+        count == 0 ? 0 : static_cast<float>(count) * (slotHeight + slotSpacing) - slotSpacing;
     craftContent->Place(12, listY, slotWidth, listHeight);
     panelCraft->Place(0, 0, sectionWidth, listY + listHeight + 12);
     for (int f = 0; f < count; ++f)
-        RefreshSlot(*craftContent->child(static_cast<size_t>(f)), building, record, *list[static_cast<size_t>(f)]);
+        RefreshSlot(*craftContent->child(static_cast<size_t>(f)), building, record,
+                    *list[static_cast<size_t>(f)]);
 }
 
 void UIBuildingCraft::RefreshSlot(Widget& slot, const ScriptableBuilding& building, const Buildings& record,

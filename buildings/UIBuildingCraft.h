@@ -34,8 +34,8 @@ public:
     void OnClickRecipe(const ScriptableBuilding& building, const ScriptableRecipe& recipe, int index);
     void ShowError(const std::string& message);
 
-    static std::vector<const ScriptableRecipe*> RecipesByType(const std::vector<const ScriptableRecipe*>& list,
-                                                              int type);
+    static std::vector<const ScriptableRecipe*> RecipesByType(
+        const std::vector<const ScriptableRecipe*>& list, int type);
 
     RecipeType recipeType = RecipeType::processing;
 
