@@ -26,6 +26,7 @@ constexpr float listY = 102;
 constexpr float slotWidth = sectionWidth - 24;
 constexpr float slotHeight = 112;
 constexpr float slotSpacing = 4;
+constexpr float noRecipesHeight = 40;
 constexpr Color sectionColor{0.90f, 0.82f, 0.66f, 1};
 constexpr Color tabIdleColor{0.93f, 0.84f, 0.68f, 1};
 constexpr Color tintEnough{1, 1, 1, 1};
@@ -44,7 +45,10 @@ std::unique_ptr<Panel> CreateRecipeSlotTemplate() {
     Panel& lock = AddPanel(*slot, "panelLock", 272, 36, 216, 26, {0.45f, 0.36f, 0.27f, 0.85f});
     AddText(lock, "textLock", 0, 0, 216, 26, 16, TextAlignment::Center, "Research needed");
     As<Text>(lock.FindChild("textLock"))->color = ScreenStyle::lightText;
-    Panel& ingredients = AddPanel(*slot, "contentIngredients", 72, 66, 416, 40);
+    // The whole row is the button; this says what a tap does.
+    Panel& action = AddPanel(*slot, "panelAction", 392, 70, 96, 36, buttonColor);
+    AddText(action, "textAction", 0, 0, 96, 36, 20, TextAlignment::Center);
+    Panel& ingredients = AddPanel(*slot, "contentIngredients", 72, 66, 312, 40);
     ingredients.layout = PanelLayout::Horizontal;
     ingredients.spacing = 6;
     return slot;
@@ -119,6 +123,9 @@ void UIBuildingCraft::CreateSection(Panel& manageList) {
     buttonCraftProcessing = &AddButton(section, "buttonCraftProcessing", "Goods", 12, tabsY, 160, 48, 22);
     buttonCraftInstruments = &AddButton(section, "buttonCraftInstruments", "Tools", 180, tabsY, 160, 48, 22);
     buttonCraftWeapons = &AddButton(section, "buttonCraftWeapons", "Weapons", 348, tabsY, 160, 48, 22);
+    textNoRecipes = &AddText(section, "textNoRecipes", 12, listY, slotWidth, noRecipesHeight, 20,
+                             TextAlignment::Center, "No recipes of this kind here");
+    textNoRecipes->color = ScreenStyle::mutedText;
     craftContent = &AddPanel(section, "craftContent", 12, listY, slotWidth, 0);
     craftContent->layout = PanelLayout::Vertical;
     craftContent->spacing = slotSpacing;
@@ -142,6 +149,7 @@ void UIBuildingCraft::Register(Canvas& canvas) {
         {"buttonCraftInstruments", buttonCraftInstruments},
         {"buttonCraftWeapons", buttonCraftWeapons},
         {"craftContent", craftContent},
+        {"textNoRecipes", textNoRecipes},
         {"panelError", panelError},
         {"textError", textError},
         {"buttonErrorClose", buttonErrorClose},
@@ -177,8 +185,9 @@ void UIBuildingCraft::Refresh(const ScriptableBuilding& building, const Building
         RecipesByType(building.craft, static_cast<int>(recipeType));
     const int count = static_cast<int>(list.size());
     UIUtils::BalanceTemplates(*recipeSlotTemplate, count, *craftContent);
+    textNoRecipes->SetActive(count == 0);
     const float listHeight =
-        count == 0 ? 0 : static_cast<float>(count) * (slotHeight + slotSpacing) - slotSpacing;
+        count == 0 ? noRecipesHeight : static_cast<float>(count) * (slotHeight + slotSpacing) - slotSpacing;
     craftContent->Place(12, listY, slotWidth, listHeight);
     panelCraft->Place(0, 0, sectionWidth, listY + listHeight + 12);
     for (int f = 0; f < count; ++f)
@@ -214,6 +223,7 @@ void UIBuildingCraft::RefreshSlot(Widget& slot, const ScriptableBuilding& buildi
     SlotText(time, "textTime").text =
         running ? Utils::PrettySeconds(record.lastTimeCraft[static_cast<size_t>(index)]) : "";
     SlotImage(slot, "imageState").color = running ? colorEnabled : colorDisabled;
+    SlotText(*slot.FindChild("panelAction"), "textAction").text = running ? "Stop" : "Start";
 
     Extensions::SetListener(As<Button>(slot.FindChild("button"))->onClick,
                             [this, &building, &recipe, index] { OnClickRecipe(building, recipe, index); });

@@ -45,6 +45,7 @@ public:
     Button* buttonCraftInstruments = nullptr;
     Button* buttonCraftWeapons = nullptr;
     Panel* craftContent = nullptr;
+    Text* textNoRecipes = nullptr;
     std::unique_ptr<Panel> recipeSlotTemplate;
     std::unique_ptr<Panel> ingredientEntryTemplate;
 

@@ -168,10 +168,16 @@ TEST_F(UIBuildingCraftTest, TabsShowTheRecipesOfTheirTypeAndOnlyRecipeBuildingsS
         SCOPED_TRACE(c.tab);
         Click(c.tab);
         EXPECT_TRUE(Shown("UIBuild/panelCraft"));
+        EXPECT_FALSE(Shown("UIBuild/textNoRecipes"));
         ASSERT_EQ(RowCount(), c.results.size());
         for (size_t f = 0; f < c.results.size(); ++f)
             EXPECT_EQ(TextAt(Row(static_cast<int>(f)) + "/textName"), c.results[f]);
     }
+
+    smithy.craft = {&sawing};
+    Click("UIBuild/buttonCraftWeapons");
+    EXPECT_EQ(RowCount(), 0u);
+    EXPECT_TRUE(Shown("UIBuild/textNoRecipes"));
 }
 
 TEST_F(UIBuildingCraftTest, RowShowsWorkersIngredientsStockLockAndState) {
@@ -191,6 +197,7 @@ TEST_F(UIBuildingCraftTest, RowShowsWorkersIngredientsStockLockAndState) {
     EXPECT_FALSE(Shown(smeltingRow + "/panelLock"));
     EXPECT_FALSE(Shown(smeltingRow + "/panelTime"));
     EXPECT_EQ(As<Image>(At(smeltingRow + "/imageState"))->color, UIBuildingCraft::colorDisabled);
+    EXPECT_EQ(TextAt(smeltingRow + "/panelAction/textAction"), "Start");
 
     Click("UIBuild/buttonCraftWeapons");
     EXPECT_TRUE(Shown(Row(0) + "/panelLock")) << "Gunsmithing not researched";
@@ -243,6 +250,7 @@ TEST_F(UIBuildingCraftTest, RunningRecipesHoldTheirWorkersUntilStopped) {
     EXPECT_EQ(TextAt("UIBuild/textWorkersFreeValueCraft"), "1");
     EXPECT_TRUE(Shown(Row(0) + "/panelTime"));
     EXPECT_EQ(As<Image>(At(Row(0) + "/imageState"))->color, UIBuildingCraft::colorEnabled);
+    EXPECT_EQ(TextAt(Row(0) + "/panelAction/textAction"), "Stop");
 
     Click(Row(1) + "/button");
     ExpectError("Not enough workers");
