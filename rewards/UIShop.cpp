@@ -239,10 +239,10 @@ void UIShop::CreateWidgets() {
     buttonBuyMore = &ScreenStyle::AddDialogButton(result, "buttonBuyMore", "Buy more", 230);
     buttonCloseWhatBuying = &ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "Close", 300);
 
-    panelError = &ScreenStyle::AddDialog(parent, "panelError", 230);
+    panelError = &ScreenStyle::AddDialog(parent, "panelError", 200);
     Panel& error = ScreenStyle::DialogBox(*panelError);
-    textError = &ScreenStyle::AddParagraph(error, "textError", errorText, 24, 100);
-    buttonCloseError = &ScreenStyle::AddDialogButton(error, "buttonCloseError", "Close", 146);
+    textError = &ScreenStyle::AddParagraph(error, "textError", errorText, 24, 80);
+    buttonCloseError = &ScreenStyle::AddDialogButton(error, "buttonCloseError", "Close", 116);
 }
 
 void UIShop::RegisterWidgets() {

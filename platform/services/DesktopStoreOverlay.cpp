@@ -16,7 +16,7 @@ void DesktopStoreOverlay::Build() {
     Canvas& canvas = scene().canvas();
     Panel& overlay = canvas.root().AddChild<Panel>("storeOverlay");
     overlay.Stretch();
-    overlay.backgroundColor = {0.05f, 0.05f, 0.08f, 0.92f};
+    overlay.backgroundColor = {0.05f, 0.05f, 0.08f, 0.97f};
     overlay.raycastTarget = true;  // nothing underneath takes presses while the store asks
 
     Text& title = overlay.AddChild<Text>("title", "Test store");
