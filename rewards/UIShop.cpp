@@ -28,9 +28,12 @@ constexpr float coinPackHeight = 96;
 
 const char* RarityName(RarityType type) {
     switch (type) {
-        case RarityType::rare: return "Rare";
-        case RarityType::legendary: return "Legendary";
-        case RarityType::normal: break;
+        case RarityType::rare:
+            return "Rare";
+        case RarityType::legendary:
+            return "Legendary";
+        case RarityType::normal:
+            break;
     }
     return "Normal";
 }
@@ -94,27 +97,29 @@ Panel& AddList(Panel& content, const char* heading, const char* name, size_t row
 void UIShop::ReadSceneData(SceneData& data) {
     sceneData = {};
     ForEachEntry(data, "resourcesItems", [&](const SceneData::Json& entry, const std::string& path) {
-        const ScriptableItem* item = data.ItemNamed(entry.contains("item") ? entry["item"] : SceneData::Json(),
-                                                    path + ".item");
+        const ScriptableItem* item =
+            data.ItemNamed(entry.contains("item") ? entry["item"] : SceneData::Json(), path + ".item");
         const int64_t amount = PositiveNumber(data, entry, path, "amount");
         const int32_t price = Price(data, entry, path);
         if (item && amount && price) sceneData.resourcesItems.push_back({nullptr, {item, amount}, price});
     });
     ForEachEntry(data, "inhabitants", [&](const SceneData::Json& entry, const std::string& path) {
-        const auto amount = static_cast<int32_t>(std::min<int64_t>(PositiveNumber(data, entry, path, "amount"), 10000));
+        const auto amount =
+            static_cast<int32_t>(std::min<int64_t>(PositiveNumber(data, entry, path, "amount"), 10000));
         const int32_t price = Price(data, entry, path);
         if (amount && price) sceneData.inhabitants.push_back({nullptr, amount, price});
     });
     ForEachEntry(data, "heroes", [&](const SceneData::Json& entry, const std::string& path) {
         const std::string type = entry.value("type", "");
-        const RarityType rarity = type == "rare" ? RarityType::rare
+        const bool known = type == "normal" || type == "rare" || type == "legendary";
+        if (!known) data.Problem(path + ".type", "must be \"normal\", \"rare\" or \"legendary\"");
+        const RarityType rarity = type == "rare"        ? RarityType::rare
                                   : type == "legendary" ? RarityType::legendary
                                                         : RarityType::normal;
-        if (type != "normal" && type != "rare" && type != "legendary")
-            data.Problem(path + ".type", "must be \"normal\", \"rare\" or \"legendary\"");
-        const auto amount = static_cast<int32_t>(std::min<int64_t>(PositiveNumber(data, entry, path, "amount"), 10000));
+        const auto amount =
+            static_cast<int32_t>(std::min<int64_t>(PositiveNumber(data, entry, path, "amount"), 10000));
         const int32_t price = Price(data, entry, path);
-        if (amount && price) sceneData.heroes.push_back({nullptr, rarity, amount, price, nullptr});
+        if (known && amount && price) sceneData.heroes.push_back({nullptr, rarity, amount, price, nullptr});
     });
     ForEachEntry(data, "coinPacks", [&](const SceneData::Json& entry, const std::string& path) {
         const std::string productId = entry.value("productId", "");
@@ -196,10 +201,9 @@ void UIShop::CreateWidgets() {
     Panel& heroList = AddList(content, "Hero parts", "heroes", heroes.size());
     for (size_t i = 0; i < heroes.size(); ++i) {
         HeroesListForShop& offer = heroes[i];
-        offer.button = &AddOfferRow(heroList, spriteInhabitant,
-                                    std::string(RarityName(offer.type)) + " hero part x" +
-                                        std::to_string(offer.amount),
-                                    offer.price);
+        offer.button = &AddOfferRow(
+            heroList, spriteInhabitant,
+            std::string(RarityName(offer.type)) + " hero part x" + std::to_string(offer.amount), offer.price);
         offer.sprite = As<Image>(offer.button->parent()->FindChild("image"));
         offer.button->onClick.AddSceneListener([this, i] {
             UIAudio::Click();
@@ -349,10 +353,17 @@ void UIShop::BuyHero(int index) {
 void UIShop::BuyMore() {
     if (buyingSlot == -1) return;
     switch (buyType) {
-        case ShopBuyType::heroes: BuyHero(buyingSlot); break;
-        case ShopBuyType::inhabitants: BuyInhabitants(buyingSlot); break;
-        case ShopBuyType::resource: BuyResource(buyingSlot); break;
-        case ShopBuyType::none: break;
+        case ShopBuyType::heroes:
+            BuyHero(buyingSlot);
+            break;
+        case ShopBuyType::inhabitants:
+            BuyInhabitants(buyingSlot);
+            break;
+        case ShopBuyType::resource:
+            BuyResource(buyingSlot);
+            break;
+        case ShopBuyType::none:
+            break;
     }
 }
 

@@ -67,7 +67,9 @@ public:
         Global::DecreaseCoins(Global::GetCoinsAmount());
         Global::IncreaseCoins(amount);
     }
-    int64_t ShopWood() { return Global::resourcesShop[Global::FindResourceIndexInGlobalListShop("Wood")].amount; }
+    int64_t ShopWood() {
+        return Global::resourcesShop[Global::FindResourceIndexInGlobalListShop("Wood")].amount;
+    }
     int32_t HeroParts() {
         int32_t parts = 0;
         for (const People& hero : Global::heroes) parts += hero.parts;
@@ -90,7 +92,8 @@ struct OfferCase {
 };
 
 const OfferCase kOffers[] = {
-    {"UIShop/resourcesItems/0/button", 5, "Wood", "Amount : 500", [](UIShopTest& t) { return t.ShopWood(); }, 500},
+    {"UIShop/resourcesItems/0/button", 5, "Wood", "Amount : 500", [](UIShopTest& t) { return t.ShopWood(); },
+     500},
     {"UIShop/inhabitants/0/button", 10, "Inhabitants", "Amount : 5",
      [](UIShopTest& t) { return t.Inhabitants(); }, 5},
     {"UIShop/heroes/0/button", 10, "Hero part", "Amount : 1",
