@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/sdl/PictureSummary.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/PlayerScripts.h"
 
 namespace {
 
@@ -19,52 +19,23 @@ int64_t WoodIn(const nlohmann::json& state) {
 
 TEST(ManageWorkersEndToEnd, CarriersSetInTheManagePanelBringTheWoodToTown) {
     TempDir temp;
-    TempDir::WriteBytes(temp.File("script.txt"),
-                        "wait 3\n"
-                        "click UIGameHelper/panelBetaEng/buttonClose\n"
-                        "wait 3.5\n"
-                        "click UIMenu/buttonBuild\n"
-                        "wait 0.5\n"
-                        "click UIBuild/content/0/button\n"
-                        "wait 0.5\n"
-                        "click UIBuild/buttonInfoBuild\n"
-                        "wait 0.5\n"
-                        "click UIBuild/buttonBuildUpgradeApply\n"
-                        "wait 21\n"
-                        "click UIQuests/buttonGetReward\n"
-                        "wait 1\n"
-                        "click UIQuests/buttonOk\n"
-                        "wait 4\n"
-                        "click UIMenu/buttonBuild\n"
-                        "wait 0.5\n"
-                        "click UIBuild/buttonMining\n"
-                        "wait 0.5\n"
-                        "expect UIBuild/content/0/textName text Woodcutter's Hut\n"
-                        "click UIBuild/content/0/button\n"
-                        "wait 0.5\n"
-                        "click UIBuild/buttonInfoBuild\n"
-                        "wait 0.5\n"
-                        "click UIBuild/buttonBuildUpgradeApply\n"
-                        "wait 31\n"
-                        "click UIMenu/buttonBuild\n"
-                        "wait 0.5\n"
-                        "click UIBuild/content/0/button\n"
-                        "wait 0.5\n"
-                        "click UIBuild/buttonInfoManage\n"
-                        "wait 0.5\n"
-                        "expect UIBuild/textBuildingManageName text Woodcutter's Hut\n"
-                        "expect UIBuild/textWorkersValue text 4\n"
-                        "dump before.json\n"
-                        "slide UIBuild/sliderTransportation 3\n"
-                        "wait 0.5\n"
-                        "expect UIBuild/textTransportationValue text 3\n"
-                        "screenshot manage.png\n"
-                        "wait 150\n"
-                        "dump after.json\n");
-    const std::string command = "cd '" + temp.path + "' && '" + DUSTMERE_BINARY +
-                                "' --headless --data-dir data --script script.txt > output.txt 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << TempDir::ReadBytes(temp.File("output.txt"));
+    const RunResult run = RunGame(temp, std::string(kBuildTheWoodcuttersHut) +
+                                            "click UIMenu/buttonBuild\n"
+                                            "wait 0.5\n"
+                                            "click UIBuild/content/0/button\n"
+                                            "wait 0.5\n"
+                                            "click UIBuild/buttonInfoManage\n"
+                                            "wait 0.5\n"
+                                            "expect UIBuild/textBuildingManageName text Woodcutter's Hut\n"
+                                            "expect UIBuild/textWorkersValue text 4\n"
+                                            "dump before.json\n"
+                                            "slide UIBuild/sliderTransportation 3\n"
+                                            "wait 0.5\n"
+                                            "expect UIBuild/textTransportationValue text 3\n"
+                                            "screenshot manage.png\n"
+                                            "wait 150\n"
+                                            "dump after.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const PictureSummary picture = SummarisePicture(temp.File("manage.png"));
     ASSERT_TRUE(picture.loaded);

@@ -4,53 +4,28 @@
 
 #include "platform/sdl/PictureSummary.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/PlayerScripts.h"
 
 namespace {
 
 TEST(CameraEndToEnd, ATapOnTheBuiltHutManagesItAndTheMapDragsAndZooms) {
     TempDir temp;
-    const RunResult run = RunGame(temp,
-                                  "wait 3\n"
-                                  "click UIGameHelper/panelBetaEng/buttonClose\n"
-                                  "wait 3.5\n"
-                                  "click UIMenu/buttonBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/content/0/button\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonInfoBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonBuildUpgradeApply\n"
-                                  "wait 21\n"
-                                  "click UIQuests/buttonGetReward\n"
-                                  "wait 1\n"
-                                  "click UIQuests/buttonOk\n"
-                                  "wait 4\n"
-                                  "click UIMenu/buttonBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonMining\n"
-                                  "wait 0.5\n"
-                                  "expect UIBuild/content/0/textName text Woodcutter's Hut\n"
-                                  "click UIBuild/content/0/button\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonInfoBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonBuildUpgradeApply\n"
-                                  "wait 31\n"
-                                  "expect UIMenu/panelBuild shown false\n"
-                                  "tap 270 521\n"
-                                  "wait 0.5\n"
-                                  "expect UIBuild/panelBuildingManage shown true\n"
-                                  "expect UIBuild/textBuildingManageName text Woodcutter's Hut\n"
-                                  "click UIBuild/buttonManageClose\n"
-                                  "click UIMenu/buttonBuild\n"
-                                  "wait 0.5\n"
-                                  "expect UIMenu/panelBuild shown false\n"
-                                  "drag 500 400 300 300\n"
-                                  "scroll -20\n"
-                                  "drag 100 300 500 700\n"
-                                  "scroll 4\n"
-                                  "wait 0.5\n"
-                                  "screenshot map.png\n");
+    const RunResult run = RunGame(temp, std::string(kBuildTheWoodcuttersHut) +
+                                            "expect UIMenu/panelBuild shown false\n"
+                                            "tap 270 521\n"
+                                            "wait 0.5\n"
+                                            "expect UIBuild/panelBuildingManage shown true\n"
+                                            "expect UIBuild/textBuildingManageName text Woodcutter's Hut\n"
+                                            "click UIBuild/buttonManageClose\n"
+                                            "click UIMenu/buttonBuild\n"
+                                            "wait 0.5\n"
+                                            "expect UIMenu/panelBuild shown false\n"
+                                            "drag 500 400 300 300\n"
+                                            "scroll -20\n"
+                                            "drag 100 300 500 700\n"
+                                            "scroll 4\n"
+                                            "wait 0.5\n"
+                                            "screenshot map.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const PictureSummary picture = SummarisePicture(temp.File("map.png"));
     ASSERT_TRUE(picture.loaded);
