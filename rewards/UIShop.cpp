@@ -1,6 +1,7 @@
 #include "rewards/UIShop.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
@@ -38,18 +39,21 @@ const char* RarityName(RarityType type) {
     return "Normal";
 }
 
-// A whole number of at least 1 under key of a list entry; 0 and a problem otherwise.
-int64_t PositiveNumber(SceneData& data, const SceneData::Json& entry, const std::string& path,
-                       const char* key) {
-    if (!entry.contains(key) || !entry[key].is_number_integer() || entry[key].get<int64_t>() < 1) {
-        data.Problem(path + "." + key, "must be a whole number of at least 1");
+// A whole number from 1 to max under key of a list entry; 0 and a problem otherwise.
+int64_t WholeNumber(SceneData& data, const SceneData::Json& entry, const std::string& path, const char* key,
+                    int64_t max = INT32_MAX) {
+    const bool valid = entry.contains(key) && entry[key].is_number_integer() &&
+                       entry[key].get<int64_t>() >= 1 && entry[key].get<int64_t>() <= max;
+    if (!valid) {
+        data.Problem(path + "." + key, "must be a whole number from 1 to " + std::to_string(max));
         return 0;
     }
     return entry[key].get<int64_t>();
 }
 
-int32_t Price(SceneData& data, const SceneData::Json& entry, const std::string& path) {
-    return static_cast<int32_t>(std::min<int64_t>(PositiveNumber(data, entry, path, "price"), INT32_MAX));
+// The text under key of a list entry; empty when missing or not a text.
+std::string TextField(const SceneData::Json& entry, const char* key) {
+    return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : "";
 }
 
 // Calls read(entry, "key[i]") for every object of the array under key.
@@ -76,8 +80,7 @@ Button& AddOfferRow(Panel& list, const Sprite* picture, const std::string& name,
     button.Stretch();
     button.color = {0.95f, 0.9f, 0.78f, 1};
     AddImage(row, "image", 8, 8, 56, 56).sprite = picture;
-    AddText(row, "textName", 76, 8, 300, 56, 22);
-    As<Text>(row.FindChild("textName"))->text = name;
+    AddText(row, "textName", 76, 8, 300, 56, 22, TextAlignment::Left, name);
     AddImage(row, "imageCoins", 392, 20, 32, 32).sprite = &coinsPicture;
     AddText(row, "textPrice", 430, 8, 84, 56, 24, TextAlignment::Left, std::to_string(price));
     return button;
@@ -99,32 +102,30 @@ void UIShop::ReadSceneData(SceneData& data) {
     ForEachEntry(data, "resourcesItems", [&](const SceneData::Json& entry, const std::string& path) {
         const ScriptableItem* item =
             data.ItemNamed(entry.contains("item") ? entry["item"] : SceneData::Json(), path + ".item");
-        const int64_t amount = PositiveNumber(data, entry, path, "amount");
-        const int32_t price = Price(data, entry, path);
+        const int64_t amount = WholeNumber(data, entry, path, "amount", INT64_MAX);
+        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
         if (item && amount && price) sceneData.resourcesItems.push_back({nullptr, {item, amount}, price});
     });
     ForEachEntry(data, "inhabitants", [&](const SceneData::Json& entry, const std::string& path) {
-        const auto amount =
-            static_cast<int32_t>(std::min<int64_t>(PositiveNumber(data, entry, path, "amount"), 10000));
-        const int32_t price = Price(data, entry, path);
+        const auto amount = static_cast<int32_t>(WholeNumber(data, entry, path, "amount"));
+        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
         if (amount && price) sceneData.inhabitants.push_back({nullptr, amount, price});
     });
     ForEachEntry(data, "heroes", [&](const SceneData::Json& entry, const std::string& path) {
-        const std::string type = entry.value("type", "");
+        const std::string type = TextField(entry, "type");
         const bool known = type == "normal" || type == "rare" || type == "legendary";
         if (!known) data.Problem(path + ".type", "must be \"normal\", \"rare\" or \"legendary\"");
         const RarityType rarity = type == "rare"        ? RarityType::rare
                                   : type == "legendary" ? RarityType::legendary
                                                         : RarityType::normal;
-        const auto amount =
-            static_cast<int32_t>(std::min<int64_t>(PositiveNumber(data, entry, path, "amount"), 10000));
-        const int32_t price = Price(data, entry, path);
+        const auto amount = static_cast<int32_t>(WholeNumber(data, entry, path, "amount"));
+        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
         if (known && amount && price) sceneData.heroes.push_back({nullptr, rarity, amount, price, nullptr});
     });
     ForEachEntry(data, "coinPacks", [&](const SceneData::Json& entry, const std::string& path) {
-        const std::string productId = entry.value("productId", "");
+        const std::string productId = TextField(entry, "productId");
         if (productId.empty()) data.Problem(path + ".productId", "must be a store product identifier");
-        const int64_t coins = PositiveNumber(data, entry, path, "coins");
+        const int64_t coins = WholeNumber(data, entry, path, "coins", INT64_MAX);
         if (!productId.empty() && coins) sceneData.coinPacks.push_back({nullptr, productId, coins});
     });
     sceneData.errorText = data.String("errorText");

@@ -3,7 +3,6 @@
 // that offers the same again, and coin packs bought through the purchase service. Coins are
 // credited only for a product identifier the shop sells.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -38,7 +38,10 @@ TEST_F(UIShopSceneDataTest, AFaultyOfferIsLeftOutWithAProblemNamingIt) {
         {"inhabitants", {{"amount", 5}, {"price", -1}}, "inhabitants[1].price"},
         {"inhabitants", {{"amount", 5}}, "inhabitants[1].price"},
         {"heroes", {{"type", "epic"}, {"amount", 1}, {"price", 5}}, "heroes[1].type"},
+        {"heroes", {{"type", 2}, {"amount", 1}, {"price", 5}}, "heroes[1].type"},
+        {"heroes", {{"type", "rare"}, {"amount", 1}, {"price", 3000000000LL}}, "heroes[1].price"},
         {"coinPacks", {{"productId", ""}, {"coins", 50}}, "coinPacks[1].productId"},
+        {"coinPacks", {{"productId", 50}, {"coins", 50}}, "coinPacks[1].productId"},
         {"coinPacks", {{"productId", "p"}, {"coins", 2.5}}, "coinPacks[1].coins"},
     };
     for (const Case& c : cases) {
