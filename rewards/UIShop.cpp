@@ -274,7 +274,8 @@ void UIShop::RegisterWidgets() {
 
 void UIShop::Update(float dt) {
     if (singleton == this) Purchases().Update(dt);
-    if (!showShop) {
+    // The menu leaves the flag set when the shop button closes the shop, so ask the menu too.
+    if (!showShop || menu.lastMenuShown != menu.panelShop) {
         // The panels belong to the visit that opened them.
         panelWhatBuying->SetActive(false);
         panelError->SetActive(false);

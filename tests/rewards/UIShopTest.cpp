@@ -253,12 +253,16 @@ TEST_F(UIShopTest, ACancelledOrRefusedPurchaseCreditsNothing) {
 }
 
 TEST_F(UIShopTest, LeavingTheShopClosesItsPanels) {
-    SetCoins(5);
-    Click("UIShop/resourcesItems/0/button");
-    ASSERT_TRUE(Shown("UIShop/panelWhatBuying"));
-    Click("UIMenu/buttonBoosts");
-    Click("UIMenu/buttonShop");
-    EXPECT_FALSE(Shown("UIShop/panelWhatBuying"));
+    // Another screen, the shop button again, the heroes screen (which leaves the shop flag set).
+    for (const char* leave : {"UIMenu/buttonBoosts", "UIMenu/buttonShop", "UIMenu/buttonPeople"}) {
+        SCOPED_TRACE(leave);
+        SetCoins(5);
+        Click("UIShop/resourcesItems/0/button");
+        ASSERT_TRUE(Shown("UIShop/panelWhatBuying"));
+        Click(leave);
+        Click("UIMenu/buttonShop");
+        EXPECT_FALSE(Shown("UIShop/panelWhatBuying"));
+    }
 }
 
 }  // namespace
