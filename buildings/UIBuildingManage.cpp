@@ -302,7 +302,7 @@ void UIBuildingManage::BindButtons() {
     });
     buttonPrayForBuildSpeed->onClick.AddSceneListener([this] { OnClickPray(PreyType::buildSpeed); });
     buttonPrayForResearchSpeed->onClick.AddSceneListener([this] { OnClickPray(PreyType::researchSpeed); });
-    // Trading from here comes later; the buttons only click.
+    // The trade screen adds its opening to these.
     buttonSell->onClick.AddSceneListener(UIAudio::Click);
     buttonBuy->onClick.AddSceneListener(UIAudio::Click);
 }

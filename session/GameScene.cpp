@@ -3,6 +3,7 @@
 #include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
 #include "economy/UIInstruments.h"
+#include "economy/UIResourceTrade.h"
 #include "economy/UIResourceTracked.h"
 #include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
@@ -64,6 +65,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) {
             UIMenu& menu = *scene.FindComponent<UIMenu>();
             UIBuild& build = scene.Add<UIBuild>(menu);
+            scene.Add<UIResourceTrade>(build);  // opens from the manage panel's Sell and Buy
             for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene)
                 build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
             scene.Add<UIResearch>(menu);

@@ -1,0 +1,182 @@
+#include "economy/UIResourceTrade.h"
+
+#include <string>
+#include <vector>
+
+#include "buildings/UIBuild.h"
+#include "economy/Ledger.h"
+#include "economy/Trade.h"
+#include "economy/UIResourceSlot.h"
+#include "platform/engine/Scene.h"
+#include "ui/ContentLanguage.h"
+#include "ui/Formatting.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/UIInfo.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WidgetHelpers.h"
+
+using namespace WidgetFactory;
+using UIUtils::LongToString;
+
+namespace {
+
+constexpr float rowWidth = 520;
+constexpr float sellBoxHeight = 300;
+constexpr Color sellBoxColor{0.90f, 0.82f, 0.66f, 1};
+
+}  // namespace
+
+UIResourceTrade::UIResourceTrade(UIBuild& build) : build(build) {
+    if (!singleton) singleton = this;
+}
+
+UIResourceTrade::~UIResourceTrade() {
+    if (singleton == this) singleton = nullptr;
+}
+
+void UIResourceTrade::Awake() {
+    CreateWidgets(*build.panelBuildingManage);
+    RegisterWidgets();
+    buttonClose->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        Close();
+    });
+    buttonSell->onClick.AddSceneListener([this] { OnClickSell(); });
+    // The manage panel's buttons play the click themselves.
+    build.manage->buttonSell->onClick.AddSceneListener([this] { Open(); });
+    build.manage->buttonBuy->onClick.AddSceneListener([this] { Open(); });
+}
+
+void UIResourceTrade::CreateWidgets(Widget& parent) {
+    panel = &parent.AddChild<Panel>("panelTrade");
+    panel->Stretch();
+    panel->backgroundColor = parchment;
+    panel->raycastTarget = true;
+    panel->SetActive(false);
+
+    ScreenStyle::AddTitle(*panel, "Trade");
+    // Left of the gift button that hangs over the top right corner, as on the manage panel.
+    buttonClose = &AddButton(*panel, "buttonClose", "X", 400, 10, 52, 52, 26);
+
+    content = &panel->AddChild<Panel>("content");
+    content->anchorMax = {1, 1};
+    content->offsetMin = {10, ScreenStyle::titleHeight + 16};
+    content->offsetMax = {-10, -sellBoxHeight - 20};
+    content->layout = PanelLayout::Vertical;
+    content->spacing = 6;
+    content->scrollable = true;
+    slotTemplate = UIResourceSlot::CreateTemplate(rowWidth);
+
+    Panel& box = panel->AddChild<Panel>("panelSell");
+    box.anchorMin = {0, 1};
+    box.anchorMax = {1, 1};
+    box.offsetMin = {10, -sellBoxHeight - 10};
+    box.offsetMax = {-10, -10};
+    box.backgroundColor = sellBoxColor;
+
+    textNameValue = &AddText(box, "textNameValue", 16, 8, 488, 48, 30, TextAlignment::Center, "-");
+    textAmount = &AddText(box, "textAmount", 16, 60, 200, 40, 24, TextAlignment::Left, "Amount");
+    textAmountValue = &AddText(box, "textAmountValue", 216, 60, 288, 40, 24, TextAlignment::Right, "0");
+    sliderSellValue = &box.AddChild<Slider>("sliderSellValue", 0.0f, 1.0f);
+    sliderSellValue->Place(16, 110, 488, 32);
+    sliderSellValue->fillColor = {0.42f, 0.62f, 0.26f, 1};
+    textDollars = &AddText(box, "textDollars", 16, 152, 200, 40, 24, TextAlignment::Left, "Dollars");
+    textDollarsValue =
+        &AddText(box, "textDollarsValue", 216, 152, 288, 40, 24, TextAlignment::Right, "0 / 0");
+    buttonSell = &AddButton(box, "buttonSell", "Sell", 16, 212, 236, 72, 28);
+    // Nothing can be bought here yet: the button shows beside the buy prices, greyed out.
+    buttonBuy = &AddButton(box, "buttonBuy", "Buy", 268, 212, 236, 72, 28);
+    buttonBuy->interactable = false;
+}
+
+void UIResourceTrade::RegisterWidgets() {
+    Canvas& canvas = scene().canvas();
+    const std::pair<const char*, Widget*> fields[] = {
+        {"panel", panel},
+        {"buttonClose", buttonClose},
+        {"content", content},
+        {"buttonSell", buttonSell},
+        {"buttonBuy", buttonBuy},
+        {"sliderSellValue", sliderSellValue},
+        {"textNameValue", textNameValue},
+        {"textAmount", textAmount},
+        {"textAmountValue", textAmountValue},
+        {"textDollars", textDollars},
+        {"textDollarsValue", textDollarsValue},
+    };
+    for (const auto& [field, widget] : fields)
+        canvas.Register(std::string("UIResourceTrade/") + field, *widget);
+}
+
+void UIResourceTrade::Open() {
+    selectedResource.reset();
+    sliderSellValue->SetValueWithoutNotify(1);
+    content->scrollOffset = 0;
+    panel->SetActive(true);
+    RefreshList();
+    RefreshSelection();
+}
+
+void UIResourceTrade::Close() {
+    panel->SetActive(false);
+}
+
+void UIResourceTrade::Update(float /*dt*/) {
+    // The screen belongs to the visit of the manage panel that opened it.
+    if (!build.manage->shown()) Close();
+    if (!panel->activeInHierarchy()) return;
+    RefreshList();
+    RefreshSelection();
+}
+
+void UIResourceTrade::RefreshList() {
+    const std::vector<ScriptableItemAndAmount> list = Global::GetListItemsForTrade();
+    UIUtils::BalanceTemplates(*slotTemplate, static_cast<int>(list.size()), *content);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ScriptableItemAndAmount& entry = list[i];
+        UIResourceSlot slot(*content->child(i));
+        slot.ShowItem(*entry.item);
+        slot.textValue->text = LongToString(entry.amount);
+        slot.textPrice->text =
+            LongToString(entry.item->sellPrice) + "$ / " + LongToString(entry.item->buyPrice) + "$";
+        slot.toggle->SetActive(false);
+        slot.button->interactable = true;
+        Extensions::SetListener(slot.button->onClick, [this, entry] {
+            UIAudio::Click();
+            selectedResource = entry;
+        });
+        const bool selected = selectedResource && selectedResource->item->name == entry.item->name;
+        slot.slotImage->color = selected ? selectedColor : normalColor;
+    }
+}
+
+void UIResourceTrade::RefreshSelection() {
+    const std::string dollars = LongToString(Global::GetDollarsAmount());
+    if (!selectedResource) {
+        textNameValue->text = "-";
+        textAmountValue->text = "0";
+        textDollarsValue->text = "0 / " + dollars;
+        buttonSell->interactable = false;
+        return;
+    }
+    const ScriptableItem& item = *selectedResource->item;
+    const int64_t units = Trade::UnitsForFraction(sliderSellValue->value(), selectedResource->amount);
+    textNameValue->text = item.nameEng;  // the other languages keep the English name
+    ContentLanguage::Apply(*textNameValue, item.nameEng, item.nameRus);
+    textAmountValue->text = LongToString(units);
+    textDollarsValue->text = LongToString(units * item.sellPrice) + " / " + dollars;
+    buttonSell->interactable = selectedResource->amount > 0;
+}
+
+void UIResourceTrade::OnClickSell() {
+    UIAudio::Click();
+    if (!selectedResource) return;
+    const ScriptableItem& item = *selectedResource->item;
+    if (!Trade::Sell(item, sliderSellValue->value())) {
+        if (UIInfo::singleton) UIInfo::singleton->Show("The Bank cannot take that many dollars");
+        return;
+    }
+    // After the player's own sale the figures follow what is left.
+    selectedResource = ScriptableItemAndAmount{&item, Trade::Stock(item)};
+}
