@@ -13,6 +13,7 @@
 #include "research/UIResearch.h"
 #include "rewards/GameADS.h"
 #include "rewards/UIBoosts.h"
+#include "rewards/UIShop.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/PushMessagesSystem.h"
@@ -70,6 +71,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIResearch>(menu);
             scene.Add<UIPeoples>(menu);
             scene.Add<UIBoosts>(menu);
+            scene.Add<UIShop>(menu);
             scene.Add<CameraExtended>(scene.world().camera);
         },
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },

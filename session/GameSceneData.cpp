@@ -5,6 +5,7 @@
 #include "platform/assets/SceneData.h"
 #include "research/UIResearch.h"
 #include "rewards/UIBoosts.h"
+#include "rewards/UIShop.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/UIMenu.h"
@@ -28,6 +29,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIBuild", UIBuild::ReadSceneData);
     read("UIPeoples", UIPeoples::ReadSceneData);
     read("UIBoosts", UIBoosts::ReadSceneData);
+    read("UIShop", UIShop::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);
     read("UIRateUs", UIRateUs::ReadSceneData);
     read("UISettings", UISettings::ReadSceneData);

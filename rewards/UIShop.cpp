@@ -1,0 +1,398 @@
+#include "rewards/UIShop.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "heroes/Heroes.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "state/Global.h"
+#include "ui/ContentLanguage.h"
+#include "ui/ScreenStyle.h"
+#include "ui/UIAudio.h"
+#include "ui/UIInfo.h"
+#include "ui/WidgetFactory.h"
+
+using namespace WidgetFactory;
+
+namespace {
+
+const Sprite inhabitantsPicture{"ui/inhabitants.png"};
+const Sprite coinsPicture{"items/coins.png"};
+constexpr float rowHeight = 72;
+constexpr float rowSpacing = 6;
+constexpr float listWidth = 520;
+constexpr int coinPackColumns = 3;
+constexpr float coinPackHeight = 96;
+
+const char* RarityName(RarityType type) {
+    switch (type) {
+        case RarityType::rare:
+            return "Rare";
+        case RarityType::legendary:
+            return "Legendary";
+        case RarityType::normal:
+            break;
+    }
+    return "Normal";
+}
+
+// A whole number from 1 to max under key of a list entry; 0 and a problem otherwise.
+int64_t WholeNumber(SceneData& data, const SceneData::Json& entry, const std::string& path, const char* key,
+                    int64_t max = INT32_MAX) {
+    const bool valid = entry.contains(key) && entry[key].is_number_integer() &&
+                       entry[key].get<int64_t>() >= 1 && entry[key].get<int64_t>() <= max;
+    if (!valid) {
+        data.Problem(path + "." + key, "must be a whole number from 1 to " + std::to_string(max));
+        return 0;
+    }
+    return entry[key].get<int64_t>();
+}
+
+// The text under key of a list entry; empty when missing or not a text.
+std::string TextField(const SceneData::Json& entry, const char* key) {
+    return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : "";
+}
+
+// Calls read(entry, "key[i]") for every object of the array under key.
+template <class Read>
+void ForEachEntry(SceneData& data, const std::string& key, Read read) {
+    const SceneData::Json& list = data.Value(key);
+    if (!list.is_array()) {
+        if (!list.is_null()) data.Problem(key, "must be an array of objects");
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string path = key + "[" + std::to_string(i) + "]";
+        if (list[i].is_object())
+            read(list[i], path);
+        else
+            data.Problem(path, "must be an object");
+    }
+}
+
+// A buy row: the whole row is the button; a picture, a name and the price in coins on top.
+Button& AddOfferRow(Panel& list, const Sprite* picture, const std::string& name, int32_t price) {
+    Panel& row = AddPanel(list, std::to_string(list.childCount()), 0, 0, listWidth, rowHeight);
+    Button& button = row.AddChild<Button>("button");
+    button.Stretch();
+    button.color = {0.95f, 0.9f, 0.78f, 1};
+    AddImage(row, "image", 8, 8, 56, 56).sprite = picture;
+    AddText(row, "textName", 76, 8, 300, 56, 22, TextAlignment::Left, name);
+    AddImage(row, "imageCoins", 392, 20, 32, 32).sprite = &coinsPicture;
+    AddText(row, "textPrice", 430, 8, 84, 56, 24, TextAlignment::Left, std::to_string(price));
+    return button;
+}
+
+Panel& AddList(Panel& content, const char* heading, const char* name, size_t rows) {
+    AddText(content, std::string(name) + "Heading", 0, 0, listWidth, 40, 26, TextAlignment::Left, heading);
+    const float height = rows ? static_cast<float>(rows) * (rowHeight + rowSpacing) - rowSpacing : 0;
+    Panel& list = AddPanel(content, name, 0, 0, listWidth, height);
+    list.layout = PanelLayout::Vertical;
+    list.spacing = rowSpacing;
+    return list;
+}
+
+}  // namespace
+
+void UIShop::ReadSceneData(SceneData& data) {
+    sceneData = {};
+    ForEachEntry(data, "resourcesItems", [&](const SceneData::Json& entry, const std::string& path) {
+        const ScriptableItem* item =
+            data.ItemNamed(entry.contains("item") ? entry["item"] : SceneData::Json(), path + ".item");
+        const int64_t amount = WholeNumber(data, entry, path, "amount", INT64_MAX);
+        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
+        if (item && amount && price) sceneData.resourcesItems.push_back({nullptr, {item, amount}, price});
+    });
+    ForEachEntry(data, "inhabitants", [&](const SceneData::Json& entry, const std::string& path) {
+        const auto amount = static_cast<int32_t>(WholeNumber(data, entry, path, "amount"));
+        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
+        if (amount && price) sceneData.inhabitants.push_back({nullptr, amount, price});
+    });
+    ForEachEntry(data, "heroes", [&](const SceneData::Json& entry, const std::string& path) {
+        const std::string type = TextField(entry, "type");
+        const bool known = type == "normal" || type == "rare" || type == "legendary";
+        if (!known) data.Problem(path + ".type", "must be \"normal\", \"rare\" or \"legendary\"");
+        const RarityType rarity = type == "rare"        ? RarityType::rare
+                                  : type == "legendary" ? RarityType::legendary
+                                                        : RarityType::normal;
+        const auto amount = static_cast<int32_t>(WholeNumber(data, entry, path, "amount"));
+        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
+        if (known && amount && price) sceneData.heroes.push_back({nullptr, rarity, amount, price, nullptr});
+    });
+    ForEachEntry(data, "coinPacks", [&](const SceneData::Json& entry, const std::string& path) {
+        const std::string productId = TextField(entry, "productId");
+        if (productId.empty()) data.Problem(path + ".productId", "must be a store product identifier");
+        const int64_t coins = WholeNumber(data, entry, path, "coins", INT64_MAX);
+        if (!productId.empty() && coins) sceneData.coinPacks.push_back({nullptr, productId, coins});
+    });
+    sceneData.errorText = data.String("errorText");
+}
+
+UIShop::UIShop(UIMenu& menu)
+    : resourcesItems(sceneData.resourcesItems),
+      inhabitants(sceneData.inhabitants),
+      heroes(sceneData.heroes),
+      coinPacks(sceneData.coinPacks),
+      spriteInhabitant(&inhabitantsPicture),
+      menu(menu),
+      errorText(sceneData.errorText) {
+    if (!singleton) singleton = this;
+}
+
+UIShop::~UIShop() {
+    if (singleton != this) return;
+    singleton = nullptr;
+    Purchases().SetListener(nullptr);
+}
+
+void UIShop::Awake() {
+    CreateWidgets();
+    RegisterWidgets();
+    buttonBuyMore->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        BuyMore();
+    });
+    buttonCloseWhatBuying->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        panelWhatBuying->SetActive(false);
+    });
+    buttonCloseError->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        panelError->SetActive(false);
+    });
+    if (singleton == this) {
+        Purchases().SetListener(this);
+        Purchases().UseScene(scene());
+    }
+}
+
+void UIShop::CreateWidgets() {
+    Panel& parent = *menu.panelShop;
+    Panel& content = parent.AddChild<Panel>("content");
+    content.anchorMax = {1, 1};
+    content.offsetMin = {10, ScreenStyle::titleHeight + 8};
+    content.offsetMax = {-10, -6};
+    content.layout = PanelLayout::Vertical;
+    content.spacing = 8;
+    content.scrollable = true;
+
+    // The offers are fixed for the visit, so their buttons are bound once here.
+    Panel& resourceList = AddList(content, "Resources", "resourcesItems", resourcesItems.size());
+    for (size_t i = 0; i < resourcesItems.size(); ++i) {
+        ScriptableItemAmountAndPrice& offer = resourcesItems[i];
+        offer.button = &AddOfferRow(resourceList, offer.item.item->image, "", offer.price);
+        offer.button->onClick.AddSceneListener([this, i] {
+            UIAudio::Click();
+            BuyResource(static_cast<int>(i));
+        });
+    }
+    Panel& inhabitantList = AddList(content, "Inhabitants", "inhabitants", inhabitants.size());
+    for (size_t i = 0; i < inhabitants.size(); ++i) {
+        InhabitantsListForShop& offer = inhabitants[i];
+        offer.button = &AddOfferRow(inhabitantList, spriteInhabitant,
+                                    std::to_string(offer.amount) + " Inhabitants", offer.price);
+        offer.button->onClick.AddSceneListener([this, i] {
+            UIAudio::Click();
+            BuyInhabitants(static_cast<int>(i));
+        });
+    }
+    Panel& heroList = AddList(content, "Hero parts", "heroes", heroes.size());
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        HeroesListForShop& offer = heroes[i];
+        offer.button = &AddOfferRow(
+            heroList, spriteInhabitant,
+            std::string(RarityName(offer.type)) + " hero part x" + std::to_string(offer.amount), offer.price);
+        offer.sprite = As<Image>(offer.button->parent()->FindChild("image"));
+        offer.button->onClick.AddSceneListener([this, i] {
+            UIAudio::Click();
+            BuyHero(static_cast<int>(i));
+        });
+    }
+
+    AddText(content, "coinPacksHeading", 0, 0, listWidth, 40, 26, TextAlignment::Left, "Coin packs");
+    const auto packRows = static_cast<float>((coinPacks.size() + coinPackColumns - 1) / coinPackColumns);
+    Panel& packs = AddPanel(content, "coinPacks", 0, 0, listWidth,
+                            packRows ? packRows * (coinPackHeight + rowSpacing) - rowSpacing : 0);
+    packs.layout = PanelLayout::Grid;
+    packs.columns = coinPackColumns;
+    packs.spacing = rowSpacing;
+    packs.cellSize = {(listWidth - rowSpacing * (coinPackColumns - 1)) / coinPackColumns, coinPackHeight};
+    for (size_t i = 0; i < coinPacks.size(); ++i) {
+        Panel& cell = AddPanel(packs, std::to_string(i), 0, 0, packs.cellSize.x, coinPackHeight);
+        Button& button = cell.AddChild<Button>("button");
+        button.Stretch();
+        button.color = buttonColor;
+        AddImage(cell, "image", 12, 24, 48, 48).sprite = &coinsPicture;
+        AddText(cell, "textCoins", 64, 8, packs.cellSize.x - 70, 80, 26, TextAlignment::Left,
+                std::to_string(coinPacks[i].coins));
+        coinPacks[i].button = &button;
+        button.onClick.AddSceneListener([this, i] {
+            UIAudio::Click();
+            BuyCoinPack(static_cast<int>(i));
+        });
+    }
+
+    panelWhatBuying = &ScreenStyle::AddDialog(parent, "panelWhatBuying", 380);
+    Panel& result = ScreenStyle::DialogBox(*panelWhatBuying);
+    textWhatBuying = &ScreenStyle::AddParagraph(result, "textWhatBuying", "", 24, 40);
+    textWhatBuying->fontSize = 28;
+    imageLogo = &AddImage(result, "imageLogo", 192, 72, 96, 96);
+    textAmount = &ScreenStyle::AddParagraph(result, "textAmount", "", 180, 36);
+    buttonBuyMore = &ScreenStyle::AddDialogButton(result, "buttonBuyMore", "Buy more", 230);
+    buttonCloseWhatBuying = &ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "Close", 300);
+
+    panelError = &ScreenStyle::AddDialog(parent, "panelError", 200);
+    Panel& error = ScreenStyle::DialogBox(*panelError);
+    textError = &ScreenStyle::AddParagraph(error, "textError", errorText, 24, 80);
+    buttonCloseError = &ScreenStyle::AddDialogButton(error, "buttonCloseError", "Close", 116);
+}
+
+void UIShop::RegisterWidgets() {
+    Panel& content = *As<Panel>(menu.panelShop->FindChild("content"));
+    const std::pair<const char*, Widget*> fields[] = {
+        {"content", &content},
+        {"resourcesItems", content.FindChild("resourcesItems")},
+        {"inhabitants", content.FindChild("inhabitants")},
+        {"heroes", content.FindChild("heroes")},
+        {"coinPacks", content.FindChild("coinPacks")},
+        {"panelWhatBuying", panelWhatBuying},
+        {"textWhatBuying", textWhatBuying},
+        {"textAmount", textAmount},
+        {"imageLogo", imageLogo},
+        {"buttonBuyMore", buttonBuyMore},
+        {"buttonCloseWhatBuying", buttonCloseWhatBuying},
+        {"panelError", panelError},
+        {"textError", textError},
+        {"buttonCloseError", buttonCloseError},
+    };
+    Canvas& canvas = scene().canvas();
+    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIShop/") + field, *widget);
+}
+
+void UIShop::Update(float dt) {
+    if (singleton == this) Purchases().Update(dt);
+    // The menu leaves the flag set when the shop button closes the shop, so ask the menu too.
+    if (!showShop || menu.lastMenuShown != menu.panelShop) {
+        // The panels belong to the visit that opened them.
+        panelWhatBuying->SetActive(false);
+        panelError->SetActive(false);
+        return;
+    }
+    const FontSet fonts = ContentLanguage::CurrentFontSet();
+    for (const ScriptableItemAmountAndPrice& offer : resourcesItems) {
+        Text& name = *As<Text>(offer.button->parent()->FindChild("textName"));
+        std::string shown = offer.item.item->name;
+        ContentLanguage::Apply(shown, offer.item.item->nameEng, offer.item.item->nameRus);
+        name.text = shown + " x" + std::to_string(offer.item.amount);
+        name.font.set = fonts;
+    }
+    if (panelWhatBuying->activeSelf())
+        buttonBuyMore->interactable = buyingSlot != -1 && Global::GetCoinsAmount() >= buyingPrice;
+}
+
+bool UIShop::CanPay(int32_t price) {
+    if (Global::GetCoinsAmount() >= price) return true;
+    ShowError(errorText);
+    return false;
+}
+
+void UIShop::ShowError(const std::string& message) {
+    panelWhatBuying->SetActive(false);
+    textError->text = message;
+    panelError->SetActive(true);
+}
+
+void UIShop::BuyResource(int index) {
+    if (index < 0 || index >= static_cast<int>(resourcesItems.size())) return;
+    const ScriptableItemAmountAndPrice& offer = resourcesItems[static_cast<size_t>(index)];
+    if (!CanPay(offer.price)) return;
+    Global::DecreaseCoins(offer.price);
+    Global::AddResourcesShop(offer.item);
+    std::string name = offer.item.item->name;
+    ContentLanguage::Apply(name, offer.item.item->nameEng, offer.item.item->nameRus);
+    OpenPanelWhatBuying(name, offer.item.amount, offer.item.item->image);
+    buyType = ShopBuyType::resource;
+    buyingSlot = index;
+    buyingPrice = offer.price;
+}
+
+void UIShop::BuyInhabitants(int index) {
+    if (index < 0 || index >= static_cast<int>(inhabitants.size())) return;
+    const InhabitantsListForShop& offer = inhabitants[static_cast<size_t>(index)];
+    if (!CanPay(offer.price)) return;
+    Global::DecreaseCoins(offer.price);
+    // Those without a home wait in the stock and move in as housing grows.
+    const int32_t room = std::max(0, Global::AvailableInhabitantsMax() - Global::inhabitantsCurrent);
+    const int32_t moved = std::min(offer.amount, room);
+    Global::inhabitantsCurrent += moved;
+    Global::inhabitantsStock += offer.amount - moved;
+    OpenPanelWhatBuying("Inhabitants", offer.amount, spriteInhabitant);
+    buyType = ShopBuyType::inhabitants;
+    buyingSlot = index;
+    buyingPrice = offer.price;
+}
+
+void UIShop::BuyHero(int index) {
+    if (index < 0 || index >= static_cast<int>(heroes.size())) return;
+    const HeroesListForShop& offer = heroes[static_cast<size_t>(index)];
+    if (!CanPay(offer.price)) return;
+    if (!Global::BuyRandomHeroPartForCoins(static_cast<int32_t>(offer.type), offer.amount)) {
+        // Nothing given, nothing charged; say so rather than show a purchase that did not happen.
+        ShowError(std::string("No ") + RarityName(offer.type) +
+                  " hero can take a part now. No coins were taken.");
+        return;
+    }
+    Global::DecreaseCoins(offer.price);
+    OpenPanelWhatBuying("Hero part", offer.amount, spriteInhabitant);
+    buyType = ShopBuyType::heroes;
+    buyingSlot = index;
+    buyingPrice = offer.price;
+}
+
+void UIShop::BuyMore() {
+    if (buyingSlot == -1) return;
+    switch (buyType) {
+        case ShopBuyType::heroes:
+            BuyHero(buyingSlot);
+            break;
+        case ShopBuyType::inhabitants:
+            BuyInhabitants(buyingSlot);
+            break;
+        case ShopBuyType::resource:
+            BuyResource(buyingSlot);
+            break;
+        case ShopBuyType::none:
+            break;
+    }
+}
+
+void UIShop::OpenPanelWhatBuying(const std::string& itemName, int64_t amount, const Sprite* logo) {
+    textWhatBuying->text = itemName;
+    textAmount->text = "Amount : " + std::to_string(amount);
+    imageLogo->sprite = logo;
+    panelError->SetActive(false);
+    panelWhatBuying->SetActive(true);
+}
+
+void UIShop::BuyCoinPack(int index) {
+    if (index < 0 || index >= static_cast<int>(coinPacks.size())) return;
+    Purchases().Buy(coinPacks[static_cast<size_t>(index)].productId);
+}
+
+void UIShop::OnPurchaseComplete(const std::string& productId) {
+    const auto pack = std::find_if(coinPacks.begin(), coinPacks.end(),
+                                   [&](const CoinPack& p) { return p.productId == productId; });
+    if (pack == coinPacks.end()) {
+        Log::Warning("Purchase of unknown product " + productId + ": no coins credited");
+        return;
+    }
+    Global::IncreaseCoins(pack->coins);
+    if (UIInfo::singleton) UIInfo::singleton->Show("+" + std::to_string(pack->coins) + " coins");
+}
+
+void UIShop::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    Log::Info("Purchase of " + productId + " failed: " + reason);
+}
