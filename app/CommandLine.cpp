@@ -8,8 +8,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     LaunchOptions options;
     CLI::App app{"Dustmere: an idle town-building game"};
     app.set_version_flag("--version", std::string("dustmere ") + DUSTMERE_VERSION);
-    app.add_option("--data-dir", options.dataDir, "Folder of the saved game (default $XDG_DATA_HOME/dustmere)");
-    app.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: beside the executable)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the saved game (default $XDG_DATA_HOME/dustmere)");
+    app.add_option("--assets", options.assetsDir,
+                   "Folder of the game's assets (default: beside the executable)");
     uint64_t seed = 0;
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
     std::string size;

@@ -4,12 +4,12 @@
 #include <string>
 
 struct LaunchOptions {
-    std::string dataDir;          // empty: $XDG_DATA_HOME/dustmere
-    std::string assetsDir;        // empty: the assets folder beside the executable
+    std::string dataDir;    // empty: $XDG_DATA_HOME/dustmere
+    std::string assetsDir;  // empty: the assets folder beside the executable
     std::optional<uint64_t> seed;
     int width = 540;
     int height = 960;
-    std::string systemLanguage;   // empty: taken from the environment
+    std::string systemLanguage;  // empty: taken from the environment
     bool headless = false;
     std::string scriptFile;
     bool checkContent = false;

@@ -61,8 +61,7 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     // Checking a content-only folder leaves the scenes out; the game itself always needs them.
     const bool checkScenes = !options.checkContent || std::filesystem::is_directory(assets / "scenes");
     ContentProblems sceneProblems = checkScenes ? GameSceneData::Load(assets) : ContentProblems{};
-    for (const ContentProblem& problem : sceneProblems)
-        std::fprintf(stderr, "%s\n", problem.Line().c_str());
+    for (const ContentProblem& problem : sceneProblems) std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!sceneProblems.empty()) return 1;
     if (options.checkContent) {
         std::printf("%s\n", summary.c_str());

@@ -65,12 +65,27 @@ void ForEachUtf16Unit(const std::string& text, F f) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         uint32_t cp;
         size_t length;
-        if (c < 0x80) { cp = c; length = 1; }
-        else if ((c >> 5) == 0x6) { cp = c & 0x1F; length = 2; }
-        else if ((c >> 4) == 0xE) { cp = c & 0x0F; length = 3; }
-        else if ((c >> 3) == 0x1E) { cp = c & 0x07; length = 4; }
-        else { f(0xFFFD); ++i; continue; }  // stray byte: the replacement character, as decoders do
-        if (i + length > text.size()) { f(0xFFFD); break; }
+        if (c < 0x80) {
+            cp = c;
+            length = 1;
+        } else if ((c >> 5) == 0x6) {
+            cp = c & 0x1F;
+            length = 2;
+        } else if ((c >> 4) == 0xE) {
+            cp = c & 0x0F;
+            length = 3;
+        } else if ((c >> 3) == 0x1E) {
+            cp = c & 0x07;
+            length = 4;
+        } else {
+            f(0xFFFD);
+            ++i;
+            continue;
+        }  // stray byte: the replacement character, as decoders do
+        if (i + length > text.size()) {
+            f(0xFFFD);
+            break;
+        }
         for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += length;
         if (cp >= 0x10000) {
@@ -85,9 +100,13 @@ void ForEachUtf16Unit(const std::string& text, F f) {
 
 }  // namespace
 
-std::string DuplicateAssetMessage(const std::string& name) { return WithName(kItemDuplicate, name); }
+std::string DuplicateAssetMessage(const std::string& name) {
+    return WithName(kItemDuplicate, name);
+}
 
-std::string DuplicateQuestMessage(const std::string& name) { return WithName(kQuestDuplicate, name); }
+std::string DuplicateQuestMessage(const std::string& name) {
+    return WithName(kQuestDuplicate, name);
+}
 
 void InstallContent(ContentSet content) {
     installed = std::move(content);
@@ -97,7 +116,9 @@ void InstallContent(ContentSet content) {
     questCache.reset();
 }
 
-const ContentSet& InstalledContent() { return installed; }
+const ContentSet& InstalledContent() {
+    return installed;
+}
 
 const CatalogueMap<ScriptableItem>* ScriptableItem::All() {
     return Build<ScriptableItem>(itemCache, installed.items, DuplicateAssetMessage);

@@ -8,7 +8,9 @@
 namespace {
 
 // Widen the single-precision product to double and round half to even.
-double RoundToEven(float product) { return std::nearbyint(static_cast<double>(product)); }
+double RoundToEven(float product) {
+    return std::nearbyint(static_cast<double>(product));
+}
 
 int32_t R32(float product) {
     double rounded = RoundToEven(product);
@@ -25,7 +27,9 @@ int64_t R64(float product) {
     return static_cast<int64_t>(rounded);
 }
 
-float LevelMinusOne(int32_t level) { return static_cast<float>(static_cast<int64_t>(level) - 1); }
+float LevelMinusOne(int32_t level) {
+    return static_cast<float>(static_cast<int64_t>(level) - 1);
+}
 
 }  // namespace
 
@@ -37,8 +41,9 @@ int32_t LinearInt::Get(int32_t level) const {
 }
 
 int64_t LinearLong::Get(int32_t level) const {
-    uint64_t value = static_cast<uint64_t>(baseValue) +
-                     static_cast<uint64_t>(bonusPerLevel) * static_cast<uint64_t>(static_cast<int64_t>(level) - 1);
+    uint64_t value =
+        static_cast<uint64_t>(baseValue) +
+        static_cast<uint64_t>(bonusPerLevel) * static_cast<uint64_t>(static_cast<int64_t>(level) - 1);
     return static_cast<int64_t>(value);
 }
 

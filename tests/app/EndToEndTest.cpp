@@ -51,21 +51,22 @@ TEST_F(EndToEnd, LoadsThroughTheLoadingSceneIntoTheGameAndTakesScreenshots) {
 }
 
 TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
-    const RunResult run = Run(
-        "wait 3\n"
-        "expect UIGameHelper/panelChapterEng shown true\n"
-        "expect UIGameHelper/panelBetaEng shown true\n"
-        "click UIGameHelper/panelBetaEng/buttonClose\n"
-        "wait 4\n"
-        "expect UIGameHelper/panelChapterEng shown false\n"
-        "click UIMenu/buttonTown\n"
-        "wait 1\n"
-        "expect UIMenu/panelTown shown true\n"
-        "expect UIMenu/textCoinsValue text 10\n"
-        "dump state.json\n"
-        "quit\n");
+    const RunResult run =
+        Run("wait 3\n"
+            "expect UIGameHelper/panelChapterEng shown true\n"
+            "expect UIGameHelper/panelBetaEng shown true\n"
+            "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 4\n"
+            "expect UIGameHelper/panelChapterEng shown false\n"
+            "click UIMenu/buttonTown\n"
+            "wait 1\n"
+            "expect UIMenu/panelTown shown true\n"
+            "expect UIMenu/textCoinsValue text 10\n"
+            "dump state.json\n"
+            "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json state = nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
+    const nlohmann::json state =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
     ASSERT_FALSE(state.is_discarded());
     std::map<std::string, int64_t> stock;
     for (const auto& resource : state["resources"]) stock[resource["name"]] = resource["amount"];
@@ -74,9 +75,11 @@ TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
     EXPECT_EQ(stock["Coins"], 10);
 
     // The second start is not a first login: nothing granted again, no chapter.
-    const RunResult again = Run("wait 3\nexpect UIGameHelper/panelChapterEng shown false\ndump again.json\nquit\n");
+    const RunResult again =
+        Run("wait 3\nexpect UIGameHelper/panelChapterEng shown false\ndump again.json\nquit\n");
     ASSERT_EQ(again.exitCode, 0) << again.output;
-    const nlohmann::json later = nlohmann::json::parse(TempDir::ReadBytes(temp.File("again.json")), nullptr, false);
+    const nlohmann::json later =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("again.json")), nullptr, false);
     for (const auto& resource : later["resources"])
         if (resource["name"] == "Wood") {
             EXPECT_EQ(resource["amount"], 200);
@@ -195,36 +198,36 @@ TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
 }
 
 TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
-    const RunResult run = Run(
-        "wait 4\n"
-        "click UIGameHelper/panelBetaEng/buttonClose\n"
-        "wait 8\n"
-        "expect UIQuests/panelInMain shown true\n"
-        "expect UIQuests/textName text A Fresh Start\n"
-        "expect UIQuests/buttonGetReward interactable false\n"
-        "screenshot shots/quest.png\n"
-        // The goal line leads to the building.
-        "click UIQuests/tasksContent/0/button\n"
-        "wait 1\n"
-        "click UIBuild/buttonInfoBuild\n"
-        "wait 1\n"
-        "click UIBuild/buttonBuildUpgradeApply\n"
-        "wait 30\n"
-        "click UINotifications/buttonOpen\n"
-        "wait 1\n"
-        "expect UINotifications/content/1/text text Quest A Fresh Start is Completed\n"
-        "screenshot shots/notifications.png\n"
-        // The quest notice leads to the quest list, the list to the quest.
-        "click UINotifications/content/1/button\n"
-        "wait 1\n"
-        "expect UIQuests/content/0/completed shown true\n"
-        "screenshot shots/list.png\n"
-        "click UIQuests/content/0/button\n"
-        "wait 1\n"
-        "click UIQuests/buttonGetReward\n"
-        "wait 1\n"
-        "expect UIQuests/textName text A Roof Over Our Heads\n"
-        "dump state.json\n");
+    const RunResult run =
+        Run("wait 4\n"
+            "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 8\n"
+            "expect UIQuests/panelInMain shown true\n"
+            "expect UIQuests/textName text A Fresh Start\n"
+            "expect UIQuests/buttonGetReward interactable false\n"
+            "screenshot shots/quest.png\n"
+            // The goal line leads to the building.
+            "click UIQuests/tasksContent/0/button\n"
+            "wait 1\n"
+            "click UIBuild/buttonInfoBuild\n"
+            "wait 1\n"
+            "click UIBuild/buttonBuildUpgradeApply\n"
+            "wait 30\n"
+            "click UINotifications/buttonOpen\n"
+            "wait 1\n"
+            "expect UINotifications/content/1/text text Quest A Fresh Start is Completed\n"
+            "screenshot shots/notifications.png\n"
+            // The quest notice leads to the quest list, the list to the quest.
+            "click UINotifications/content/1/button\n"
+            "wait 1\n"
+            "expect UIQuests/content/0/completed shown true\n"
+            "screenshot shots/list.png\n"
+            "click UIQuests/content/0/button\n"
+            "wait 1\n"
+            "click UIQuests/buttonGetReward\n"
+            "wait 1\n"
+            "expect UIQuests/textName text A Roof Over Our Heads\n"
+            "dump state.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     for (const char* shot : {"shots/quest.png", "shots/notifications.png", "shots/list.png"}) {
@@ -246,24 +249,24 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
 }
 
 TEST_F(EndToEnd, ABoostBoughtAndUsedRunsAndKeepsItsTimeOverARestart) {
-    const RunResult first = Run(
-        "wait 4\n"
-        "click UIGameHelper/panelBetaEng/buttonClose\n"
-        "click UIQuests/buttonOk\n"
-        "wait 2\n"
-        "click UIMenu/buttonBoosts\n"
-        "wait 1\n"
-        "click UIBoosts/content/1/buttonFirst\n"
-        "expect UIBoosts/panelShop shown true\n"
-        "click UIBoosts/buttonCloseShop\n"
-        "click UIBoosts/content/0/buttonFirst\n"
-        "frames 1\n"
-        "expect UIBoosts/content/0/buttonFirst text [1]\n"
-        "click UIBoosts/content/0/buttonFirst\n"
-        "wait 5\n"
-        "expect UIBoosts/content/0/buttonFirst text 10\n"
-        "dump running.json\n"
-        "quit\n");
+    const RunResult first =
+        Run("wait 4\n"
+            "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "click UIQuests/buttonOk\n"
+            "wait 2\n"
+            "click UIMenu/buttonBoosts\n"
+            "wait 1\n"
+            "click UIBoosts/content/1/buttonFirst\n"
+            "expect UIBoosts/panelShop shown true\n"
+            "click UIBoosts/buttonCloseShop\n"
+            "click UIBoosts/content/0/buttonFirst\n"
+            "frames 1\n"
+            "expect UIBoosts/content/0/buttonFirst text [1]\n"
+            "click UIBoosts/content/0/buttonFirst\n"
+            "wait 5\n"
+            "expect UIBoosts/content/0/buttonFirst text 10\n"
+            "dump running.json\n"
+            "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const nlohmann::json running =
         nlohmann::json::parse(TempDir::ReadBytes(temp.File("running.json")), nullptr, false);

@@ -62,8 +62,8 @@ TEST(LevelFormulas, OverflowIsAnError) {
 }
 
 TEST(LevelFormulas, IngredientLinesApplyInTheirHalfOpenRange) {
-    std::vector<ExponentialLongItems> lines{{10, 1.0f, 0, 2, nullptr}, {20, 1.0f, 1, 1, nullptr},
-                                            {30, 1.0f, 1, 3, nullptr}};
+    std::vector<ExponentialLongItems> lines{
+        {10, 1.0f, 0, 2, nullptr}, {20, 1.0f, 1, 1, nullptr}, {30, 1.0f, 1, 3, nullptr}};
     EXPECT_EQ(IngredientsAtLevel(lines, 0).size(), 1u);
     auto atOne = IngredientsAtLevel(lines, 1);
     ASSERT_EQ(atOne.size(), 2u);
