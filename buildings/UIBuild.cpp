@@ -38,10 +38,6 @@ const char* LevelCaption() {
     return Global::language == Languages::Rus ? "Уровень " : "Level ";
 }
 
-Color MetColor(bool met) {
-    return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing;
-}
-
 // A caption over a list of rows; its height follows the rows.
 Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& caption, Panel*& rows) {
     Panel& panel = AddPanel(parent, name, 0, 0, 480, 40);
@@ -478,7 +474,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
 
     const int32_t builders = building.workersNeed.Get(level);
     text_BuildUpgrade_WorkersValue->text = std::to_string(builders);
-    text_BuildUpgrade_WorkersValue->color = MetColor(Global::WorkersFree() >= builders);
+    text_BuildUpgrade_WorkersValue->color = UIIngredientSlot::MetColor(Global::WorkersFree() >= builders);
 
     const bool mining = building.buildingType == BuildingsType::mining;
     text_BuildUpgrade_Capacity->SetActive(mining);
@@ -526,10 +522,9 @@ void UIBuild::RefreshIngredients(const ScriptableBuilding& building, int32_t lev
         const ScriptableItemAndAmount& need = list[i];
         UIIngredientSlot slot(*contentIngredients->child(i));
         const int64_t held = Global::GetItemAmount(need.item);
-        slot.image->sprite = need.item->image;
-        ContentLanguage::Apply(*slot.textName, need.item->nameEng, need.item->nameRus);
-        slot.textValue->text = UIUtils::LongToString(need.amount) + " / " + UIUtils::LongToString(held);
-        slot.textValue->color = MetColor(held >= need.amount);
+        slot.Show(need.item->image, need.item->nameEng, need.item->nameRus,
+                  UIUtils::LongToString(need.amount) + " / " + UIUtils::LongToString(held),
+                  held >= need.amount);
     }
 }
 
@@ -544,10 +539,8 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         UIIngredientSlot slot(*contentResearch->child(i));
         const int index = Global::FindResearchIndexInGlobalList(entry.item->name);
         const bool met = index != -1 && Global::researches[index].level >= entry.researachLevel;
-        slot.image->sprite = entry.item->sprite;
-        ContentLanguage::Apply(*slot.textName, entry.item->nameEng, entry.item->nameRus);
-        slot.textValue->text = LevelCaption() + std::to_string(entry.researachLevel);
-        slot.textValue->color = MetColor(met);
+        slot.Show(entry.item->sprite, entry.item->nameEng, entry.item->nameRus,
+                  LevelCaption() + std::to_string(entry.researachLevel), met);
         Extensions::SetListener(slot.button->onClick, UIAudio::Click);
     }
 
@@ -561,10 +554,8 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         UIIngredientSlot slot(*contentBuildings->child(i));
         const Buildings* other = RecordOf(*entry.item);
         const bool met = other && other->level >= entry.requiredBuildingLevel;
-        slot.image->sprite = entry.item->sprite;
-        ContentLanguage::Apply(*slot.textName, entry.item->nameEng, entry.item->nameRus);
-        slot.textValue->text = LevelCaption() + std::to_string(entry.requiredBuildingLevel);
-        slot.textValue->color = MetColor(met);
+        slot.Show(entry.item->sprite, entry.item->nameEng, entry.item->nameRus,
+                  LevelCaption() + std::to_string(entry.requiredBuildingLevel), met);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
             UIAudio::Click();

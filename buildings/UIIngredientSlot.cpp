@@ -1,5 +1,6 @@
 #include "buildings/UIIngredientSlot.h"
 
+#include "ui/ContentLanguage.h"
 #include "ui/WidgetFactory.h"
 
 using namespace WidgetFactory;
@@ -35,3 +36,11 @@ UIIngredientSlot::UIIngredientSlot(Widget& slot)
       textName(As<Text>(slot.FindChild("textName"))),
       textValue(As<Text>(slot.FindChild("textValue"))),
       button(As<Button>(slot.FindChild("button"))) {}
+
+void UIIngredientSlot::Show(const Sprite* picture, const std::string& nameEng, const std::string& nameRus,
+                            const std::string& value, bool met) {
+    image->sprite = picture;
+    ContentLanguage::Apply(*textName, nameEng, nameRus);
+    textValue->text = value;
+    textValue->color = MetColor(met);
+}

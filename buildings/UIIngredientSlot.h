@@ -2,6 +2,7 @@
 // A row of the build/upgrade panel: an ingredient (picture, name, need / held), or a research
 // or building requirement (picture, name, the level needed, and a button over the row).
 #include <memory>
+#include <string>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,7 +19,14 @@ public:
     // UIIngredientResearchSlot and UIIngredientBuildingSlot.
     static std::unique_ptr<Panel> CreateRequirementTemplate();
 
+    static Color MetColor(bool met) { return met ? colorMet : colorMissing; }
+
     explicit UIIngredientSlot(Widget& slot);
+
+    // One requirement: its picture, its content name in the player's language, and the figure,
+    // red while the requirement is not met.
+    void Show(const Sprite* picture, const std::string& nameEng, const std::string& nameRus,
+              const std::string& value, bool met);
 
     Image* image;
     Text* textName;

@@ -36,10 +36,6 @@ constexpr Color markerColor{0.98f, 0.76f, 0.22f, 1};
 constexpr Color markerFrameColor{0.55f, 0.45f, 0.34f, 0.6f};
 constexpr float rowsWidth = 488;
 
-Color MetColor(bool met) {
-    return met ? UIIngredientSlot::colorMet : UIIngredientSlot::colorMissing;
-}
-
 const Research* RecordOf(const ScriptableResearch& research) {
     int index = Global::FindResearchIndexInGlobalList(research.name);
     return index == -1 ? nullptr : &Global::researches[index];
@@ -364,13 +360,13 @@ void UIResearch::RefreshInfoPanel() {
 
     const int64_t price = research.dollars.Get(level);
     textPriceValue->text = UIUtils::LongToString(price);
-    textPriceValue->color = MetColor(Global::GetDollarsAmount() >= price);
+    textPriceValue->color = UIIngredientSlot::MetColor(Global::GetDollarsAmount() >= price);
     textTimeValue->text = Utils::PrettySeconds(std::trunc(research.researchTime.Get(level)));
     textTimeLeftValue->text =
         std::nearbyint(record->time) > 0 ? Utils::PrettySeconds(std::trunc(record->time)) : "";
     const int32_t workers = research.workersNeed.Get(level);
     textWorkersValue->text = std::to_string(workers);
-    textWorkersValue->color = MetColor(Global::WorkersFree() >= workers);
+    textWorkersValue->color = UIIngredientSlot::MetColor(Global::WorkersFree() >= workers);
 
     panelDescription->SetActive(!research.nameEng.empty());
     ContentLanguage::Apply(*textDescriptionValue, research.descriptionEng, research.descriptionRus);
@@ -391,10 +387,8 @@ void UIResearch::RefreshIngredients(const ScriptableResearch& research, int32_t 
         const ScriptableItemAndAmount& need = list[i];
         UIIngredientSlot slot(*contentIngredients->child(i));
         const int64_t have = Global::GetItemAmount(need.item);
-        slot.image->sprite = need.item->image;
-        ContentLanguage::Apply(*slot.textName, need.item->nameEng, need.item->nameRus);
-        slot.textValue->text = std::to_string(need.amount) + " / " + std::to_string(have);
-        slot.textValue->color = MetColor(have >= need.amount);
+        slot.Show(need.item->image, need.item->nameEng, need.item->nameRus,
+                  std::to_string(need.amount) + " / " + std::to_string(have), have >= need.amount);
     }
 }
 
@@ -405,10 +399,9 @@ void UIResearch::RefreshRequiredResearches(const ScriptableResearch& research, i
         const ScriptableResearchAndLevel& entry = list[i];
         UIIngredientSlot slot(*contentResearches->child(i));
         const Research* other = RecordOf(*entry.item);
-        slot.image->sprite = entry.item->sprite;
-        ContentLanguage::Apply(*slot.textName, entry.item->nameEng, entry.item->nameRus);
-        slot.textValue->text = ResearchLevelCaption() + std::to_string(entry.researachLevel);
-        slot.textValue->color = MetColor(other && other->level >= entry.researachLevel);
+        slot.Show(entry.item->sprite, entry.item->nameEng, entry.item->nameRus,
+                  ResearchLevelCaption() + std::to_string(entry.researachLevel),
+                  other && other->level >= entry.researachLevel);
         const ScriptableResearch* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [this, target] {
             UIAudio::Click();
@@ -428,8 +421,8 @@ void UIResearch::RefreshRequiredBuildings(const ScriptableResearch& research, in
         // The asset name and an English caption in every language, as the rows have always read.
         slot.textName->text = entry.item->name;
         slot.textValue->text = "Level " + std::to_string(entry.requiredBuildingLevel);
-        slot.textValue->color =
-            MetColor(index != -1 && Global::buildings[index].level >= entry.requiredBuildingLevel);
+        slot.textValue->color = UIIngredientSlot::MetColor(index != -1 && Global::buildings[index].level >=
+                                                                              entry.requiredBuildingLevel);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
             UIAudio::Click();
