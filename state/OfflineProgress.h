@@ -15,7 +15,7 @@
 // the game ends is saved with it and shown again at the next start.
 #include <cstdint>
 
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 #include "state/Global.h"
 
 namespace Global {
