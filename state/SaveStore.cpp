@@ -1,5 +1,6 @@
 #include "state/SaveStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <type_traits>
 #include <variant>
@@ -20,6 +21,9 @@ namespace {
 
 const std::string kSave = "Save";
 const std::string kLanguage = "Language";
+// The time-away yield waiting on the idle panel: its seconds, and an amount per resource listed.
+const std::string kIdleSecondsPending = "IdleSecondsPending";
+const std::string kIdleTimeSuffix = "IdleTime";
 
 PreferenceStore& Prefs() {
     return Global::Preferences();
@@ -55,6 +59,35 @@ void LoadAmount(const std::string& key, int64_t& amount) {
         return;
     }
     amount = parsed;
+}
+
+// A yield the player has not collected yet (the game ended with the idle panel open) waits in
+// the store, so the panel shows it again at the next start.
+void SaveIdleTimeWaiting() {
+    SafeStore::SetFloat(kIdleSecondsPending, Global::idleSecondsPending);
+    for (const Resource& resource : Global::resources) {
+        const std::string key = resource.name + kIdleTimeSuffix;
+        const auto listed = std::find_if(
+            Global::resourcesIdleTime.begin(), Global::resourcesIdleTime.end(),
+            [&](const ScriptableItemAndAmount& entry) { return entry.item && entry.item->name == resource.name; });
+        if (Global::idleSecondsPending > 0 && listed != Global::resourcesIdleTime.end())
+            SetAmount(key, listed->amount);
+        else
+            Prefs().DeleteKey(key);
+    }
+}
+
+void LoadIdleTimeWaiting() {
+    Global::idleSecondsPending = std::max(0.0f, SafeStore::GetFloat(kIdleSecondsPending));
+    Global::resourcesIdleTime.clear();
+    if (Global::idleSecondsPending <= 0) return;
+    for (const Resource& resource : Global::resources) {
+        const std::string key = resource.name + kIdleTimeSuffix;
+        if (!Prefs().HasKey(key)) continue;
+        int64_t amount = 0;
+        LoadAmount(key, amount);
+        Global::resourcesIdleTime.push_back({resource.item, amount});
+    }
 }
 
 Languages LanguageFromSystem() {
@@ -347,6 +380,7 @@ bool LoadAllData() {
     workersWater = SafeStore::GetInt("WorkersWater");
 
     LoadItems();
+    LoadIdleTimeWaiting();
     for (Quest& quest : quests) LoadRecord(kQuestKeys, quest);
     for (Buildings& building : buildings)
         if (LoadRecord(kBuildingKeys, building)) building.showRedPrompt = false;
@@ -383,6 +417,7 @@ bool SaveAllData() {
     for (const Resource& resource : resources) SetAmount(resource.name, resource.amount);
     for (const Resource& resource : resourcesShop) SetAmount(resource.name + "Shop", resource.amount);
     for (const Instrument& instrument : instruments) SetAmount(instrument.name, instrument.amount);
+    SaveIdleTimeWaiting();
 
     for (const Buildings& building : buildings) SaveRecord(kBuildingKeys, building);
 
