@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/SceneData.h"
-#include "platform/engine/Math.h"
+#include "state/content/SceneData.h"
+#include "platform/base/Math.h"
 #include "state/Records.h"
 #include "world/Entity.h"
 

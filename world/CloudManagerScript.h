@@ -4,7 +4,7 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 #include "world/CloudScript.h"
 
 struct CloudTemplate {

@@ -1,6 +1,6 @@
 #include "world/CloudScript.h"
 
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/engine/Scene.h"
 
 void CloudScript::Awake() {

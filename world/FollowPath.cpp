@@ -1,6 +1,6 @@
 #include "world/FollowPath.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/world/WorldObject.h"
 
 void FollowPath::Start() {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/SceneData.h"
+#include "state/content/SceneData.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 #include "world/CloudManagerScript.h"
 #include "world/MovementSystem.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 enum class PathTypes { lener = 0, loop = 1 };  // lener: back and forth
 

@@ -2,7 +2,7 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a walking figure to face the way it goes: mirrored while it walks left.
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 class WorkersAnimations : public Component {
 public:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/engine/Scene.h"
 #include "world/CloudManagerScript.h"
 #include "world/DisableAfter.h"
