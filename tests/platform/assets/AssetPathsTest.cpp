@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/assets/ContentFixture.h"
+#include "tests/state/content/ContentFixture.h"
 
 namespace {
 
