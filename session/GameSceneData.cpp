@@ -16,6 +16,7 @@
 namespace GameSceneData {
 
 ContentProblems Load(const std::filesystem::path& assetsDir) {
+    Reset();
     ContentProblems problems;
     // Each component reads its own keys into its static sceneData, which it copies when created.
     auto read = [&](const char* component, void (*reader)(SceneData&)) {
@@ -35,6 +36,20 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UISettings", UISettings::ReadSceneData);
     read("CameraExtended", CameraExtended::ReadSceneData);
     return problems;
+}
+
+void Reset() {
+    UIMenu::sceneData = {};
+    UITown::sceneData = {};
+    UIResearch::sceneData = {};
+    UIBuild::sceneData = {};
+    UIPeoples::sceneData = {};
+    UIBoosts::sceneData = {};
+    UIShop::sceneData = {};
+    UIGameHelper::sceneData = {};
+    UIRateUs::sceneData = {};
+    UISettings::sceneData = {};
+    CameraExtended::sceneData = {};
 }
 
 }  // namespace GameSceneData
