@@ -1,5 +1,6 @@
 #include "buildings/UIBuild.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "buildings/Construction.h"
@@ -348,16 +349,27 @@ void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
     if (int index = BuildingIndexOnScene(building); index != -1) {
         Camera& camera = scene().world().camera;
         const Vec3 target = buildingsOnScene[index]->gameObject()->worldPosition();
-        camera.orthographicSize = selectedOrthographicSize;
-        camera.position = {target.x, target.y - selectedCameraDrop, camera.position.z};
+        // The zoom stays the player's.
+        const float drop = selectedCameraDrop * camera.orthographicSize;
+        camera.position = {target.x, target.y - drop, camera.position.z};
     }
+}
+
+bool UIBuild::OpenBuildScreenAt(const ScriptableBuilding& building) {
+    const bool listed = std::any_of(buildings.begin(), buildings.end(),
+                                    [&](const ScriptableBuilding* b) { return b->name == building.name; });
+    if (!listed || (building.buildingType != operatingMode && !TabOpen(building.buildingType))) return false;
+    if (menu.lastMenuShown != menu.panelBuild) menu.OnClickButtonBuild();
+    ShowTab(building.buildingType);
+    SelectBuilding(building);
+    return true;
 }
 
 void UIBuild::OpenBuildingManager(const ScriptableBuilding& building) {
     Log::Info("Click on building");
     selectedBuilding = &building;
-    // From the map the build screen may be closed; the panel lives in it.
-    if (!menu.panelBuild->activeSelf()) menu.OnClickButtonBuild();
+    // From the map the build screen may be closed, or sliding out; the panel lives in it.
+    if (menu.lastMenuShown != menu.panelBuild) menu.OnClickButtonBuild();
     manage->Show();
 }
 
