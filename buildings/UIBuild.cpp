@@ -495,10 +495,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
     RefreshRequirements(building, level);
 
     const bool belowMax = level < building.maxLevel;
-    buttonBuildUpgradeApply->interactable =
-        Global::WorkersFree() >= builders && CheckRequiredIngredients(building, level) &&
-        CheckRequiredResearches(building, level) && CheckRequiredBuildings(building, level) && belowMax &&
-        !record->buildComplete;
+    buttonBuildUpgradeApply->interactable = CanStartConstruction(building);
     buttonBuildUpgradeApply->label()->text = level < 1  ? stringBuild
                                              : belowMax ? stringUpgrade
                                                         : stringMaxlevel;
@@ -506,9 +503,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
     const int32_t coins = building.coins.Get(level);
     buttonBuildUpgradeShop->SetActive(building.canBuildForCoins);
     buttonBuildUpgradeShop->label()->text = std::to_string(coins);
-    buttonBuildUpgradeShop->interactable = Global::GetCoinsAmount() >= coins &&
-                                           CheckRequiredResearches(building, level) &&
-                                           CheckRequiredBuildings(building, level) && belowMax;
+    buttonBuildUpgradeShop->interactable = CanCompleteForCoins(building);
     buttonBuildManage->interactable = Global::BuildingIsManaged(building) && level > 0;
 }
 
@@ -570,16 +565,14 @@ void UIBuild::OnClickApply() {
     const Buildings* record = building ? RecordOf(*building) : nullptr;
     if (!record) return;
     const bool firstConstruction = record->level == 0;
-    StartConstruction(*building);
-    if (firstConstruction) MoveCamera();
+    if (StartConstruction(*building) && firstConstruction) MoveCamera();
 }
 
 void UIBuild::OnClickShop() {
     UIAudio::Click();
     const ScriptableBuilding* building = selectedBuilding;
     if (!building || !RecordOf(*building)) return;
-    CompleteConstructionForCoins(*building);
-    if (RecordOf(*building)->level == 1) MoveCamera();
+    if (CompleteConstructionForCoins(*building) && RecordOf(*building)->level == 1) MoveCamera();
 }
 
 bool UIBuild::AdReady() {
