@@ -7,8 +7,8 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "quests/QuestEngine.h"
 #include "ui/UIInfo.h"
 
@@ -111,8 +111,7 @@ void Recipes(size_t k, float dt) {
             // The overshoot is carried into the next run.
             r.lastTimeCraft[i] += Shortened(q.time, r, HeroBonusType::craftingSpeed);
             int32_t amount = Random::Range(q.resultAmountMin, q.resultAmountMax);
-            // Unlimited storage (-1) counts as full here.
-            if (Global::FreeSpaceInStorage(q.resultItem) < amount) {
+            if (!Global::FitsInStorage(q.resultItem, amount)) {
                 ShowRecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
                 r.craft[i] = false;
             } else {

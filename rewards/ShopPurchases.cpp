@@ -12,13 +12,6 @@ bool CanPayCoins(int32_t price) {
     return GetCoinsAmount() >= price;
 }
 
-bool BuyResourceForCoins(const ScriptableItemAndAmount& pack, int32_t price) {
-    if (!CanPayCoins(price)) return false;
-    DecreaseCoins(price);
-    AddResourcesShop(pack);
-    return true;
-}
-
 bool BuyInhabitantsForCoins(int32_t amount, int32_t price) {
     if (!CanPayCoins(price)) return false;
     DecreaseCoins(price);

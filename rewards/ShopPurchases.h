@@ -1,5 +1,5 @@
 #pragma once
-// The shop's coin purchases of goods and inhabitants. Each checks the coins at the moment it
+// The shop's coin purchase of inhabitants. Each checks the coins at the moment it
 // pays (two presses may come in one frame) and changes nothing when they are short.
 #include <cstdint>
 
@@ -8,8 +8,6 @@
 namespace Global {
 
 bool CanPayCoins(int32_t price);
-// The pack goes to the shop stock, which is spent before the stored amount.
-bool BuyResourceForCoins(const ScriptableItemAndAmount& pack, int32_t price);
 // As many move in as housing has room for; the rest wait in the stock and move in as it grows.
 bool BuyInhabitantsForCoins(int32_t amount, int32_t price);
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 extern char** environ;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/assets/ContentLoader.h"
-#include "platform/assets/SceneData.h"
 #include "rewards/UIShop.h"
 #include "session/GameSceneData.h"
 #include "state/ContentCatalogue.h"
+#include "state/content/ContentLoader.h"
+#include "state/content/SceneData.h"
 #include "tests/support/ContentFixture.h"
 
 namespace {
@@ -26,6 +26,7 @@ protected:
 TEST_F(UIShopSceneDataTest, AFaultyOfferIsLeftOutWithAProblemNamingIt) {
     ContentFixture content;
     content.Resource("Wood");
+    content.Tool("Axe");
     content.Install();
     struct Case {
         const char* key;
@@ -35,6 +36,7 @@ TEST_F(UIShopSceneDataTest, AFaultyOfferIsLeftOutWithAProblemNamingIt) {
     const Case cases[] = {
         {"resourcesItems", {{"item", "Gold"}, {"amount", 5}, {"price", 5}}, "resourcesItems[1].item"},
         {"resourcesItems", {{"item", "Wood"}, {"amount", 0}, {"price", 5}}, "resourcesItems[1].amount"},
+        {"resourcesItems", {{"item", "Axe"}, {"amount", 5}, {"price", 5}}, "resourcesItems[1].item"},
         {"inhabitants", {{"amount", 5}, {"price", -1}}, "inhabitants[1].price"},
         {"inhabitants", {{"amount", 5}}, "inhabitants[1].price"},
         {"heroes", {{"type", "epic"}, {"amount", 1}, {"price", 5}}, "heroes[1].type"},

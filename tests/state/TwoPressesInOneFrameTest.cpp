@@ -126,12 +126,6 @@ TEST_F(TwoPressesInOneFrameTest, TheSecondPressIsRefusedAndChangesNothing) {
              EXPECT_EQ(t.Stored(t.wood).amount, 50);
              EXPECT_EQ(Global::GetDollarsAmount(), Global::dollarsMaxDefault - 10);
          }},
-        {"shop resources", [](T& t) { t.Stored(t.coins).amount = 12; },
-         [](T& t) { Global::BuyResourceForCoins({&t.wood, 40}, 10); },
-         [](T& t) {
-             EXPECT_EQ(t.Stored(t.coins).amount, 2);
-             EXPECT_EQ(Global::GetItemAmount(&t.wood), 40);
-         }},
         {"shop inhabitants", [](T& t) { t.Stored(t.coins).amount = 12; },
          [](T&) { Global::BuyInhabitantsForCoins(3, 10); },
          [](T& t) {
