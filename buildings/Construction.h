@@ -33,6 +33,9 @@ bool CheckRequiredBuildings(const ScriptableBuilding& building, int32_t currentL
 // Pays the applicable ingredients, shop stock first; no floor at zero, so callers check first.
 void DecreaseItemsThenBuild(const ScriptableBuilding& building, int32_t level);
 
+// The countdown a construction from level starts with: 0.7 of the build time while ads are
+// disabled.
+float ConstructionTime(const ScriptableBuilding& building, int32_t level);
 // Whether the apply button can act now: free builders, ingredients, requirements, a level left
 // and no construction under way.
 bool CanStartConstruction(const ScriptableBuilding& building);
