@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
+#include "rewards/ShopPurchases.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
@@ -78,7 +78,7 @@ Button& AddOfferRow(Panel& list, const Sprite* picture, const std::string& name,
     Panel& row = AddPanel(list, std::to_string(list.childCount()), 0, 0, listWidth, rowHeight);
     Button& button = row.AddChild<Button>("button");
     button.Stretch();
-    button.color = {0.95f, 0.9f, 0.78f, 1};
+    button.color = ScreenStyle::dialogButtonColor;
     AddImage(row, "image", 8, 8, 56, 56).sprite = picture;
     AddText(row, "textName", 76, 8, 300, 56, 22, TextAlignment::Left, name);
     AddImage(row, "imageCoins", 392, 20, 32, 32).sprite = &coinsPicture;
@@ -229,7 +229,7 @@ void UIShop::CreateWidgets() {
         Panel& cell = AddPanel(packs, std::to_string(i), 0, 0, packs.cellSize.x, coinPackHeight);
         Button& button = cell.AddChild<Button>("button");
         button.Stretch();
-        button.color = buttonColor;
+        button.color = ScreenStyle::tabColor;
         AddImage(cell, "image", 12, 24, 48, 48).sprite = &coinsPicture;
         AddText(cell, "textCoins", 64, 8, packs.cellSize.x - 70, 80, 26, TextAlignment::Left,
                 std::to_string(coinPacks[i].coins));
@@ -299,7 +299,7 @@ void UIShop::Update(float dt) {
 }
 
 bool UIShop::CanPay(int32_t price) {
-    if (Global::GetCoinsAmount() >= price) return true;
+    if (Global::CanPayCoins(price)) return true;
     ShowError(errorText);
     return false;
 }
@@ -330,13 +330,10 @@ void UIShop::BuyResource(int index) {
 void UIShop::BuyInhabitants(int index) {
     if (index < 0 || index >= static_cast<int>(inhabitants.size())) return;
     const InhabitantsListForShop& offer = inhabitants[static_cast<size_t>(index)];
-    if (!CanPay(offer.price)) return;
-    Global::DecreaseCoins(offer.price);
-    // Those without a home wait in the stock and move in as housing grows.
-    const int32_t room = std::max(0, Global::AvailableInhabitantsMax() - Global::inhabitantsCurrent);
-    const int32_t moved = std::min(offer.amount, room);
-    Global::inhabitantsCurrent += moved;
-    Global::inhabitantsStock += offer.amount - moved;
+    if (!Global::BuyInhabitantsForCoins(offer.amount, offer.price)) {
+        ShowError(errorText);
+        return;
+    }
     OpenPanelWhatBuying("Inhabitants", offer.amount, spriteInhabitant);
     buyType = ShopBuyType::inhabitants;
     buyingSlot = index;
