@@ -3,7 +3,7 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "research/ResearchRequirements.h"
-#include "ui/UIInfo.h"
+#include "state/PlayerHooks.h"
 
 namespace {
 
@@ -91,8 +91,9 @@ bool CanStartConstruction(const ScriptableBuilding& building) {
     const Buildings& record = Global::buildings[index];
     const int32_t level = record.level;
     return level < building.maxLevel && !record.buildComplete &&
-           Global::WorkersFree() >= building.workersNeed.Get(level) && CheckRequiredIngredients(building, level) &&
-           CheckRequiredResearches(building, level) && CheckRequiredBuildings(building, level);
+           Global::WorkersFree() >= building.workersNeed.Get(level) &&
+           CheckRequiredIngredients(building, level) && CheckRequiredResearches(building, level) &&
+           CheckRequiredBuildings(building, level);
 }
 
 bool CanCompleteForCoins(const ScriptableBuilding& building) {
@@ -127,7 +128,7 @@ bool CompleteConstructionForCoins(const ScriptableBuilding& building) {
     record.adsAmount = 0;
     record.showRedPrompt = false;
     Global::buildings[index] = record;
-    if (UIInfo::singleton) UIInfo::singleton->Show("Completed construction of the " + record.name);
+    PlayerHooks::Info("Completed construction of the " + record.name);
     if (building.inhabitantsIncrease.baseValue > 0) Global::MoveInhabitantsFromStock();
     return true;
 }

@@ -11,19 +11,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "quests/QuestEngine.h"
-#include "ui/UIInfo.h"
+#include "state/PlayerHooks.h"
 
 namespace {
 
-RecipeErrorHandler recipeErrorHandler;
 std::vector<bool> carriedOnMap;
-
-void ShowRecipeError(const std::string& message) {
-    if (recipeErrorHandler)
-        recipeErrorHandler(message);
-    else
-        Log::Info(message);
-}
 
 // Truncation toward zero that saturates instead of overflowing.
 int32_t TruncateToInt32(float value) {
@@ -105,7 +97,7 @@ void Recipes(size_t k, float dt) {
         if (!r.craft[i]) continue;
         const ScriptableRecipe& q = *b.craft[i];
         if (!Global::EnoughResources(q.ingredients)) {
-            ShowRecipeError("Not enough resources");
+            PlayerHooks::RecipeError("Not enough resources");
             r.craft[i] = false;
         } else if (r.lastTimeCraft[i] > 0) {
             r.lastTimeCraft[i] -= dt;
@@ -114,7 +106,7 @@ void Recipes(size_t k, float dt) {
             r.lastTimeCraft[i] += Shortened(q.time, r, HeroBonusType::craftingSpeed);
             int32_t amount = Random::Range(q.resultAmountMin, q.resultAmountMax);
             if (!Global::FitsInStorage(q.resultItem, amount)) {
-                ShowRecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
+                PlayerHooks::RecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
                 r.craft[i] = false;
             } else {
                 // Ingredients are paid when the product is due, not when the run starts.
@@ -171,7 +163,7 @@ void Construction(size_t k, float dt) {
     FinishConstruction(r);
     Store(k, r);
     std::string text = "Completed construction of the " + r.name;
-    if (UIInfo::singleton) UIInfo::singleton->Show(text);
+    PlayerHooks::Info(text);
     Global::AddNotification(Notifications{b.sprite, text, NotificationsType::building});
     Global::CheckAllQuestEvent();
     // The level is stored first, so the new housing counts at once.
@@ -187,10 +179,6 @@ void SetCarriedOnMap(size_t buildingIndex, bool carried) {
 
 bool CarriedOnMap(size_t buildingIndex) {
     return buildingIndex < carriedOnMap.size() && carriedOnMap[buildingIndex];
-}
-
-void SetRecipeErrorHandler(RecipeErrorHandler handler) {
-    recipeErrorHandler = std::move(handler);
 }
 
 void ProductionTick(float dt) {

@@ -13,8 +13,3 @@ void ProductionTick(float dt);
 // sets it for the building at that index of Global::buildings.
 void SetCarriedOnMap(size_t buildingIndex, bool carried);
 bool CarriedOnMap(size_t buildingIndex);
-
-// A recipe that stops says why in the building screen's error panel; the screen sets the
-// handler when it is created. Until then the message is only logged.
-using RecipeErrorHandler = std::function<void(const std::string& message)>;
-void SetRecipeErrorHandler(RecipeErrorHandler handler);

@@ -113,7 +113,6 @@ UIBuild::UIBuild(UIMenu& menu)
 UIBuild::~UIBuild() {
     if (singleton != this) return;
     singleton = nullptr;
-    GameADS::SetRewardReceiver(AdsType::building, {});
 }
 
 void UIBuild::Awake() {
@@ -124,10 +123,10 @@ void UIBuild::Awake() {
     panelBuildingManage = manage->panelBuildingManage;
     menu.panelsCheck.push_back(panelBuildingInfo);
     BindButtons();
-    if (singleton == this)
-        GameADS::SetRewardReceiver(AdsType::building, [] {
-            if (selectedBuilding) Global::DecreaseBuildingTimeByAds(selectedBuilding->name);
-        });
+}
+
+void UIBuild::ShortenSelectedConstructionByVideo() {
+    if (selectedBuilding) Global::DecreaseBuildingTimeByAds(selectedBuilding->name);
 }
 
 void UIBuild::CreateBuildList(Widget& parent) {

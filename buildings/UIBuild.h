@@ -48,6 +48,8 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
+    // The building video was watched to the end: the selected construction is shortened.
+    void ShortenSelectedConstructionByVideo();
 
     // Scene data.
     std::vector<const ScriptableBuilding*> buildings;

@@ -5,6 +5,7 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
+#include "platform/base/Log.h"
 #include "research/ResearchRequirements.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
@@ -102,13 +103,11 @@ UIBuildingCraft::UIBuildingCraft(Panel& manageList, Widget& buildScreen, const S
     ShowTab(recipeType);
     // The building screen of the scene now open takes the production tick's messages.
     tickMessagesTarget = this;
-    SetRecipeErrorHandler([this](const std::string& message) { ShowError(message); });
 }
 
 UIBuildingCraft::~UIBuildingCraft() {
     if (tickMessagesTarget != this) return;
     tickMessagesTarget = nullptr;
-    SetRecipeErrorHandler({});
 }
 
 void UIBuildingCraft::CreateSection(Panel& manageList) {
@@ -246,6 +245,13 @@ void UIBuildingCraft::OnClickRecipe(const ScriptableBuilding& building, const Sc
     changed.lastTimeCraft[i] =
         recipe.time - recipe.time * Global::BonusForManager(changed, HeroBonusType::craftingSpeed);
     *record = changed;
+}
+
+void UIBuildingCraft::ShowTickMessage(const std::string& message) {
+    if (tickMessagesTarget)
+        tickMessagesTarget->ShowError(message);
+    else
+        Log::Info(message);
 }
 
 void UIBuildingCraft::ShowError(const std::string& message) {

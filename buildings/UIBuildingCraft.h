@@ -32,6 +32,9 @@ public:
     // Starts the stopped recipe, or stops the running one, of the building.
     void OnClickRecipe(const ScriptableBuilding& building, const ScriptableRecipe& recipe, int index);
     void ShowError(const std::string& message);
+    // A message of the production tick, on the error panel of the open building screen; only
+    // logged while there is none.
+    static void ShowTickMessage(const std::string& message);
 
     static std::vector<const ScriptableRecipe*> RecipesByType(
         const std::vector<const ScriptableRecipe*>& list, int type);

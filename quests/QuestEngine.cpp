@@ -3,34 +3,12 @@
 #include <algorithm>
 
 #include "economy/Ledger.h"
+#include "state/PlayerHooks.h"
 #include "ui/ContentLanguage.h"
-
-namespace QuestEngineHooks {
-
-namespace {
-std::function<void()> checkQuestsHook;
-std::function<void(const std::string&)> showInfoHook;
-}  // namespace
-
-void SetCheckQuests(std::function<void()> checkQuests) {
-    checkQuestsHook = std::move(checkQuests);
-}
-void SetShowInfo(std::function<void(const std::string&)> showInfo) {
-    showInfoHook = std::move(showInfo);
-}
-void CheckQuests() {
-    if (checkQuestsHook) checkQuestsHook();
-}
-
-}  // namespace QuestEngineHooks
 
 namespace Global {
 
 namespace {
-
-void ShowInfo(const std::string& text) {
-    if (QuestEngineHooks::showInfoHook) QuestEngineHooks::showInfoHook(text);
-}
 
 // Stored amount of a resource, or nothing when the item has no resource entry (tools included).
 const Resource* StoredResource(const ScriptableItem* item) {
@@ -102,13 +80,13 @@ void CheckAllQuestEvent() {
                 Quest record = quests[i];
                 record.completed = true;
                 quests[i] = record;
-                QuestEngineHooks::CheckQuests();
+                PlayerHooks::CheckQuests();
             }
             continue;
         }
         std::string text = "Quest " + quest.name + " is Completed";
         if (AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest}))
-            ShowInfo(text);
+            PlayerHooks::Info(text);
     }
 }
 
@@ -197,13 +175,15 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     }
     for (const ScriptableBuilding* building : quest.buildings) {
         if (!building) continue;
-        std::string text = ContentLanguage::Pick("Building : " + building->nameEng, "Построить : " + building->nameRus);
+        std::string text =
+            ContentLanguage::Pick("Building : " + building->nameEng, "Построить : " + building->nameRus);
         tasks.push_back(
             {building->sprite, text, BuildingLevel(building) > 0, QuestTaskType::buildings, building});
     }
     for (const ScriptableResearch* research : quest.researches) {
         if (!research) continue;
-        std::string text = ContentLanguage::Pick("Research : " + research->nameEng, "Изучить : " + research->nameRus);
+        std::string text =
+            ContentLanguage::Pick("Research : " + research->nameEng, "Изучить : " + research->nameRus);
         tasks.push_back(
             {research->sprite, text, ResearchLevel(research) > 0, QuestTaskType::reserches, research});
     }

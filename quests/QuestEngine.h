@@ -29,16 +29,3 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest);
 std::vector<QuestTask> GetRewardForQuest(const ScriptableQuest& quest);
 
 }  // namespace Global
-
-// The quest engine is built before the screens it drives. Each screen registers itself here
-// when it is created; until then the call does nothing.
-namespace QuestEngineHooks {
-
-// The quest screen's CheckQuests: takes up the next story quest.
-void SetCheckQuests(std::function<void()> checkQuests);
-// Calls it (the session start does); nothing before the quest screen exists.
-void CheckQuests();
-// The one-line information message (UIInfo.Show).
-void SetShowInfo(std::function<void(const std::string&)> showInfo);
-
-}  // namespace QuestEngineHooks

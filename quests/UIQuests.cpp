@@ -57,7 +57,6 @@ UIQuests::UIQuests(UIMenu& menu, UITown& town, Widget& overlayParent)
 UIQuests::~UIQuests() {
     if (singleton != this) return;
     singleton = nullptr;
-    QuestEngineHooks::SetCheckQuests({});
 }
 
 void UIQuests::Awake() {
@@ -69,7 +68,6 @@ void UIQuests::Awake() {
     SetCaptions();
     buttonOk->onClick.AddSceneListener([this] { OnClickOk(); });
     buttonGetReward->onClick.AddSceneListener([this] { OnClickGetReward(); });
-    if (singleton == this) QuestEngineHooks::SetCheckQuests([this] { CheckQuests(); });
 }
 
 void UIQuests::CreateMainPanel() {

@@ -5,8 +5,7 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "research/ResearchRequirements.h"
-#include "ui/PushMessageHooks.h"
-#include "ui/UIInfo.h"
+#include "state/PlayerHooks.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ std::string CompletedResearchText(const std::string& name) {
 
 void SchedulePushMessage(const ScriptableResearch& research, float seconds) {
     // The same words the completion itself shows in the game.
-    if (Global::showPushMessage) PushMessageHooks::CreateNotification(CompletedResearchText(research.name), seconds);
+    if (Global::showPushMessage) PlayerHooks::PushMessage(CompletedResearchText(research.name), seconds);
 }
 
 }  // namespace
@@ -155,7 +154,7 @@ void CompleteResearch(int index) {
     entry.workers = 0;
     researches[index] = entry;
     std::string text = CompletedResearchText(entry.name);
-    if (UIInfo::singleton) UIInfo::singleton->Show(text);
+    PlayerHooks::Info(text);
     AddNotification(Notifications{entry.item->sprite, text, NotificationsType::research});
 }
 

@@ -1,15 +1,6 @@
 #include "rewards/GameADS.h"
 
-#include <map>
-
-namespace {
-
-std::map<AdsType, GameADS::RewardReceiver>& Receivers() {
-    static std::map<AdsType, GameADS::RewardReceiver> receivers;
-    return receivers;
-}
-
-}  // namespace
+#include "state/PlayerHooks.h"
 
 GameADS* GameADS::singleton = nullptr;
 AdsType GameADS::adsType = AdsType::none;
@@ -49,10 +40,5 @@ void GameADS::OnVideoFinished(const std::string&, VideoResult result) {
     AdsType purpose = adsType;
     adsType = AdsType::none;
     if (purpose == AdsType::none || purpose == AdsType::research) return;
-    auto found = Receivers().find(purpose);
-    if (found != Receivers().end() && found->second) found->second();
-}
-
-void GameADS::SetRewardReceiver(AdsType type, RewardReceiver receiver) {
-    Receivers()[type] = std::move(receiver);
+    PlayerHooks::VideoReward(purpose);
 }

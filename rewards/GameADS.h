@@ -1,8 +1,9 @@
 #pragma once
 // Stands between the game and the rewarded-video service: shows a video for a purpose and,
-// when it was watched to the end, grants the reward of the last purpose asked for. The screens
-// that pay the rewards register themselves as receivers when they are built.
-#include <functional>
+// when it was watched to the end, grants the reward of the last purpose asked for through the
+// video reward hook (state/PlayerHooks.h): fortune (a free spin), building (the selected
+// construction shortened), idleTime (the time-away yield doubled, then the panel closed),
+// mainWindows (the gift), boosts (one more of a boost). None and research pay nothing.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -32,10 +33,4 @@ public:
     bool IsRewardedVideoReady() const;
 
     void OnVideoFinished(const std::string& placement, VideoResult result) override;
-
-    // The reward paid for a purpose: fortune (a free spin), building (the selected
-    // construction shortened), idleTime (the time-away yield doubled, then the panel closed),
-    // mainWindows (the gift). An empty function removes it; none and research pay nothing.
-    using RewardReceiver = std::function<void()>;
-    static void SetRewardReceiver(AdsType type, RewardReceiver receiver);
 };

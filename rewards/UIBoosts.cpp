@@ -36,7 +36,6 @@ UIBoosts::UIBoosts(UIMenu& menu) : boosts(sceneData.boosts), menu(menu) {
 UIBoosts::~UIBoosts() {
     if (singleton != this) return;
     singleton = nullptr;
-    GameADS::SetRewardReceiver(AdsType::boosts, {});
 }
 
 void UIBoosts::Awake() {
@@ -49,11 +48,11 @@ void UIBoosts::Awake() {
         UIAudio::Click();
         panelShop->SetActive(false);
     });
-    if (singleton == this)
-        GameADS::SetRewardReceiver(AdsType::boosts, [this] {
-            if (videoBoost) Global::boosts[videoBoost->name] += 1;
-            videoBoost = nullptr;
-        });
+}
+
+void UIBoosts::GrantVideoBoost() {
+    if (videoBoost) Global::boosts[videoBoost->name] += 1;
+    videoBoost = nullptr;
 }
 
 void UIBoosts::CreateWidgets(Widget& parent) {

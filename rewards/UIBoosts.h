@@ -46,6 +46,9 @@ public:
     Button* buttonOpenShop = nullptr;
     Button* buttonCloseShop = nullptr;
 
+    // The boosts video was watched to the end: one more of the boost it was asked for.
+    void GrantVideoBoost();
+
     // "Boosts " and one line ": name 12sec \n" per running boost; empty with none running.
     std::string RunningBoostsText() const;
 

@@ -8,13 +8,13 @@
 #include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
-#include "quests/QuestEngine.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
 #include "rewards/GameADS.h"
 #include "rewards/UIBoosts.h"
 #include "rewards/UIShop.h"
+#include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/PushMessagesSystem.h"
@@ -82,19 +82,14 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
         [](Scene& scene) { scene.Add<GameADS>(); },
         [](Scene& scene) {
+            scene.Add<PlayerHooksInstaller>();
             // Before the session: its start shows the saved settings on this panel.
             scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
                                   *scene.FindComponent<UIQuests>());
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
-        [](Scene& scene) {
-            scene.Add<UIInfo>(scene.canvas().root());
-            // The quest engine's message line; safe to outlive the scene, the panel goes with it.
-            QuestEngineHooks::SetShowInfo([](const std::string& text) {
-                if (UIInfo::singleton) UIInfo::singleton->Show(text);
-            });
-        },
+        [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
     };
 }
 

@@ -45,14 +45,11 @@ IdlePanel::IdlePanel(const ScreenFields& field, Widget& parent) {
            "Collect"});
     Build(field, parent, Russian(),
           {"Rus", FontSet::Russian, "С возвращением!", "Вас не было", "Утроить за видео", "Забрать"});
-    GameADS::SetRewardReceiver(AdsType::idleTime, [this] {
-        Global::GrantIdleTimeWithVideo();
-        ClosePanelIdleTime();
-    });
 }
 
-IdlePanel::~IdlePanel() {
-    GameADS::SetRewardReceiver(AdsType::idleTime, {});
+void IdlePanel::GrantWithVideo() {
+    Global::GrantIdleTimeWithVideo();
+    ClosePanelIdleTime();
 }
 
 void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version, const Texts& texts) {

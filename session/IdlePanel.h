@@ -12,9 +12,8 @@
 
 class IdlePanel {
 public:
-    // Builds both versions under parent (the interface root) and takes the idleTime video reward.
+    // Builds both versions under parent (the interface root).
     IdlePanel(const ScreenFields& field, Widget& parent);
-    ~IdlePanel();
     IdlePanel(const IdlePanel&) = delete;
     IdlePanel& operator=(const IdlePanel&) = delete;
 
@@ -23,6 +22,9 @@ public:
     float LoadLastSession(bool showResourcesInIdlePanel);
     // Every frame: the video buttons can be pressed exactly while a video is ready.
     void Update(bool videoReady);
+
+    // The idleTime video was watched to the end: the yield twice, then the panel closes.
+    void GrantWithVideo();
 
     // Buttons.
     void ClosePanelIdleTime();

@@ -10,6 +10,7 @@
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"
 #include "state/OfflineProgress.h"
+#include "state/PlayerHooks.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
@@ -48,7 +49,6 @@ UIGameHelper::UIGameHelper(Widget& parent) : parent(parent) {
 UIGameHelper::~UIGameHelper() {
     if (singleton != this) return;
     singleton = nullptr;
-    GameADS::SetRewardReceiver(AdsType::mainWindows, nullptr);
 }
 
 void UIGameHelper::Awake() {
@@ -56,7 +56,6 @@ void UIGameHelper::Awake() {
     resourcesListOnStart = sceneData.resourcesListOnStart;
     adsReward = sceneData.adsReward;
     BuildScreen();
-    GameADS::SetRewardReceiver(AdsType::mainWindows, [this] { AddRewardForAds(); });
 }
 
 void UIGameHelper::BuildScreen() {
@@ -142,7 +141,7 @@ void UIGameHelper::Start() {
     }
     if (Global::firstLogin) FirstLogin();
     LoadLastSession();
-    QuestEngineHooks::CheckQuests();
+    PlayerHooks::CheckQuests();
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
     StartRoutine(PopulationRoutine());

@@ -59,7 +59,10 @@ public:
     // buttonRewardForAds: picks the gift and opens the offer.
     void OpenRewardForAds();
     void ShowAdInGame();
+    // The mainWindows video was watched to the end: the gift.
     void AddRewardForAds();
+    // The idleTime video was watched to the end.
+    void GrantIdleTimeWithVideo() { idlePanel->GrantWithVideo(); }
     void CloseRewardForAds();
     void ClosePanelBeta();
     void ClosePanelIdleTime();

@@ -14,8 +14,8 @@
 #include "quests/QuestEngine.h"
 #include "research/Research.h"
 #include "state/DateTimeText.h"
+#include "state/PlayerHooks.h"
 #include "state/StoreOpening.h"
-#include "ui/UIInfo.h"
 
 namespace Global {
 
@@ -94,7 +94,7 @@ void CompleteConstruction(int index) {
     FinishConstruction(building);
     buildings[index] = building;
     std::string text = "Completed construction of the " + building.name;
-    if (UIInfo::singleton) UIInfo::singleton->Show(text);
+    PlayerHooks::Info(text);
     AddNotification(Notifications{definition.sprite, text, NotificationsType::building});
     CheckAllQuestEvent();
 }

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "state/Global.h"
-#include "ui/PushMessageHooks.h"
 #include "ui/UIInfo.h"
 
 PushMessagesSystem::PushMessagesSystem(LocalNotificationService& service) : service(service) {
@@ -13,7 +12,6 @@ PushMessagesSystem::PushMessagesSystem(LocalNotificationService& service) : serv
 PushMessagesSystem::~PushMessagesSystem() {
     if (singleton != this) return;
     singleton = nullptr;
-    PushMessageHooks::SetCreateNotification({});
     service.SetInGameDelivery({});
 }
 
@@ -24,8 +22,6 @@ void PushMessagesSystem::Awake() {
         if (UIInfo::singleton) UIInfo::singleton->Show(notification.body);
         Global::AddNotification({nullptr, notification.body, NotificationsType::none});
     });
-    PushMessageHooks::SetCreateNotification(
-        [this](const std::string& text, float seconds) { CreateNotification(text, seconds); });
 }
 
 void PushMessagesSystem::Update(float /*dt*/) {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Random.h"
 #include "state/Global.h"
+#include "state/PlayerHooks.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/InfoMessageScene.h"
 
@@ -34,7 +35,7 @@ protected:
         mine.internalStorage = {1000, 1};
     }
     void TearDown() override {
-        SetRecipeErrorHandler(nullptr);
+        PlayerHooks::Reset();
         StateTest::TearDown();
     }
 
@@ -390,7 +391,8 @@ protected:
         planks.time = 4;
         planks.resultItem = &plank;
         mine.craft = {&planks};
-        SetRecipeErrorHandler([this](const std::string& message) { errors.push_back(message); });
+        PlayerHooks::Install(
+            {.recipeError = [this](const std::string& message) { errors.push_back(message); }});
     }
     void StartRecipe() {
         Install();

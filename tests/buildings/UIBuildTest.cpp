@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/DesktopVideoService.h"
 #include "rewards/GameADS.h"
+#include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
@@ -73,6 +74,7 @@ protected:
         scene.Add<UIAudio>(effects);
         UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
         ui = &scene.Add<UIBuild>(menu);
+        scene.Add<PlayerHooksInstaller>();  // as the game scene does
         ui->buildings = {&cabin, &quarry, &mill};
         ui->accessToMiningBuildins = {0, &cabin, 0, 1};
         WorldObject& object = scene.world().Create("Cabin");
@@ -157,7 +159,8 @@ TEST_F(UIBuildTest, BuildingFromThePanelStartsTheCountdownAndMovesTheCameraThenC
     Camera& camera = Engine::ActiveScene()->world().camera;
     EXPECT_FLOAT_EQ(camera.orthographicSize, 5) << "the player's zoom stays";
     EXPECT_EQ(camera.position.x, 4);
-    EXPECT_FLOAT_EQ(camera.position.y, 6 - UIBuild::selectedCameraDrop * 5) << "the building above the info panel";
+    EXPECT_FLOAT_EQ(camera.position.y, 6 - UIBuild::selectedCameraDrop * 5)
+        << "the building above the info panel";
     Click("UIBuild/buttonInfoBuild");
     EXPECT_EQ(TextAt("UIBuild/text_BuildUpgrade_LevelValue"), "1");
     EXPECT_EQ(TextAt("UIBuild/text_BuildUpgrade_TimeValue"), "1m");

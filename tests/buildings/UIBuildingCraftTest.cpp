@@ -12,6 +12,7 @@
 #include "economy/Ledger.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
+#include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/Formatting.h"
@@ -67,6 +68,7 @@ protected:
         scene.Add<UIBonuses>(scene.canvas().root());
         UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
         ui = &scene.Add<UIBuild>(menu);
+        scene.Add<PlayerHooksInstaller>();  // as the game scene does
         ui->buildings = {&smithy, &camp};
         Frame();
         canvas().Layout(540, 960);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/Ledger.h"
+#include "state/PlayerHooks.h"
 #include "tests/support/ContentFixture.h"
 
 // A wood resource, a building and a research to set goals on, and hooks that record what the
@@ -17,12 +18,11 @@ protected:
         mill = &content.Building("Mill");
         masonry = &content.Research("Masonry");
         questPicture = content.Picture("quest.png");
-        QuestEngineHooks::SetCheckQuests([this] { ++checkQuestsCalls; });
-        QuestEngineHooks::SetShowInfo([this](const std::string& text) { shown.push_back(text); });
+        PlayerHooks::Install({.info = [this](const std::string& text) { shown.push_back(text); },
+                              .checkQuests = [this] { ++checkQuestsCalls; }});
     }
     void TearDown() override {
-        QuestEngineHooks::SetCheckQuests({});
-        QuestEngineHooks::SetShowInfo({});
+        PlayerHooks::Reset();
         StateTest::TearDown();
     }
 
@@ -134,11 +134,14 @@ TEST_F(QuestEngineTest, AutomaticStoryQuestFinishesWithoutRewardAndTakesUpTheNex
     next.predecessor = &quest;
     content.Install();
     Record(quest).accepted = true;
-    QuestEngineHooks::SetCheckQuests([&] {
-        ++checkQuestsCalls;
-        // The screen takes up the next story quest, as it will once it exists.
-        if (const ScriptableQuest* found = Global::FindNextStoryQuest()) Global::SetQuestAccepted(*found);
-    });
+    PlayerHooks::Install({.info = [this](const std::string& text) { shown.push_back(text); },
+                          .checkQuests =
+                              [&] {
+                                  ++checkQuestsCalls;
+                                  // The screen takes up the next story quest, as it will once it exists.
+                                  if (const ScriptableQuest* found = Global::FindNextStoryQuest())
+                                      Global::SetQuestAccepted(*found);
+                              }});
     Global::CheckAllQuestEvent();
     EXPECT_TRUE(Record(quest).completed);
     EXPECT_EQ(checkQuestsCalls, 1);
@@ -164,8 +167,7 @@ TEST_F(QuestEngineTest, WithoutScreensTheEngineStillRuns) {
     quest.autoCompleted = true;
     auto& open = content.Quest("Open", QuestType::achievement);
     content.Install();
-    QuestEngineHooks::SetCheckQuests({});
-    QuestEngineHooks::SetShowInfo({});
+    PlayerHooks::Reset();
     Record(quest).accepted = true;
     Global::CheckAllQuestEvent();
     EXPECT_TRUE(Record(quest).completed);

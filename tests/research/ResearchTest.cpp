@@ -10,9 +10,9 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "state/Global.h"
+#include "state/PlayerHooks.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/InfoMessageScene.h"
-#include "ui/PushMessageHooks.h"
 
 namespace {
 
@@ -41,11 +41,18 @@ public:  // the case tables reach in through a reference to the fixture
         saws.coins = {5, 0};
         saws.ingredients = {{25, 1, 0, 3, &wood}};
         chapel.prayBonus = {0.5f, 0};
-        PushMessageHooks::SetCreateNotification(
-            [this](const std::string& text, float seconds) { pushed.emplace_back(text, seconds); });
+        RecordPushMessages();
+    }
+    // Over whatever hooks are installed (an info scene's line stays).
+    void RecordPushMessages() {
+        PlayerHooks::Hooks hooks = PlayerHooks::Install({});
+        hooks.pushMessage = [this](const std::string& text, float seconds) {
+            pushed.emplace_back(text, seconds);
+        };
+        PlayerHooks::Install(std::move(hooks));
     }
     void TearDown() override {
-        PushMessageHooks::SetCreateNotification({});
+        PlayerHooks::Reset();
         StateTest::TearDown();
     }
 
@@ -270,6 +277,7 @@ TEST_F(ResearchTest, CoinPurchaseCompletesExactlyOnce) {
     };
     saws.researchTime = {100, 2};  // 200 s for the level after this one
     InfoMessageScene scene;
+    RecordPushMessages();
     content.Install();
     for (Case c :
          {Case{"idle", false, 1}, Case{"running", true, 1}, Case{"pressed twice in a frame", false, 2}}) {

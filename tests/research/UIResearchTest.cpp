@@ -11,6 +11,7 @@
 #include "economy/Ledger.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
+#include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -85,6 +86,7 @@ protected:
         UIMenu& menu = scene.Add<UIMenu>(scene.canvas().root());
         screen = &scene.Add<UIResearch>(menu);
         scene.Add<UIInfo>(scene.canvas().root());
+        scene.Add<PlayerHooksInstaller>();
         Frame();
         Click("UIMenu/buttonResearch");
     }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/services/DesktopVideoService.h"
+#include "state/PlayerHooks.h"
 
 namespace {
 
@@ -19,14 +20,11 @@ protected:
         service = desktop.get();
         InstallAdvertisingService(std::move(desktop));
         GameADS::adsType = AdsType::none;
-        for (AdsType type : kAllTypes)
-            GameADS::SetRewardReceiver(type, [this, type] { granted.push_back(type); });
+        PlayerHooks::Install({.videoReward = [this](AdsType type) { granted.push_back(type); }});
         scene.StartScene();
         Run(DesktopVideoService::warmUpSeconds);
     }
-    void TearDown() override {
-        for (AdsType type : kAllTypes) GameADS::SetRewardReceiver(type, {});
-    }
+    void TearDown() override { PlayerHooks::Reset(); }
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.5f) scene.RunUpdates(0.5f);
     }
@@ -39,9 +37,6 @@ protected:
         }
         Run(DesktopVideoService::videoSeconds + DesktopVideoService::warmUpSeconds);
     }
-
-    static constexpr AdsType kAllTypes[] = {AdsType::none,     AdsType::fortune,  AdsType::building,
-                                            AdsType::research, AdsType::idleTime, AdsType::mainWindows};
     Scene scene{"Game"};
     GameADS& ads = scene.Add<GameADS>();
     DesktopVideoService* service = nullptr;
@@ -95,8 +90,8 @@ TEST_F(GameADSTest, ARequestWhileNotReadyShowsNothingButTheLastPurposeIsPaid) {
     EXPECT_FALSE(ads.IsRewardedVideoReady());
 }
 
-TEST_F(GameADSTest, AReceiverNotBuiltYetMeansNoRewardAndNoCrash) {
-    GameADS::SetRewardReceiver(AdsType::mainWindows, {});
+TEST_F(GameADSTest, NoHookInstalledMeansNoRewardAndNoCrash) {
+    PlayerHooks::Reset();
     Watch(AdsType::mainWindows);
     EXPECT_THAT(granted, IsEmpty());
     EXPECT_EQ(GameADS::adsType, AdsType::none);

@@ -11,6 +11,7 @@
 #include "platform/services/DesktopVideoService.h"
 #include "rewards/GameADS.h"
 #include "rewards/UIShop.h"
+#include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
 #include "state/StoreOpening.h"
 #include "tests/support/ActiveScenePaths.h"
@@ -54,6 +55,7 @@ public:
         ui = &scene.Add<UIBoosts>(menu);
         ui->boosts = {&breakfast, &horseshoe, &watch};
         scene.Add<GameADS>();
+        scene.Add<PlayerHooksInstaller>();  // as the game scene does
         Frame();
         Click("UIMenu/buttonBoosts");
     }

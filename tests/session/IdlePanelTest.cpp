@@ -11,6 +11,7 @@
 #include "platform/services/DesktopVideoService.h"
 #include "platform/store/PreferenceStore.h"
 #include "rewards/GameADS.h"
+#include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
 #include "state/DateTimeText.h"
 #include "state/Global.h"
@@ -68,6 +69,7 @@ protected:
         scene.Add<UIGameHelper>(scene.canvas().root());
         scene.Add<UIInfo>(scene.canvas().root());
         scene.Add<GameADS>();
+        scene.Add<PlayerHooksInstaller>();  // as the game scene does
         Engine::Frame(1.0f / 60);
     }
     void RunSeconds(float seconds) {

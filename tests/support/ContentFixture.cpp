@@ -2,6 +2,7 @@
 
 #include "session/GameSceneData.h"
 #include "state/Global.h"
+#include "state/PlayerHooks.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void StateTest::SetUp() {
 }
 
 void StateTest::TearDown() {
+    PlayerHooks::Reset();
     Global::Reset();
     InstallContent({});
     GameSceneData::Reset();

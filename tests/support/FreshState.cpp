@@ -20,6 +20,7 @@
 #include "session/GameSceneData.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"
+#include "state/PlayerHooks.h"
 #include "state/StoreOpening.h"
 #include "ui/Formatting.h"
 #include "ui/UIMenu.h"
@@ -62,6 +63,7 @@ void ResetInterfaceFlags() {
 void ResetToFreshState() {
     Engine::Reset();  // first: the scenes' components still read the state and the content
     ResetInterfaceFlags();
+    PlayerHooks::Reset();
     GameSceneData::Reset();
     Global::Reset();
     Global::CloseStore();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/PlayerHooksInstaller.h"
 #include "tests/support/FreshState.h"
 
 GameScreensScene::GameScreensScene() {
@@ -17,6 +18,7 @@ GameScreensScene::GameScreensScene() {
     questInfo = &scene.Add<UIQuestInfo>(root);
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
+    scene.Add<PlayerHooksInstaller>();
     Frame();
     scene.canvas().Layout(540, 960);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "session/PlayerHooksInstaller.h"
 #include "ui/UIInfo.h"
 
 class InfoMessageScene {
@@ -12,6 +13,7 @@ public:
         Engine::Reset();
         Scene& scene = Engine::NewScene("Game");
         info = &scene.Add<UIInfo>(scene.canvas().root());
+        scene.Add<PlayerHooksInstaller>();
         Engine::Frame(1.0f / 60);  // wakes the panel
     }
     ~InfoMessageScene() { Engine::Reset(); }

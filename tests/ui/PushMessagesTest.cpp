@@ -5,7 +5,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "state/Global.h"
 #include "tests/support/InfoMessageScene.h"
-#include "ui/PushMessageHooks.h"
 #include "ui/PushMessagesSystem.h"
 
 namespace {
@@ -60,8 +59,8 @@ TEST_F(PushMessagesTest, StartsTheOneChannel) {
 
 TEST_F(PushMessagesTest, WithoutADesktopToolItIsShownInGameOnceDue) {
     StartGame();
-    PushMessageHooks::CreateNotification("Completed research Carpentry",
-                                         3600);  // what research calls
+    PushMessagesSystem::singleton->CreateNotification("Completed research Carpentry",
+                                                      3600);  // what the push-message hook calls
     EXPECT_TRUE(runs.empty());
     ASSERT_EQ(service->waiting().size(), 1u);
     EXPECT_EQ(service->waiting()[0].title, "Dustmere");
@@ -73,8 +72,7 @@ TEST_F(PushMessagesTest, WithoutADesktopToolItIsShownInGameOnceDue) {
     EXPECT_TRUE(Global::notifications.empty());
     Clock::Advance(1);
     Frame();
-    const Notifications delivered{nullptr, "Completed research Carpentry",
-                                  NotificationsType::none};
+    const Notifications delivered{nullptr, "Completed research Carpentry", NotificationsType::none};
     EXPECT_EQ(Global::notifications, std::vector<Notifications>{delivered});
     EXPECT_EQ(scene->Message(), "Completed research Carpentry");
     EXPECT_TRUE(service->waiting().empty());

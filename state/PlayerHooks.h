@@ -1,0 +1,37 @@
+#pragma once
+// How the rules reach the player. Rules sit below the screens, so they cannot call them: the
+// game scene installs these hooks when it is built, and a rule calls the one it needs. With no
+// hooks installed (a rule test, a tool) a report is only logged.
+#include <functional>
+#include <string>
+
+#include "state/ContentDefinitions.h"
+
+namespace PlayerHooks {
+
+struct Hooks {
+    // The one-line message over the map.
+    std::function<void(const std::string& text)> info = {};
+    // A push message delivered after that many seconds, also with the game closed.
+    std::function<void(const std::string& text, float seconds)> pushMessage = {};
+    // A recipe stopped by the production tick (no ingredients, a full storage, ...).
+    std::function<void(const std::string& text)> recipeError = {};
+    // The quest screen takes up the next story quest.
+    std::function<void()> checkQuests = {};
+    // A rewarded video of that purpose was watched to the end: its screen pays the reward.
+    std::function<void(AdsType purpose)> videoReward = {};
+};
+
+// Replaces every hook (hooks left empty are not called) and returns the ones replaced, so
+// whoever installs can put them back.
+Hooks Install(Hooks hooks);
+// Removes every hook (a test ending).
+void Reset();
+
+void Info(const std::string& text);
+void PushMessage(const std::string& text, float seconds);
+void RecipeError(const std::string& text);
+void CheckQuests();
+void VideoReward(AdsType purpose);
+
+}  // namespace PlayerHooks

@@ -1,0 +1,29 @@
+// The player clears the ground for the first story quest and reads on the message line that
+// the quest is completed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/GameRun.h"
+
+namespace {
+
+TEST(QuestCompletedLineEndToEnd, TheMessageLineSaysTheFirstQuestIsCompleted) {
+    TempDir temp;
+    const RunResult run = RunGame(temp,
+                                  "wait 3\n"
+                                  "click UIGameHelper/panelBetaEng/buttonClose\n"
+                                  "wait 3.5\n"
+                                  "click UIMenu/buttonBuild\n"
+                                  "wait 0.5\n"
+                                  "click UIBuild/content/0/button\n"
+                                  "wait 0.5\n"
+                                  "click UIBuild/buttonInfoBuild\n"
+                                  "wait 0.5\n"
+                                  "click UIBuild/buttonBuildUpgradeApply\n"
+                                  "wait 21\n"
+                                  "expect UIInfo/text text Quest A Fresh Start is Completed\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
