@@ -11,6 +11,7 @@
 #include "session/UIRateUs.h"
 #include "state/OfflineProgress.h"
 #include "state/SaveStore.h"
+#include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UISettings.h"
@@ -155,6 +156,7 @@ void UIGameHelper::Start() {
     }
     if (Global::firstLogin) FirstLogin();
     LoadLastSession();
+    GameSaving::TellStartNotice();
     QuestEngineHooks::CheckQuests();
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
@@ -173,14 +175,14 @@ void UIGameHelper::Update(float /*dt*/) {
 
 void UIGameHelper::OnApplicationPause(bool paused) {
     if (paused)
-        Global::SaveAllData();
+        GameSaving::SaveAndTell();
     else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    Global::SaveAllData();
+    GameSaving::SaveAndTell();
 }
 
 void UIGameHelper::FirstLogin() {

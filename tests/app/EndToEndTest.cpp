@@ -295,6 +295,7 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
          "script.txt:2: UIInfo/panel is hidden, expected shown"},
         {"wait 3\nclick UINowhere/button\n", "script.txt:2: unknown widget path UINowhere/button"},
         {"wait 1\nwait soon\n", "script.txt:2: \"soon\" is not a number"},
+        {"wait 1\nframes 1e19\n", "script.txt:2: \"1e19\" is out of range (at most 36288000)"},
     };
     for (const Case& c : cases) {
         const RunResult run = Run(c.script);
