@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/assets/AssetPaths.h"
-#include "platform/assets/ContentChecker.h"
 #include "session/GameSceneData.h"
+#include "state/content/ContentChecker.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Input.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/sdl/Desktop.h"
 #include "state/StateDump.h"
 

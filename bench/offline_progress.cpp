@@ -11,7 +11,7 @@
 
 #include "bench/support/BenchContent.h"
 #include "heroes/Heroes.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"

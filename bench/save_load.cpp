@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/ContentLoader.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"
 #include "state/SaveStore.h"
+#include "state/content/ContentLoader.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "quests/QuestEngine.h"
 #include "ui/UIInfo.h"
 

@@ -8,7 +8,7 @@
 #include "buildings/UIIngredientSlot.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "rewards/GameADS.h"
 #include "ui/ContentLanguage.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "buildings/UIBuildingManage.h"
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/Records.h"
+#include "state/content/SceneData.h"
 #include "ui/UIMenu.h"
 #include "world/Building.h"
 

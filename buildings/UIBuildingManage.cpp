@@ -7,7 +7,7 @@
 #include "buildings/Workforce.h"
 #include "heroes/Heroes.h"
 #include "heroes/UIPeoples.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Canvas.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/assets/ContentChecker.h"
+#include "state/content/ContentChecker.h"
 
 namespace {
 

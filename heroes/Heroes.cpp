@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "state/ContentCatalogue.h"
 #include "ui/Formatting.h"
 #include "ui/UIMenu.h"

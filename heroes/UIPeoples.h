@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "state/content/SceneData.h"
 #include "ui/UIMenu.h"
 
 // From assets/scenes/game/UIPeoples.json.

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "state/content/SceneData.h"
 #include "ui/UIMenu.h"
 
 // From assets/scenes/game/UIBoosts.json.

@@ -6,7 +6,7 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/services/PurchaseService.h"
 #include "platform/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "state/content/SceneData.h"
 #include "ui/UIMenu.h"
 
 struct ScriptableItemAmountAndPrice {

@@ -2,12 +2,12 @@
 
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
-#include "platform/assets/SceneData.h"
 #include "research/UIResearch.h"
 #include "rewards/UIBoosts.h"
 #include "rewards/UIShop.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
+#include "state/content/SceneData.h"
 #include "ui/UIMenu.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"

@@ -4,7 +4,7 @@
 // name stops the start with a clear line instead of surfacing mid-game.
 #include <filesystem>
 
-#include "platform/assets/ContentProblem.h"
+#include "state/content/ContentProblem.h"
 
 namespace GameSceneData {
 

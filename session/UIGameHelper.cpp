@@ -2,10 +2,10 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
 #include "quests/QuestEngine.h"
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Toggle.h"
 #include "session/IdlePanel.h"
 #include "state/ContentDefinitions.h"
+#include "state/content/SceneData.h"
 
 // From assets/scenes/game/UIGameHelper.json: the start resources, the gift list and the texts.
 struct UIGameHelperSceneData {

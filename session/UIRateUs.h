@@ -3,9 +3,9 @@
 // and a button to close it.
 #include <string>
 
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
+#include "state/content/SceneData.h"
 
 // From assets/scenes/game/UIRateUs.json: the two link settings and the panels' texts.
 struct UIRateUsSceneData {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

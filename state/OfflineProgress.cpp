@@ -8,7 +8,7 @@
 
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/QuestEngine.h"
 #include "research/Research.h"

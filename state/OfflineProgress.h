@@ -14,7 +14,7 @@
 // refilled. idleSecondsPending is 0 once the panel has been closed.
 #include <cstdint>
 
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 #include "state/Global.h"
 
 namespace Global {

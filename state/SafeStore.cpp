@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/SaveStore.h"
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/BoostState.h"

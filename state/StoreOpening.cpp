@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/PreferenceStore.h"
 

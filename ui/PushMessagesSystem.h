@@ -4,7 +4,7 @@
 // notification tool) they reach the player in-game once due, as a message and a notification.
 #include <string>
 
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/services/LocalNotificationService.h"
 

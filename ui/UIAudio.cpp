@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/SynthesisedSounds.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/Global.h"
 #include "state/StoreOpening.h"

@@ -8,13 +8,13 @@
 // under panelBuild ... panelShop and add their secondary panels to panelsCheck).
 #include <vector>
 
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "state/content/SceneData.h"
 
 // From assets/scenes/game/UIMenu.json.
 struct UIMenuSceneData {

@@ -4,12 +4,12 @@
 // Every switch is written to the store the moment it changes.
 #include <string>
 
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "state/content/SceneData.h"
 
 class UIMenu;
 class UIQuests;

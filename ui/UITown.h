@@ -2,12 +2,12 @@
 // The town screen inside the menu's panelTown: four tabs (town figures, resources, tools,
 // quests). Its tabs refresh their lists every frame only while their flag is set; the menu sets
 // and clears the flags. Until the warehouse stands only the quests tab can be used.
-#include "platform/assets/SceneData.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "state/content/SceneData.h"
 #include "ui/UIMenu.h"
 
 // From assets/scenes/game/UITown.json.

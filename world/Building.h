@@ -2,7 +2,7 @@
 // A building's object on the map: its picture follows the building's record (rubble or a cleared
 // plot, the construction stages, the finished building) and a small name label sits under it.
 // The build screen moves the camera to these objects.
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 #include "state/Records.h"
 #include "world/Entity.h"
 

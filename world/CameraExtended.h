@@ -5,9 +5,9 @@
 // player zooms in.
 #include <optional>
 
-#include "platform/assets/SceneData.h"
+#include "platform/base/Math.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "state/content/SceneData.h"
 
 class Camera;
 

@@ -1,6 +1,6 @@
 #include "world/TouchCamera.h"
 
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/world/Camera.h"
 
 namespace {

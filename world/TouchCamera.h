@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
 
 class Camera;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/ContentLoader.h"
+#include "state/content/ContentLoader.h"
 
 template <class T>
 T& Add(std::vector<std::unique_ptr<T>>& list, const std::string& name) {

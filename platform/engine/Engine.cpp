@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Input.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 // Builds a scene step by step in the background and hands it over when done.
 class SceneLoader {

@@ -1,6 +1,6 @@
 #include "platform/engine/Routine.h"
 
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

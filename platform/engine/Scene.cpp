@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 
 struct Scene::Timer {
     unsigned long long id = 0;

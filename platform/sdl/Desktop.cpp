@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Input.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/DesktopImpl.h"
 #include "platform/sdl/LeakCheck.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 // Reference pixel sizes; the interface asks for sizes in these steps and between them.

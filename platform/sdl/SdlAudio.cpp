@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/SynthesisedSounds.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 constexpr int sampleRate = 44100;

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 struct TextStyle {
     ImFont* font = nullptr;

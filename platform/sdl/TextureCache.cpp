@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string spritesDir)
     : renderer(renderer), spritesDir(std::move(spritesDir)) {}

@@ -1,6 +1,6 @@
 #include "platform/services/Analytics.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 bool initialized = false;

@@ -15,8 +15,12 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "platform/engine/Log.h"
+<<<<<<< HEAD
+#include "platform/base/Log.h"
 #include "platform/services/ProgramPath.h"
+=======
+#include "platform/base/Log.h"
+>>>>>>> main
 #include "platform/store/PreferenceStore.h"
 
 extern char** environ;

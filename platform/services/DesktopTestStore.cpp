@@ -1,6 +1,6 @@
 #include "platform/services/DesktopTestStore.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/DesktopStoreOverlay.h"
 

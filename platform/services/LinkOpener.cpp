@@ -5,8 +5,12 @@
 
 #include <vector>
 
-#include "platform/engine/Log.h"
+<<<<<<< HEAD
+#include "platform/base/Log.h"
 #include "platform/services/ProgramPath.h"
+=======
+#include "platform/base/Log.h"
+>>>>>>> main
 
 extern char** environ;
 

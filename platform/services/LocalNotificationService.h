@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 
 struct NotificationChannel {
     std::string id;

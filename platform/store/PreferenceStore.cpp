@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace fs = std::filesystem;
 

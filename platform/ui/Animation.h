@@ -4,7 +4,7 @@
 // a clip while the other runs turns round from where the panel is.
 #include <string_view>
 
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 class Widget;
 

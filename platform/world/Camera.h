@@ -1,7 +1,7 @@
 #pragma once
 // The orthographic map camera. Screen points are window pixels (origin top-left, y down); world
 // points have y up. orthographicSize is half the visible height in world units.
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 class Camera {
 public:

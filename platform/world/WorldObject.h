@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 class WorldObject;
 

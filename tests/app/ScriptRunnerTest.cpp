@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "state/Global.h"
 
 namespace {

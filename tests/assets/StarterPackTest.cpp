@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/assets/ContentLoader.h"
+#include "state/content/ContentLoader.h"
 
 namespace {
 

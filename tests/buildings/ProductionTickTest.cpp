@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/InfoMessageScene.h"

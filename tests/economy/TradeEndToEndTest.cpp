@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/assets/ContentLoader.h"
 #include "platform/sdl/PictureSummary.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
+#include "state/content/ContentLoader.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/Formatting.h"

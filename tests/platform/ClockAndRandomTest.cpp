@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace {

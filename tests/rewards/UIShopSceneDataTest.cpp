@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/assets/ContentLoader.h"
-#include "platform/assets/SceneData.h"
 #include "rewards/UIShop.h"
 #include "session/GameSceneData.h"
 #include "state/ContentCatalogue.h"
+#include "state/content/ContentLoader.h"
+#include "state/content/SceneData.h"
 #include "tests/support/ContentFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
 #include "platform/services/LinkOpener.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"

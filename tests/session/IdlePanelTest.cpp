@@ -5,8 +5,8 @@
 
 #include <chrono>
 
+#include "platform/base/Clock.h"
 #include "platform/engine/AudioPlayer.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DesktopVideoService.h"
 #include "platform/store/PreferenceStore.h"

@@ -4,8 +4,8 @@
 
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
-#include "platform/assets/SceneData.h"
 #include "rewards/UIBoosts.h"
+#include "state/content/SceneData.h"
 #include "tests/support/ContentFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 TEST(StableHash, WorkedExamples) {
     struct Case {

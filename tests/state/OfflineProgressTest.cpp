@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/DateTimeText.h"
 #include "state/Global.h"

@@ -10,8 +10,8 @@
 #include <limits>
 #include <map>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/BoostState.h"

@@ -6,7 +6,7 @@
 
 #include "buildings/UIBuild.h"
 #include "heroes/UIPeoples.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "research/UIResearch.h"
 #include "rewards/UIBoosts.h"
 #include "rewards/UIShop.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Input.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 
 namespace {

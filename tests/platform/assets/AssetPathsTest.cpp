@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/assets/ContentFixture.h"
+#include "tests/state/content/ContentFixture.h"
 
 // The build tree keeps assets beside the executable; an install keeps them under share/.
 TEST(AssetPaths, FindsTheBuildAndTheInstalledLayout) {

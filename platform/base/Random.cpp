@@ -1,4 +1,4 @@
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 
 #include <random>
 

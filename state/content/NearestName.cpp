@@ -1,4 +1,4 @@
-#include "platform/assets/NearestName.h"
+#include "state/content/NearestName.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "platform/assets/ContentReader.h"
+#include "state/content/ContentReader.h"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "platform/assets/NearestName.h"
+#include "state/content/NearestName.h"
 
 namespace fs = std::filesystem;
 

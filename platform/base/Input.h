@@ -4,7 +4,7 @@
 // Update. Positions are window pixels, origin top-left, y pointing down.
 #include <vector>
 
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

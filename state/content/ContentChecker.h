@@ -3,7 +3,7 @@
 // save keys, prices, curves that overflow, and values that would stall or break play.
 #include <filesystem>
 
-#include "platform/assets/ContentLoader.h"
+#include "state/content/ContentLoader.h"
 
 // The highest maxLevel content may have: the checker evaluates every curve at every level.
 inline constexpr int32_t kHighestContentLevel = 10000;

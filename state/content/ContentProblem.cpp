@@ -1,4 +1,4 @@
-#include "platform/assets/ContentProblem.h"
+#include "state/content/ContentProblem.h"
 
 std::string ContentProblem::Line() const {
     std::string line = file;

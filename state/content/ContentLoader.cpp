@@ -1,12 +1,12 @@
-#include "platform/assets/ContentLoader.h"
+#include "state/content/ContentLoader.h"
 
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "platform/assets/ContentReader.h"
-#include "platform/assets/NearestName.h"
+#include "state/content/ContentReader.h"
+#include "state/content/NearestName.h"
 
 namespace fs = std::filesystem;
 

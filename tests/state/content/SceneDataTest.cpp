@@ -1,4 +1,4 @@
-#include "platform/assets/SceneData.h"
+#include "state/content/SceneData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 
 #include <ctime>
 #include <optional>

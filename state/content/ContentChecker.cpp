@@ -1,4 +1,4 @@
-#include "platform/assets/ContentChecker.h"
+#include "state/content/ContentChecker.h"
 
 #include <cmath>
 #include <map>

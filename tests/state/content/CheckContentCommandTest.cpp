@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "tests/platform/assets/ContentFixture.h"
+#include "tests/state/content/ContentFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // naming the file, the asset and the field.
 #include <gtest/gtest.h>
 
-#include "platform/assets/ContentChecker.h"
 #include "state/ContentCatalogue.h"
-#include "tests/platform/assets/ContentFixture.h"
+#include "state/content/ContentChecker.h"
+#include "tests/state/content/ContentFixture.h"
 
 namespace {
 

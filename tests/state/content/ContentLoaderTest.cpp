@@ -1,8 +1,8 @@
-#include "platform/assets/ContentLoader.h"
+#include "state/content/ContentLoader.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/assets/ContentFixture.h"
+#include "tests/state/content/ContentFixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/ContentProblem.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 #include "state/ContentDefinitions.h"
+#include "state/content/ContentProblem.h"
 
 class SceneData {
 public:

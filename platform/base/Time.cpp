@@ -1,4 +1,4 @@
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "platform/assets/SceneData.h"
+#include "state/content/SceneData.h"
 
 #include <cstdio>
 #include <fstream>
 #include <limits>
 
-#include "platform/assets/NearestName.h"
 #include "state/ContentCatalogue.h"
+#include "state/content/NearestName.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "platform/assets/ContentProblem.h"
 #include "state/ContentCatalogue.h"
+#include "state/content/ContentProblem.h"
 
 struct LoadedContent {
     ContentSet content;

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/assets/ContentProblem.h"
 #include "state/ContentCatalogue.h"
+#include "state/content/ContentProblem.h"
 
 // Ordered, so problems come out in the order the designer wrote the keys.
 using Json = nlohmann::ordered_json;
