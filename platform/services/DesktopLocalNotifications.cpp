@@ -15,12 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-<<<<<<< HEAD
 #include "platform/base/Log.h"
 #include "platform/services/ProgramPath.h"
-=======
-#include "platform/base/Log.h"
->>>>>>> main
 #include "platform/store/PreferenceStore.h"
 
 extern char** environ;

@@ -5,12 +5,8 @@
 
 #include <vector>
 
-<<<<<<< HEAD
 #include "platform/base/Log.h"
 #include "platform/services/ProgramPath.h"
-=======
-#include "platform/base/Log.h"
->>>>>>> main
 
 extern char** environ;
 
