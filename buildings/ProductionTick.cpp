@@ -110,8 +110,7 @@ void Recipes(size_t k, float dt) {
             // The overshoot is carried into the next run.
             r.lastTimeCraft[i] += Shortened(q.time, r, HeroBonusType::craftingSpeed);
             int32_t amount = Random::Range(q.resultAmountMin, q.resultAmountMax);
-            // Unlimited storage (-1) counts as full here.
-            if (Global::FreeSpaceInStorage(q.resultItem) < amount) {
+            if (!Global::FitsInStorage(q.resultItem, amount)) {
                 ShowRecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
                 r.craft[i] = false;
             } else {

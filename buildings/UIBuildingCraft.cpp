@@ -233,8 +233,7 @@ std::string UIBuildingCraft::StartRefusal(const ScriptableRecipe& recipe, int fr
     if (freeWorkers < recipe.workers) return InPlayersLanguage("Not enough workers", "Не достаточно рабочих");
     if (!Global::EnoughResources(recipe.ingredients))
         return InPlayersLanguage("Not enough Ingredients", "Не достаточно ресурсов");
-    // Unlimited storage (-1) counts as full, as it does when a product is due.
-    if (Global::FreeSpaceInStorage(recipe.resultItem) < recipe.resultAmountMin)
+    if (!Global::FitsInStorage(recipe.resultItem, recipe.resultAmountMin))
         return "The " + Global::GetStorageTypeForItem(recipe.resultItem) + " is full";
     return "";
 }

@@ -141,11 +141,15 @@ std::string GetStorageTypeForItem(const ScriptableItem* item) {
     return "";
 }
 
+bool HasStorage(const ScriptableItem* item) {
+    if (const auto* resource = dynamic_cast<const ScriptableResource*>(item))
+        return resource->storageType != StorageType::none;
+    return dynamic_cast<const ScriptableInstrument*>(item) != nullptr;
+}
+
 int64_t FreeSpaceInStorage(const ScriptableItem* item) {
     if (const auto* resource = dynamic_cast<const ScriptableResource*>(item)) {
         switch (resource->storageType) {
-            case StorageType::none:
-                return -1;
             // The bank holds dollars: its free space is measured against them whatever is asked.
             case StorageType::bank:
                 return BankCapacity() - GetDollarsAmount();
@@ -162,16 +166,20 @@ int64_t FreeSpaceInStorage(const ScriptableItem* item) {
     return 0;
 }
 
+bool FitsInStorage(const ScriptableItem* item, int64_t amount) {
+    return HasStorage(item) && FreeSpaceInStorage(item) >= amount;
+}
+
 void AddResource(const ScriptableItemAndAmount& resource) {
     if (!resource.item) return;
     int index = FindResourceIndexInGlobalList(resource.item->name);
     if (index < 0) return;
-    int64_t free = FreeSpaceInStorage(resource.item);
-    std::string storage = GetStorageTypeForItem(resource.item);
-    if (free == -1) {
+    if (!HasStorage(resource.item)) {
         IncreaseCoins(resource.amount);
         return;
     }
+    int64_t free = FreeSpaceInStorage(resource.item);
+    std::string storage = GetStorageTypeForItem(resource.item);
     if (free <= 0) {
         RaiseStorageFull(storage);
         return;
@@ -199,13 +207,14 @@ void AddInstrumentToGlobalList(const ScriptableItemAndAmount& go) {
     if (free < go.amount) RaiseStorageFull("Warehouse");
 }
 
-void AddResourcesShop(const ScriptableItemAndAmount& resource) {
-    if (!resource.item) return;
+bool AddResourcesShop(const ScriptableItemAndAmount& resource) {
+    if (!dynamic_cast<const ScriptableResource*>(resource.item)) return false;
     int index = FindResourceIndexInGlobalListShop(resource.item->name);
-    if (index < 0) return;
+    if (index < 0) return false;
     Resource record = resourcesShop[index];
     record.amount += resource.amount;
     resourcesShop[index] = record;
+    return true;
 }
 
 bool EnoughResource(const ScriptableItemAndAmount& ingredient) {

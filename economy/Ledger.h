@@ -27,13 +27,21 @@ int64_t TotalWaterResources();
 
 // "Warehouse", "Bank", "Water Storage" or "".
 std::string GetStorageTypeForItem(const ScriptableItem* item);
-// Free space of the item's storage, -1 for a resource without storage; may be negative.
+// Tools and resources kept in a storage; coins have none and are never limited.
+bool HasStorage(const ScriptableItem* item);
+// Free space of the item's storage; may be negative when the stock stands above the capacity.
+// An item without storage has no space to measure: 0 (ask HasStorage, not this).
 int64_t FreeSpaceInStorage(const ScriptableItem* item);
+// A product fits: its storage takes the amount. Products without storage never fit.
+bool FitsInStorage(const ScriptableItem* item, int64_t amount);
 
-// Adds what fits into the storage and drops the rest with the full-storage notification.
+// Adds what fits into the storage and drops the rest with the full-storage notification; a
+// resource without storage is paid as coins.
 void AddResource(const ScriptableItemAndAmount& resource);
 void AddInstrumentToGlobalList(const ScriptableItemAndAmount& go);
-void AddResourcesShop(const ScriptableItemAndAmount& resource);
+// Adds to the resource's shop stock, without limit; false when the item has no shop stock (not a
+// resource of the catalogue) and nothing was added.
+bool AddResourcesShop(const ScriptableItemAndAmount& resource);
 
 // Costs are paid from the shop stock first, then from the stored stock.
 bool EnoughResource(const ScriptableItemAndAmount& ingredient);

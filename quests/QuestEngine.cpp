@@ -151,6 +151,19 @@ void AddQuestReward(const ScriptableQuest& quest) {
     for (const ScriptableItemAndAmount& reward : quest.rewardItems) AddResource(reward);
 }
 
+bool CanClaimQuestReward(const ScriptableQuest& quest) {
+    int index = FindQuestIndexInGlobalList(quest.name);
+    if (index < 0 || quests[index].completed) return false;
+    return quest.autoCompleted || CriteriaMet(quest);
+}
+
+bool ClaimQuestReward(const ScriptableQuest& quest) {
+    if (!CanClaimQuestReward(quest)) return false;
+    SetQuestCompleted(quest);
+    AddQuestReward(quest);
+    return true;
+}
+
 float QuestCompletedPersent(const ScriptableQuest& quest) {
     size_t criteria = quest.items.size() + quest.buildings.size() + quest.researches.size();
     // All met is exactly 100, whatever rounding the sum of shares would give.

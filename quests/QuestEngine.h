@@ -18,6 +18,12 @@ bool CheckQuestPredecessor(const ScriptableQuest& quest);
 void SetQuestAccepted(const ScriptableQuest& quest);
 void SetQuestCompleted(const ScriptableQuest& quest);
 void AddQuestReward(const ScriptableQuest& quest);
+// Every claim goes through these, whichever screen offers it: a reward is paid once per quest,
+// ever. Claimable while the quest is not completed and, unless it finishes with OK, its
+// criteria are met.
+bool CanClaimQuestReward(const ScriptableQuest& quest);
+// Completes the quest and pays its reward; refused (false, nothing paid) when not claimable.
+bool ClaimQuestReward(const ScriptableQuest& quest);
 float QuestCompletedPersent(const ScriptableQuest& quest);  // 0..100
 std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest);
 std::vector<QuestTask> GetRewardForQuest(const ScriptableQuest& quest);

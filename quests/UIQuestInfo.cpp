@@ -100,7 +100,7 @@ void UIQuestInfo::Update(float /*dt*/) {
         Hide();
         if (UIQuests::singleton) UIQuests::singleton->ShowQuestInfo(quest);
     });
-    buttonGetReward->interactable = Global::QuestCompletedPersent(quest) == 100;
+    buttonGetReward->interactable = Global::CanClaimQuestReward(quest);
     Extensions::SetListener(buttonGetReward->onClick, [this] { OnClickGetReward(); });
 }
 
@@ -109,7 +109,6 @@ void UIQuestInfo::OnClickGetReward() {
     Hide();
     if (!selectedQuest.item) return;
     const ScriptableQuest& quest = *selectedQuest.item;
-    Global::SetQuestCompleted(quest);
-    Global::AddQuestReward(quest);
-    if (quest.questType == QuestType::story && UIQuests::singleton) UIQuests::singleton->CheckQuests();
+    if (Global::ClaimQuestReward(quest) && quest.questType == QuestType::story && UIQuests::singleton)
+        UIQuests::singleton->CheckQuests();
 }

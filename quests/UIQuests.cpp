@@ -206,10 +206,11 @@ void UIQuests::RefreshMainPanel() {
     QuestTexts::Show(*quest, *textName, textInfo);
     RefreshTasks();
     RefreshRewards();
-    const bool allMet = Global::QuestCompletedPersent(*quest) == 100;
-    buttonOk->SetActive(quest->autoCompleted || !allMet);
+    // A claimed quest keeps OK to close its panel.
+    const bool claimable = Global::QuestCompletedPersent(*quest) == 100 && Global::CanClaimQuestReward(*quest);
+    buttonOk->SetActive(quest->autoCompleted || !claimable);
     buttonGetReward->SetActive(!quest->autoCompleted);
-    buttonGetReward->interactable = allMet;
+    buttonGetReward->interactable = claimable;
 }
 
 void UIQuests::RefreshTasks() {
@@ -294,9 +295,7 @@ void UIQuests::OnClickOk() {
     panelInMain->SetActive(false);
     if (!quest) return;
     if (quest->autoCompleted) {
-        const ScriptableQuest& finished = *quest;
-        Global::SetQuestCompleted(finished);
-        Global::AddQuestReward(finished);
+        Global::ClaimQuestReward(*quest);
         CheckQuests();
         return;
     }
@@ -314,8 +313,5 @@ void UIQuests::OnClickGetReward() {
     UIAudio::Click();
     panelInMain->SetActive(false);
     if (!quest) return;
-    const ScriptableQuest& claimed = *quest;
-    Global::SetQuestCompleted(claimed);
-    Global::AddQuestReward(claimed);
-    if (IsStory(claimed)) CheckQuests();
+    if (Global::ClaimQuestReward(*quest) && IsStory(*quest)) CheckQuests();
 }

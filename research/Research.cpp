@@ -32,10 +32,13 @@ bool RequirementsMetWithALevelLeft(const Research& entry) {
            entry.level < research.maxLevel;
 }
 
+std::string CompletedResearchText(const std::string& name) {
+    return "Completed research " + name;
+}
+
 void SchedulePushMessage(const ScriptableResearch& research, float seconds) {
-    // Worded like a finished construction, as the game has always sent it.
-    if (Global::showPushMessage)
-        PushMessageHooks::CreateNotification("Completed construction of the " + research.name, seconds);
+    // The same words the completion itself shows in the game.
+    if (Global::showPushMessage) PushMessageHooks::CreateNotification(CompletedResearchText(research.name), seconds);
 }
 
 }  // namespace
@@ -151,7 +154,7 @@ void CompleteResearch(int index) {
     entry.researching = false;
     entry.workers = 0;
     researches[index] = entry;
-    std::string text = "Completed research " + entry.name;
+    std::string text = CompletedResearchText(entry.name);
     if (UIInfo::singleton) UIInfo::singleton->Show(text);
     AddNotification(Notifications{entry.item->sprite, text, NotificationsType::research});
 }

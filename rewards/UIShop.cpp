@@ -102,6 +102,11 @@ void UIShop::ReadSceneData(SceneData& data) {
     ForEachEntry(data, "resourcesItems", [&](const SceneData::Json& entry, const std::string& path) {
         const ScriptableItem* item =
             data.ItemNamed(entry.contains("item") ? entry["item"] : SceneData::Json(), path + ".item");
+        // Only resources have a shop stock to put a pack into.
+        if (item && !dynamic_cast<const ScriptableResource*>(item)) {
+            data.Problem(path + ".item", "\"" + item->name + "\" is not a resource");
+            item = nullptr;
+        }
         const int64_t amount = WholeNumber(data, entry, path, "amount", INT64_MAX);
         const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
         if (item && amount && price) sceneData.resourcesItems.push_back({nullptr, {item, amount}, price});
@@ -309,10 +314,13 @@ void UIShop::BuyResource(int index) {
     if (index < 0 || index >= static_cast<int>(resourcesItems.size())) return;
     const ScriptableItemAmountAndPrice& offer = resourcesItems[static_cast<size_t>(index)];
     if (!CanPay(offer.price)) return;
-    Global::DecreaseCoins(offer.price);
-    Global::AddResourcesShop(offer.item);
     std::string name = offer.item.item->name;
     ContentLanguage::Apply(name, offer.item.item->nameEng, offer.item.item->nameRus);
+    if (!Global::AddResourcesShop(offer.item)) {
+        ShowError(name + " cannot be stocked from the shop. No coins were taken.");
+        return;
+    }
+    Global::DecreaseCoins(offer.price);
     OpenPanelWhatBuying(name, offer.item.amount, offer.item.item->image);
     buyType = ShopBuyType::resource;
     buyingSlot = index;

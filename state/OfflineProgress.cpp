@@ -132,7 +132,7 @@ IdleReturn ReturnFromAbsence() {
     std::optional<std::string> saved = Preferences().FindString(kLastSession);
     std::optional<Clock::TimePoint> lastSession = saved ? ParseDateTime(*saved) : std::nullopt;
     // A text we cannot read is no better than none: no time away can be known from it.
-    if (!lastSession) return {false, 0, idleSecondsPending};
+    if (!lastSession) return {idleSecondsPending > 0, 0, idleSecondsPending};
     return ReturnFromAbsence(*lastSession, Clock::UtcNow());
 }
 
@@ -143,7 +143,9 @@ IdleReturn ReturnFromAbsence(Clock::TimePoint lastSession, Clock::TimePoint now)
     if (step.allowanceChanged) WriteAllowance(step.allowance);
 
     float seconds = step.availableSeconds;
-    if (!showIdleAway || seconds <= kIncomePeriodSeconds) return {false, seconds, idleSecondsPending};
+    // A yield still waiting (kept over a restart, or the panel still open) is shown again.
+    if (!showIdleAway || seconds <= kIncomePeriodSeconds)
+        return {idleSecondsPending > 0, seconds, idleSecondsPending};
 
     // The panel may still be open with an earlier yield: this one is added to it, not put in its
     // place.

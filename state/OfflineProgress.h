@@ -11,7 +11,8 @@
 //   the idleTime video:    Global::GrantIdleTimeWithVideo(), then ClosePanelIdleTime().
 // A return that collects while the panel is still open (a pause and resume) adds its yield and
 // its seconds to the ones waiting, so nothing collected earlier is lost; the panel is simply
-// refilled. idleSecondsPending is 0 once the panel has been closed.
+// refilled. idleSecondsPending is 0 once the panel has been closed. A yield not collected when
+// the game ends is saved with it and shown again at the next start.
 #include <cstdint>
 
 #include "platform/base/Clock.h"
@@ -33,7 +34,7 @@ struct IdleAllowanceStep {
 IdleAllowanceStep SpendIdleAllowance(double secondsAway, float allowance);
 
 struct IdleReturn {
-    bool showPanel = false;      // a yield was collected: fill and show the idle panel
+    bool showPanel = false;      // a yield waits: fill and show the idle panel
     float availableSeconds = 0;  // this return's time away, capped by the allowance
     float pendingSeconds = 0;    // all the time the waiting yield covers (= idleSecondsPending)
 };

@@ -1,5 +1,6 @@
 #include "state/SaveStore.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/base/Clock.h"
@@ -18,6 +19,9 @@ namespace {
 const std::string kSave = "Save";
 const std::string kLanguage = "Language";
 const std::string kPerson = "Person : ";
+// The time-away yield waiting on the idle panel: its seconds, and an amount per resource listed.
+const std::string kIdleSecondsPending = "IdleSecondsPending";
+const std::string kIdleTimeSuffix = "IdleTime";
 
 PreferenceStore& Prefs() {
     return Global::Preferences();
@@ -61,6 +65,35 @@ float LoadVolume(const std::string& key, float fresh) {
     if (stored >= 0.0f && stored <= 1.0f) return stored;
     Log::Warning("The saved volume under \"" + key + "\" is not from 0 to 1; it keeps " + std::to_string(fresh));
     return fresh;
+}
+
+// A yield the player has not collected yet (the game ended with the idle panel open) waits in
+// the store, so the panel shows it again at the next start.
+void SaveIdleTimeWaiting() {
+    SafeStore::SetFloat(kIdleSecondsPending, Global::idleSecondsPending);
+    for (const Resource& resource : Global::resources) {
+        const std::string key = resource.name + kIdleTimeSuffix;
+        const auto listed = std::find_if(
+            Global::resourcesIdleTime.begin(), Global::resourcesIdleTime.end(),
+            [&](const ScriptableItemAndAmount& entry) { return entry.item && entry.item->name == resource.name; });
+        if (Global::idleSecondsPending > 0 && listed != Global::resourcesIdleTime.end())
+            SetAmount(key, listed->amount);
+        else
+            Prefs().DeleteKey(key);
+    }
+}
+
+void LoadIdleTimeWaiting() {
+    Global::idleSecondsPending = std::max(0.0f, SafeStore::GetFloat(kIdleSecondsPending));
+    Global::resourcesIdleTime.clear();
+    if (Global::idleSecondsPending <= 0) return;
+    for (const Resource& resource : Global::resources) {
+        const std::string key = resource.name + kIdleTimeSuffix;
+        if (!Prefs().HasKey(key)) continue;
+        int64_t amount = 0;
+        LoadAmount(key, amount);
+        Global::resourcesIdleTime.push_back({resource.item, amount});
+    }
 }
 
 Languages LanguageFromSystem() {
@@ -198,6 +231,7 @@ bool LoadAllData() {
     workersWater = SafeStore::GetInt("WorkersWater");
 
     LoadItems();
+    LoadIdleTimeWaiting();
     for (Quest& quest : quests) {
         quest.accepted = GetProtectedBool(quest.name + "Accepted");
         quest.fullfilled = SafeStore::GetFloat(quest.name + "Fullfilled");
@@ -249,6 +283,7 @@ bool SaveAllData() {
     for (const Resource& resource : resources) SetAmount(resource.name, resource.amount);
     for (const Resource& resource : resourcesShop) SetAmount(resource.name + "Shop", resource.amount);
     for (const Instrument& instrument : instruments) SetAmount(instrument.name, instrument.amount);
+    SaveIdleTimeWaiting();
 
     for (const Buildings& building : buildings) SaveBuilding(building);
 

@@ -12,6 +12,19 @@
 
 namespace {
 
+// Builds the first building the build list shows (after opening `tab`) and waits for it.
+std::string BuildFirstListed(const char* tab) {
+    return std::string("click UIMenu/buttonBuild\nwait 1\n") + tab +
+           "click UIBuild/content/0/button\nwait 1\n"
+           "click UIBuild/buttonInfoBuild\nclick UIBuild/buttonBuildUpgradeApply\nwait 45\n";
+}
+
+int64_t WoodIn(const nlohmann::json& state) {
+    for (const auto& resource : state["resources"])
+        if (resource["name"] == "Wood") return resource["amount"].get<int64_t>();
+    return -1;
+}
+
 class EndToEnd : public testing::Test {
 protected:
     RunResult Run(const std::string& script, const std::string& arguments = "--headless",
@@ -127,16 +140,12 @@ TEST_F(EndToEnd, SettingsSurviveANewGameAndARestart) {
 // A player builds up to the woodcutter, starts the first research, comes back an hour later and
 // collects what the town made meanwhile; the research finished while away.
 TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
-    auto build = [](const char* tab) {
-        return std::string("click UIMenu/buttonBuild\nwait 1\n") + tab +
-               "click UIBuild/content/0/button\nwait 1\n"
-               "click UIBuild/buttonInfoBuild\nclick UIBuild/buttonBuildUpgradeApply\nwait 45\n";
-    };
     const RunResult first =
         Run("wait 4\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
             "click UIQuests/buttonOk\n" +
-                build("") + build("") + build("click UIBuild/buttonMining\nwait 1\n") +
+                BuildFirstListed("") + BuildFirstListed("") +
+                BuildFirstListed("click UIBuild/buttonMining\nwait 1\n") +
                 "click UIMenu/buttonResearch\n"
                 "wait 1\n"
                 "click UIResearch/content/0/1/button\n"
@@ -177,11 +186,6 @@ TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
     const nlohmann::json after =
         nlohmann::json::parse(TempDir::ReadBytes(temp.File("after.json")), nullptr, false);
     ASSERT_FALSE(before.is_discarded() || after.is_discarded());
-    auto wood = [](const nlohmann::json& state) {
-        for (const auto& resource : state["resources"])
-            if (resource["name"] == "Wood") return resource["amount"].get<int64_t>();
-        return int64_t{-1};
-    };
     auto carpentry = [](const nlohmann::json& state) {
         for (const auto& research : state["researches"])
             if (research["name"] == "Carpentry") return research;
@@ -191,10 +195,61 @@ TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
     EXPECT_EQ(before["resourcesIdleTime"][0]["item"], "Wood");
     const int64_t collected = before["resourcesIdleTime"][0]["amount"];
     EXPECT_GT(collected, 1000) << "an hour of the woodcutters";
-    EXPECT_EQ(wood(after), wood(before) + collected);
+    EXPECT_EQ(WoodIn(after), WoodIn(before) + collected);
     EXPECT_TRUE(carpentry(before)["researching"]);
     EXPECT_EQ(carpentry(after)["level"], 1);
     EXPECT_FALSE(carpentry(after)["researching"]);
+}
+
+// The game ends with the idle panel open: the yield waits in the store, the panel shows it again
+// at the next start, and collecting it then grants it once.
+TEST_F(EndToEnd, QuittingWithTheIdlePanelOpenKeepsTheYieldForTheNextStart) {
+    const RunResult town = Run("wait 4\n"
+                               "click UIGameHelper/panelBetaEng/buttonClose\n"
+                               "click UIQuests/buttonOk\n" +
+                                   BuildFirstListed("") + BuildFirstListed("") +
+                                   BuildFirstListed("click UIBuild/buttonMining\nwait 1\n") + "quit\n",
+                               "--headless --seed 1");
+    ASSERT_EQ(town.exitCode, 0) << town.output;
+    const RunResult away = Run("wait 4\n"
+                               "click UIGameHelper/panelBetaEng/buttonClose\n"
+                               "pause\n"
+                               "clock +3600\n"
+                               "resume\n"
+                               "wait 1\n"
+                               "expect UIGameHelper/panelIdleTimeEng shown true\n"
+                               "dump away.json\n"
+                               "quit\n",
+                               "--headless --seed 1");
+    ASSERT_EQ(away.exitCode, 0) << away.output;
+    const RunResult back = Run("wait 4\n"
+                               "expect UIGameHelper/panelIdleTimeEng shown true\n"
+                               "dump back.json\n"
+                               "click UIGameHelper/buttonCloseIdleTimeEng\n"
+                               "wait 1\n"
+                               "dump collected.json\n"
+                               "quit\n",
+                               "--headless --seed 1");
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    const RunResult after = Run("wait 4\n"
+                                "expect UIGameHelper/panelIdleTimeEng shown false\n"
+                                "dump after.json\n"
+                                "quit\n",
+                                "--headless --seed 1");
+    ASSERT_EQ(after.exitCode, 0) << after.output;
+    auto read = [&](const char* file) {
+        return nlohmann::json::parse(TempDir::ReadBytes(temp.File(file)), nullptr, false);
+    };
+    const nlohmann::json awayState = read("away.json"), backState = read("back.json"),
+                         collectedState = read("collected.json"), afterState = read("after.json");
+    ASSERT_EQ(awayState["resourcesIdleTime"].size(), 1u);
+    const int64_t waiting = awayState["resourcesIdleTime"][0]["amount"];
+    EXPECT_GT(waiting, 1000) << "an hour of the woodcutters";
+    EXPECT_EQ(backState["resourcesIdleTime"], awayState["resourcesIdleTime"]);
+    // The town works on between the dumps of two runs, but far from an hour's yield.
+    EXPECT_LT(WoodIn(backState), WoodIn(awayState) + waiting) << "nothing granted at the quit";
+    EXPECT_EQ(WoodIn(collectedState), WoodIn(backState) + waiting);
+    EXPECT_LT(WoodIn(afterState), WoodIn(collectedState) + waiting) << "granted once, not again";
 }
 
 TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {

@@ -79,7 +79,7 @@ TEST_F(LedgerTest, FreeSpaceByStorage) {
         int64_t free;
     };
     for (Case c : {Case{wood, 5000}, Case{stone, 5000}, Case{axe, 5000}, Case{water, 1}, Case{gold, -1000},
-                   Case{dollars, -1000}, Case{coins, -1}, Case{nullptr, 0}}) {
+                   Case{dollars, -1000}, Case{coins, 0}, Case{nullptr, 0}}) {
         EXPECT_EQ(Global::FreeSpaceInStorage(c.item), c.free) << (c.item ? c.item->name : "no item");
     }
     EXPECT_EQ(Global::TotalResources(), 5000);
@@ -164,6 +164,29 @@ TEST_F(LedgerTest, ResourcesWithoutStorageAreCreditedAsCoins) {
     Global::AddResource({coins, 5});
     EXPECT_EQ(Global::GetCoinsAmount(), 1'000'000'000'005);
     EXPECT_EQ(Global::notifications.size(), before);
+}
+
+// A stock one above its capacity leaves a free space of -1, which once read as "no storage".
+TEST_F(LedgerTest, AStorageOneOverItsCapacityTakesNothingAndPaysNoCoins) {
+    struct Case {
+        const ScriptableResource* item;
+        int64_t stored;
+        const char* storage;
+    };
+    for (Case c : {Case{dollars, Global::dollarsMaxDefault + 1, "Bank"},
+                   Case{wood, Global::itemsAmountMax + 1, "Warehouse"},
+                   Case{water, Global::waterAmountMax + 1, "Water Storage"}}) {
+        SCOPED_TRACE(c.item->name);
+        Global::notifications.clear();
+        SetStored(coins, 10);
+        SetStored(c.item, c.stored);
+        ASSERT_EQ(Global::FreeSpaceInStorage(c.item), -1);
+        Global::AddResource({c.item, 150});
+        EXPECT_EQ(Stored(c.item), c.stored);
+        EXPECT_EQ(Global::GetCoinsAmount(), 10);
+        EXPECT_EQ(FullNotices(c.storage), 1u);
+        SetStored(c.item, 0);
+    }
 }
 
 TEST_F(LedgerTest, ToolsAreLimitedByTheWarehouseButDoNotFillIt) {

@@ -21,7 +21,7 @@ protected:
         screens.reset();  // its engine reset would take a newer scene with it
         content = std::make_unique<ContentFixture>();
         wood = &content->Resource("Wood");
-        content->Coins();
+        coins = &content->Coins();
         mill = &content->Building("Mill");
         first = &content->Quest("First");
         first->nameEng = "First steps";
@@ -47,7 +47,7 @@ protected:
     int64_t Wood() { return Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount; }
 
     std::unique_ptr<ContentFixture> content;
-    const ScriptableResource* wood = nullptr;
+    const ScriptableResource *wood = nullptr, *coins = nullptr;
     ScriptableBuilding* mill = nullptr;
     ScriptableQuest *first = nullptr, *second = nullptr, *stockpile = nullptr;
     std::unique_ptr<GameScreensScene> screens;
@@ -282,6 +282,43 @@ TEST_F(QuestScreensTest, ListShowsAchievementsAndTheOpenStoryQuestWithProgress) 
     EXPECT_TRUE(Record(*stockpile).completed);
     EXPECT_EQ(screens->quests->quest, stockpile) << "an achievement does not move the story on";
     EXPECT_EQ(list.childCount(), 2u) << "completed achievements stay listed";
+}
+
+// A claimed achievement stays listed with its mark, so both claim buttons stay within reach.
+TEST_F(QuestScreensTest, AnAchievementPaysItsRewardOnceWhicheverScreenClaimsIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> claims;  // "panel": the list row and Get Reward; "popup": the mark and Get Reward
+    };
+    for (const Case& c : {Case{"panel thrice", {"panel", "panel", "panel"}},
+                          Case{"popup thrice", {"popup", "popup", "popup"}}, Case{"panel, popup", {"panel", "popup"}},
+                          Case{"popup, panel", {"popup", "panel"}}}) {
+        SCOPED_TRACE(c.what);
+        Prepare();
+        stockpile->rewardItems = {{coins, 20}};
+        Start();
+        screens->quests->CheckQuests();
+        screens->quests->panelInMain->SetActive(false);
+        Global::IncreaseCoins(10);
+        Global::AddResource({wood, 50});
+        screens->menu->NotificationsQuest();
+        screens->town->NotificationsQuest();
+        screens->Frame();
+        for (size_t i = 0; i < c.claims.size(); ++i) {
+            const bool popup = c.claims[i] == "popup";
+            screens->Click(popup ? "UIQuests/content/1/completed" : "UIQuests/content/1/button");
+            screens->Frame();
+            const std::string getReward = popup ? "UIQuestInfo/buttonGetReward" : "UIQuests/buttonGetReward";
+            EXPECT_EQ(screens->canvas().Click(getReward).ok, i == 0) << "claim " << i + 1;
+            if (popup && i > 0) screens->Click("UIQuestInfo/buttonClose");
+            if (!popup && i > 0) screens->Click("UIQuests/buttonOk");
+            screens->Frame();
+        }
+        EXPECT_TRUE(Record(*stockpile).completed);
+        EXPECT_EQ(Global::GetCoinsAmount(), 30);
+        EXPECT_FALSE(Global::ClaimQuestReward(*stockpile)) << "nor by any other caller";
+        EXPECT_EQ(Global::GetCoinsAmount(), 30);
+    }
 }
 
 TEST_F(QuestScreensTest, InfoPopupShowsTheQuestAndClaimsItsReward) {

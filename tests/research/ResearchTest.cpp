@@ -218,7 +218,7 @@ TEST_F(ResearchTest, StartWithAdsDisabledRunsSeventyPercentWhileThePushMessageWa
         EXPECT_FLOAT_EQ(Entry(saws).time, c.time);
         if (c.pushOn) {
             ASSERT_EQ(pushed.size(), 1u);
-            EXPECT_EQ(pushed[0].first, "Completed construction of the Saws");
+            EXPECT_EQ(pushed[0].first, "Completed research Saws");
             EXPECT_FLOAT_EQ(pushed[0].second, 100);
         } else {
             EXPECT_TRUE(pushed.empty());
@@ -282,6 +282,7 @@ TEST_F(ResearchTest, CoinPurchaseCompletesExactlyOnce) {
         for (int press = 0; press < c.presses; ++press) Global::BuyResearchForCoins(saws);
         EXPECT_EQ(Stored(coins).amount, 5);
         ASSERT_EQ(pushed.size(), 1u);
+        EXPECT_EQ(pushed[0].first, "Completed research Saws");
         EXPECT_FLOAT_EQ(pushed[0].second, 200);
         for (int frame = 0; frame < 5; ++frame) Global::UpdateResearches(0.016f);
         EXPECT_EQ(Entry(saws).level, 1);

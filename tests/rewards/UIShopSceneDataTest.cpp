@@ -26,6 +26,7 @@ protected:
 TEST_F(UIShopSceneDataTest, AFaultyOfferIsLeftOutWithAProblemNamingIt) {
     ContentFixture content;
     content.Resource("Wood");
+    content.Tool("Axe");
     content.Install();
     struct Case {
         const char* key;
@@ -35,6 +36,7 @@ TEST_F(UIShopSceneDataTest, AFaultyOfferIsLeftOutWithAProblemNamingIt) {
     const Case cases[] = {
         {"resourcesItems", {{"item", "Gold"}, {"amount", 5}, {"price", 5}}, "resourcesItems[1].item"},
         {"resourcesItems", {{"item", "Wood"}, {"amount", 0}, {"price", 5}}, "resourcesItems[1].amount"},
+        {"resourcesItems", {{"item", "Axe"}, {"amount", 5}, {"price", 5}}, "resourcesItems[1].item"},
         {"inhabitants", {{"amount", 5}, {"price", -1}}, "inhabitants[1].price"},
         {"inhabitants", {{"amount", 5}}, "inhabitants[1].price"},
         {"heroes", {{"type", "epic"}, {"amount", 1}, {"price", 5}}, "heroes[1].type"},

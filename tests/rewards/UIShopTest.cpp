@@ -21,12 +21,13 @@ namespace {
 
 // The shop opened from the menu, over the desktop test store. One offer of each kind: 500 wood
 // for 5 coins, 5 inhabitants for 10, a normal hero part for 10; a legendary part for 30 that no
-// hero can take.
+// hero can take, and a pack of axes (scene data the checker refuses, given here in code).
 class UIShopTest : public StateTest, protected ActiveScenePaths {
 public:
     ContentFixture content;
     ScriptableResource& coins = content.Coins();
     ScriptableResource& wood = content.Resource("Wood");
+    ScriptableInstrument& axe = content.Tool("Axe");
     ScriptablePeople& martha = content.Hero("Martha Quill");
     ScriptablePeople& silas = content.Hero("Silas Crane");
 
@@ -35,7 +36,7 @@ public:
         martha.needParts = silas.needParts = {100, 200, 300};
         content.Install();
         UIShop::sceneData = {};
-        UIShop::sceneData.resourcesItems = {{nullptr, {&wood, 500}, 5}};
+        UIShop::sceneData.resourcesItems = {{nullptr, {&wood, 500}, 5}, {nullptr, {&axe, 5}, 5}};
         UIShop::sceneData.inhabitants = {{nullptr, 5, 10}};
         UIShop::sceneData.heroes = {{nullptr, RarityType::normal, 1, 10, nullptr},
                                     {nullptr, RarityType::legendary, 1, 30, nullptr}};
@@ -169,6 +170,16 @@ TEST_F(UIShopTest, AHeroPartOfARarityNoHeroCanTakeChargesNothingAndSaysSo) {
     EXPECT_FALSE(Shown("UIShop/panelWhatBuying"));
     EXPECT_TRUE(Shown("UIShop/panelError"));
     EXPECT_EQ(TextAt("UIShop/textError"), "No Legendary hero can take a part now. No coins were taken.");
+}
+
+TEST_F(UIShopTest, APackWithNoShopStockToFillChargesNothingAndSaysSo) {
+    SetCoins(100);
+    Click("UIShop/resourcesItems/1/button");
+    EXPECT_EQ(Global::GetCoinsAmount(), 100);
+    EXPECT_EQ(Global::instruments[0].amount, 0);
+    EXPECT_FALSE(Shown("UIShop/panelWhatBuying"));
+    EXPECT_TRUE(Shown("UIShop/panelError"));
+    EXPECT_EQ(TextAt("UIShop/textError"), "Axe cannot be stocked from the shop. No coins were taken.");
 }
 
 TEST_F(UIShopTest, InhabitantsMoveInAsFarAsThereIsRoomAndTheRestWaitInTheStock) {

@@ -60,7 +60,7 @@ TEST_F(PushMessagesTest, StartsTheOneChannel) {
 
 TEST_F(PushMessagesTest, WithoutADesktopToolItIsShownInGameOnceDue) {
     StartGame();
-    PushMessageHooks::CreateNotification("Completed construction of the Carpentry",
+    PushMessageHooks::CreateNotification("Completed research Carpentry",
                                          3600);  // what research calls
     EXPECT_TRUE(runs.empty());
     ASSERT_EQ(service->waiting().size(), 1u);
@@ -73,10 +73,10 @@ TEST_F(PushMessagesTest, WithoutADesktopToolItIsShownInGameOnceDue) {
     EXPECT_TRUE(Global::notifications.empty());
     Clock::Advance(1);
     Frame();
-    const Notifications delivered{nullptr, "Completed construction of the Carpentry",
+    const Notifications delivered{nullptr, "Completed research Carpentry",
                                   NotificationsType::none};
     EXPECT_EQ(Global::notifications, std::vector<Notifications>{delivered});
-    EXPECT_EQ(scene->Message(), "Completed construction of the Carpentry");
+    EXPECT_EQ(scene->Message(), "Completed research Carpentry");
     EXPECT_TRUE(service->waiting().empty());
     Frame();
     EXPECT_EQ(Global::notifications.size(), 1u) << "delivered once";
@@ -84,10 +84,10 @@ TEST_F(PushMessagesTest, WithoutADesktopToolItIsShownInGameOnceDue) {
 
 TEST_F(PushMessagesTest, AWaitingMessageSurvivesARestart) {
     StartGame();
-    push->CreateNotification("Completed construction of the Masonry", 100);
+    push->CreateNotification("Completed research Masonry", 100);
     StartGame();  // the game closed and opened again
     ASSERT_EQ(service->waiting().size(), 1u);
-    EXPECT_EQ(service->waiting()[0].body, "Completed construction of the Masonry");
+    EXPECT_EQ(service->waiting()[0].body, "Completed research Masonry");
     Clock::Advance(100);
     Frame();
     EXPECT_EQ(Global::notifications.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(PushMessagesTest, AWaitingMessageSurvivesARestart) {
 TEST_F(PushMessagesTest, NothingIsScheduledWhilePushMessagesAreOff) {
     StartGame(desktopTools);
     Global::showPushMessage = false;
-    push->CreateNotification("Completed construction of the Fire", 60);
+    push->CreateNotification("Completed research Fire", 60);
     EXPECT_TRUE(runs.empty());
     EXPECT_TRUE(service->waiting().empty());
 }
@@ -130,7 +130,7 @@ TEST_F(PushMessagesTest, FallsBackToTheGameWhenTheDesktopCannotTakeIt) {
         runs.clear();
         store = PreferenceStore::OpenInMemory();
         StartGame(c.tools, c.exitStatus);
-        push->CreateNotification("Completed construction of the Fire", 60);
+        push->CreateNotification("Completed research Fire", 60);
         EXPECT_EQ(runs.size(), c.runs) << c.what;
         EXPECT_EQ(service->waiting().size(), 1u) << c.what;
     }
