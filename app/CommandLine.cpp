@@ -9,20 +9,26 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     CLI::App app{"Dustmere: an idle town-building game"};
     app.set_version_flag("--version", std::string("dustmere ") + DUSTMERE_VERSION);
     app.add_option("--data-dir", options.dataDir,
-                   "Folder of the saved game (default $XDG_DATA_HOME/dustmere)");
+                   "Folder of the saved game (default $XDG_DATA_HOME/dustmere)")
+        ->type_name("DIR");
     app.add_option("--assets", options.assetsDir,
-                   "Folder of the game's assets (default: beside the executable)");
+                   "Folder of the game's assets (default: the game's own, found from the executable's folder)")
+        ->type_name("DIR");
     uint64_t seed = 0;
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs");
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the random numbers, for repeatable runs")->type_name("N");
     std::string size;
-    app.add_option("--size", size, "Window size WxH (default 540x960)");
+    app.add_option("--size", size, "Window size WxH (default 540x960)")->type_name("WxH");
     app.add_option("--system-language", options.systemLanguage,
-                   "Language code the first start takes as the system's (for example ru, en)");
+                   "Language code the first start takes as the system's (for example ru, en)")
+        ->type_name("CODE");
     app.add_flag("--headless", options.headless, "Run without a display and without sound");
-    app.add_option("--script", options.scriptFile, "Drive the game with the automation commands of FILE");
+    app.add_option("--script", options.scriptFile, "Drive the game with the automation commands of FILE")
+        ->type_name("FILE");
     auto* check = app.add_option("--check-content", options.checkContentDir,
                                  "Check the content (of DIR, default the assets in use) and exit")
-                      ->expected(0, 1);
+                      ->expected(0, 1)
+                      ->type_name("[DIR]");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -80,14 +80,18 @@ void DecreaseItemsThenBuild(const ScriptableBuilding& building, int32_t level) {
     Global::DecreaseItems(Global::IngredientsListForBuilding(building, level));
 }
 
+float ConstructionTime(const ScriptableBuilding& building, int32_t level) {
+    float time = building.buildTime.Get(level);
+    return Global::adsDisabled ? time * 0.7f : time;
+}
+
 void StartConstruction(const ScriptableBuilding& building) {
     int32_t index = Global::FindBuildingIndexInGlobalList(building.name);
     if (index == -1) return;
     Buildings record = Global::buildings[index];
     int32_t level = record.level;
     DecreaseItemsThenBuild(building, level);
-    float time = building.buildTime.Get(level);
-    record.time = Global::adsDisabled ? time * 0.7f : time;
+    record.time = ConstructionTime(building, level);
     record.buildComplete = true;
     record.workersBuild = building.workersNeed.Get(level);
     record.adsAmount = 2;

@@ -33,6 +33,9 @@ bool CheckRequiredBuildings(const ScriptableBuilding& building, int32_t currentL
 // Pays the applicable ingredients, shop stock first; no floor at zero, so callers check first.
 void DecreaseItemsThenBuild(const ScriptableBuilding& building, int32_t level);
 
+// The countdown a construction from level starts with: 0.7 of the build time while ads are
+// disabled.
+float ConstructionTime(const ScriptableBuilding& building, int32_t level);
 // The apply button: pays the ingredients, reserves the builders and starts the countdown
 // (0.7 of the build time while ads are disabled). The level rises when the tick completes it.
 // The screen moves the camera itself after a first construction (the level is still 0).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
@@ -14,6 +15,7 @@
 namespace {
 
 RecipeErrorHandler recipeErrorHandler;
+std::vector<bool> carriedOnMap;
 
 void ShowRecipeError(const std::string& message) {
     if (recipeErrorHandler)
@@ -126,7 +128,7 @@ void Recipes(size_t k, float dt) {
 void Transport(size_t k, float dt) {
     Buildings& r = CopyOut(k);
     const ScriptableBuilding& b = *r.item;
-    if (r.workersTransportation <= 0 || b.minedResources.empty()) return;
+    if (r.workersTransportation <= 0 || b.minedResources.empty() || CarriedOnMap(k)) return;
     if (!Global::CheckMiningResources(r)) {
         // Goods are carried off on the first frame they appear.
         r.lastTimeResourceTransportation = 0;
@@ -181,6 +183,15 @@ void Construction(size_t k, float dt) {
 }
 
 }  // namespace
+
+void SetCarriedOnMap(size_t buildingIndex, bool carried) {
+    if (buildingIndex >= carriedOnMap.size()) carriedOnMap.resize(buildingIndex + 1, false);
+    carriedOnMap[buildingIndex] = carried;
+}
+
+bool CarriedOnMap(size_t buildingIndex) {
+    return buildingIndex < carriedOnMap.size() && carriedOnMap[buildingIndex];
+}
 
 void SetRecipeErrorHandler(RecipeErrorHandler handler) {
     recipeErrorHandler = std::move(handler);

@@ -25,6 +25,7 @@
 #include "ui/UITown.h"
 #include "world/Building.h"
 #include "world/CameraExtended.h"
+#include "world/MapMotion.h"
 
 namespace GameScene {
 
@@ -68,6 +69,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIResourceTrade>(build);  // opens from the manage panel's Sell and Buy
             for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene)
                 build.buildingsOnScene.push_back(&CreateBuildingOnMap(scene, place));
+            MapMotion::Create(scene);
             scene.Add<UIResearch>(menu);
             scene.Add<UIPeoples>(menu);
             scene.Add<UIBoosts>(menu);

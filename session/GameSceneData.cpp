@@ -11,7 +11,9 @@
 #include "ui/UIMenu.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
+#include "world/Building.h"
 #include "world/CameraExtended.h"
+#include "world/MapMotion.h"
 
 namespace GameSceneData {
 
@@ -34,6 +36,10 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIRateUs", UIRateUs::ReadSceneData);
     read("UISettings", UISettings::ReadSceneData);
     read("CameraExtended", CameraExtended::ReadSceneData);
+    read("Building", Building::ReadSceneData);
+    // After UIBuild: a carriers' path is checked against the places of the storages.
+    read("MovementSystem", MapMotion::ReadPaths);
+    read("CloudManagerScript", MapMotion::ReadClouds);
     return problems;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -18,7 +21,6 @@ namespace {
 
 const std::string kSave = "Save";
 const std::string kLanguage = "Language";
-const std::string kPerson = "Person : ";
 // The time-away yield waiting on the idle panel: its seconds, and an amount per resource listed.
 const std::string kIdleSecondsPending = "IdleSecondsPending";
 const std::string kIdleTimeSuffix = "IdleTime";
@@ -107,61 +109,222 @@ Enum EnumFromStore(int32_t stored, Enum last) {
     return stored >= 0 && stored <= static_cast<int32_t>(last) ? static_cast<Enum>(stored) : Enum{};
 }
 
-void SaveBuilding(const Buildings& building) {
-    const std::string& n = building.name;
-    SafeStore::SetInt(n + "Amount", building.amount);
-    SafeStore::SetInt(n + "Level", building.level);
-    SafeStore::SetFloat(n + "Time", building.time);
-    SetProtectedBool(n + "BuildComplete", building.buildComplete);
-    SafeStore::SetInt(n + "WorkersBuild", building.workersBuild);
-    SafeStore::SetInt(n + "WorkersMining", building.workersMining);
-    SafeStore::SetInt(n + "WorkersTransportation", building.workersTransportation);
-    SafeStore::SetFloat(n + "LastMiningTime", building.lastTimeResourceMining);
-    SafeStore::SetFloat(n + "LastTransportationTime", building.lastTimeResourceTransportation);
-    SafeStore::SetInt(n + "MineTool", building.mineTool);
-    SafeStore::SetInt(n + "TransportationTool", building.transportationTool);
-    const auto& mined = building.item->minedResources;
-    for (size_t j = 0; j < mined.size() && j < building.resources.size(); ++j)
-        if (mined[j].item) SetAmount(n + "-" + mined[j].item->name, building.resources[j]);
-    const auto& recipes = building.item->craft;
-    for (size_t k = 0; k < recipes.size() && k < building.craft.size(); ++k) {
-        if (!recipes[k] || !recipes[k]->resultItem) continue;
-        const std::string& product = recipes[k]->resultItem->name;
-        SetProtectedBool(n + "Craft_" + product, building.craft[k]);
-        SafeStore::SetFloat(n + "CraftTime_" + product, building.lastTimeCraft[k]);
+// How one value sits in the preference store.
+enum class Encoding {
+    plain,     // the store's own int, float or text
+    protect,   // SafeStore: a hashed key and a checked value
+    amount64,  // a whole 64-bit number written as text
+};
+
+// Which keys one row stands for: one per record, or one per mined resource or per recipe of a
+// building (the key then ends in that resource's or product's name).
+enum class Each { record, minedResource, recipe };
+
+template <class Record>
+using SavedField =
+    std::variant<int32_t Record::*, float Record::*, bool Record::*, std::string Record::*,
+                 std::vector<int64_t> Record::*, std::vector<bool> Record::*, std::vector<float> Record::*>;
+
+// One row of a record's key table: the key is prefix + record name + suffix (+ item name).
+template <class Record>
+struct SavedKey {
+    const char* suffix;
+    Encoding encoding;
+    SavedField<Record> field;
+    bool deletedOnNewGame;
+    Each each = Each::record;
+};
+
+// A record's whole key scheme, in the order the keys are written. A record whose `savedWhen`
+// key is missing was never saved and keeps its fresh values.
+template <class Record>
+struct KeyTable {
+    std::string prefix;
+    const char* savedWhen;  // nullptr: always loaded
+    std::vector<SavedKey<Record>> keys;
+};
+
+const KeyTable<Buildings> kBuildingKeys{
+    "",
+    "Level",
+    {
+        {"Amount", Encoding::protect, &Buildings::amount, true},
+        {"Level", Encoding::protect, &Buildings::level, true},
+        {"Time", Encoding::protect, &Buildings::time, true},
+        {"BuildComplete", Encoding::protect, &Buildings::buildComplete, true},
+        {"WorkersBuild", Encoding::protect, &Buildings::workersBuild, true},
+        {"WorkersMining", Encoding::protect, &Buildings::workersMining, true},
+        {"WorkersTransportation", Encoding::protect, &Buildings::workersTransportation, true},
+        {"LastMiningTime", Encoding::protect, &Buildings::lastTimeResourceMining, true},
+        {"LastTransportationTime", Encoding::protect, &Buildings::lastTimeResourceTransportation, true},
+        {"MineTool", Encoding::protect, &Buildings::mineTool, false},
+        {"TransportationTool", Encoding::protect, &Buildings::transportationTool, false},
+        {"-", Encoding::amount64, &Buildings::resources, false, Each::minedResource},
+        {"Craft_", Encoding::protect, &Buildings::craft, false, Each::recipe},
+        {"CraftTime_", Encoding::protect, &Buildings::lastTimeCraft, false, Each::recipe},
+        {"ADS", Encoding::protect, &Buildings::adsAmount, true},
+    },
+};
+
+const KeyTable<Research> kResearchKeys{
+    "",
+    "Level",
+    {
+        {"Level", Encoding::protect, &Research::level, true},
+        {"Time", Encoding::protect, &Research::time, true},
+        {"State", Encoding::protect, &Research::researching, true},
+        {"Workers", Encoding::protect, &Research::workers, true},
+    },
+};
+
+const KeyTable<People> kHeroKeys{
+    "Person : ",
+    ": Level",
+    {
+        {": Parts", Encoding::protect, &People::parts, true},
+        {": Level", Encoding::protect, &People::level, true},
+        {": PlaceId", Encoding::plain, &People::placeId, true},
+    },
+};
+
+const KeyTable<Quest> kQuestKeys{
+    "",
+    nullptr,
+    {
+        {"Accepted", Encoding::protect, &Quest::accepted, false},
+        {"Fullfilled", Encoding::protect, &Quest::fullfilled, false},
+        {"Completed", Encoding::protect, &Quest::completed, false},
+    },
+};
+
+// The item names a list row's keys end in, one per list entry ("" where the entry has none).
+template <class Record>
+std::vector<std::string> ListNames(const Record&, Each) {
+    return {};
+}
+std::vector<std::string> ListNames(const Buildings& building, Each each) {
+    std::vector<std::string> names;
+    if (each == Each::minedResource) {
+        for (const auto& mined : building.item->minedResources)
+            names.push_back(mined.item ? mined.item->name : "");
+    } else {
+        for (const ScriptableRecipe* recipe : building.item->craft)
+            names.push_back(recipe && recipe->resultItem ? recipe->resultItem->name : "");
     }
-    SafeStore::SetInt(n + "ADS", building.adsAmount);
+    return names;
 }
 
-void LoadBuilding(Buildings& building) {
-    const std::string& n = building.name;
-    std::optional<int32_t> level = SafeStore::FindInt(n + "Level");
-    if (!level) return;
-    building.amount = SafeStore::GetInt(n + "Amount");
-    building.level = *level;
-    building.time = SafeStore::GetFloat(n + "Time");
-    building.buildComplete = GetProtectedBool(n + "BuildComplete");
-    building.workersBuild = SafeStore::GetInt(n + "WorkersBuild");
-    building.workersMining = SafeStore::GetInt(n + "WorkersMining");
-    building.workersTransportation = SafeStore::GetInt(n + "WorkersTransportation");
-    const auto& mined = building.item->minedResources;
-    for (size_t j = 0; j < mined.size() && j < building.resources.size(); ++j)
-        if (mined[j].item) LoadAmount(n + "-" + mined[j].item->name, building.resources[j]);
-    building.lastTimeResourceMining = SafeStore::GetFloat(n + "LastMiningTime");
-    building.lastTimeResourceTransportation = SafeStore::GetFloat(n + "LastTransportationTime");
-    building.mineTool = SafeStore::GetInt(n + "MineTool");
-    building.transportationTool = SafeStore::GetInt(n + "TransportationTool");
-    const auto& recipes = building.item->craft;
-    for (size_t k = 0; k < recipes.size() && k < building.craft.size(); ++k) {
-        if (!recipes[k] || !recipes[k]->resultItem) continue;
-        const std::string& product = recipes[k]->resultItem->name;
-        std::optional<int32_t> crafting = SafeStore::FindInt(n + "Craft_" + product);
-        if (!crafting) continue;
-        building.craft[k] = UIUtils::ToBool(*crafting);
-        building.lastTimeCraft[k] = SafeStore::GetFloat(n + "CraftTime_" + product);
+void WriteValue(const std::string& key, Encoding encoding, int32_t value) {
+    if (encoding == Encoding::protect)
+        SafeStore::SetInt(key, value);
+    else
+        Prefs().SetInt(key, value);
+}
+void WriteValue(const std::string& key, Encoding encoding, float value) {
+    if (encoding == Encoding::protect)
+        SafeStore::SetFloat(key, value);
+    else
+        Prefs().SetFloat(key, value);
+}
+void WriteValue(const std::string& key, Encoding encoding, bool value) {
+    WriteValue(key, encoding, UIUtils::ToInt(value));
+}
+void WriteValue(const std::string& key, Encoding, const std::string& value) {
+    Prefs().SetString(key, value);
+}
+void WriteValue(const std::string& key, Encoding, int64_t value) {
+    SetAmount(key, value);
+}
+
+// A missing key reads as 0, false or "" (a protected value failing its check is missing).
+void ReadValue(const std::string& key, Encoding encoding, int32_t& value) {
+    value = encoding == Encoding::protect ? SafeStore::GetInt(key) : Prefs().GetInt(key);
+}
+void ReadValue(const std::string& key, Encoding encoding, float& value) {
+    value = encoding == Encoding::protect ? SafeStore::GetFloat(key) : Prefs().GetFloat(key);
+}
+void ReadValue(const std::string& key, Encoding encoding, bool& value) {
+    int32_t stored = 0;
+    ReadValue(key, encoding, stored);
+    value = UIUtils::ToBool(stored);
+}
+void ReadValue(const std::string& key, Encoding, std::string& value) {
+    value = Prefs().GetString(key);
+}
+void ReadValue(const std::string& key, Encoding, int64_t& value) {
+    LoadAmount(key, value);
+}
+
+// List entries keep their fresh value when their key is missing.
+bool KeyExists(const std::string& key, Encoding encoding) {
+    return encoding == Encoding::protect ? SafeStore::HasKey(key) : Prefs().HasKey(key);
+}
+
+template <class Value>
+struct IsList : std::false_type {};
+template <class Value>
+struct IsList<std::vector<Value>> : std::true_type {};
+
+template <class Record>
+void SaveRecord(const KeyTable<Record>& table, const Record& record) {
+    const std::string base = table.prefix + record.name;
+    for (const SavedKey<Record>& row : table.keys) {
+        std::visit(
+            [&](auto member) {
+                const auto& value = record.*member;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (IsList<Value>::value) {
+                    std::vector<std::string> names = ListNames(record, row.each);
+                    for (size_t i = 0; i < names.size() && i < value.size(); ++i)
+                        if (!names[i].empty())
+                            WriteValue(base + row.suffix + names[i], row.encoding,
+                                       static_cast<typename Value::value_type>(value[i]));
+                } else {
+                    WriteValue(base + row.suffix, row.encoding, value);
+                }
+            },
+            row.field);
     }
-    building.adsAmount = SafeStore::GetInt(n + "ADS");
-    building.showRedPrompt = false;
+}
+
+// False when the record was never saved (it keeps its fresh values).
+template <class Record>
+bool LoadRecord(const KeyTable<Record>& table, Record& record) {
+    const std::string base = table.prefix + record.name;
+    if (table.savedWhen && !SafeStore::FindInt(base + table.savedWhen)) return false;
+    for (const SavedKey<Record>& row : table.keys) {
+        std::visit(
+            [&](auto member) {
+                auto& value = record.*member;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (IsList<Value>::value) {
+                    std::vector<std::string> names = ListNames(record, row.each);
+                    for (size_t i = 0; i < names.size() && i < value.size(); ++i) {
+                        const std::string key = base + row.suffix + names[i];
+                        if (names[i].empty() || !KeyExists(key, row.encoding)) continue;
+                        typename Value::value_type entry = value[i];
+                        ReadValue(key, row.encoding, entry);
+                        value[i] = entry;
+                    }
+                } else {
+                    ReadValue(base + row.suffix, row.encoding, value);
+                }
+            },
+            row.field);
+    }
+    return true;
+}
+
+template <class Record>
+void DeleteRecord(const KeyTable<Record>& table, const Record& record) {
+    const std::string base = table.prefix + record.name;
+    for (const SavedKey<Record>& row : table.keys) {
+        if (!row.deletedOnNewGame) continue;
+        if (row.encoding == Encoding::protect)
+            SafeStore::DeleteKey(base + row.suffix);
+        else
+            Prefs().DeleteKey(base + row.suffix);
+    }
 }
 
 void LoadItems() {
@@ -173,14 +336,8 @@ void LoadItems() {
             Global::boosts[n] = SafeStore::GetInt(n);
             Global::boostsActive[n] = static_cast<float>(SafeStore::GetInt(n + "Active"));
         } else if (dynamic_cast<const ScriptablePeople*>(item)) {
-            std::optional<int32_t> level = SafeStore::FindInt(kPerson + n + ": Level");
             int index = Global::FindHeroIndexInGlobalList(n);
-            if (!level || index < 0) continue;
-            People hero = Global::heroes[index];
-            hero.parts = SafeStore::GetInt(kPerson + n + ": Parts");
-            hero.level = *level;
-            hero.placeId = Prefs().GetString(kPerson + n + ": PlaceId");
-            Global::heroes[index] = hero;
+            if (index >= 0) LoadRecord(kHeroKeys, Global::heroes[index]);
         } else if (dynamic_cast<const ScriptableInstrument*>(item)) {
             int index = Global::FindInstrumentIndexInGlobalList(n);
             if (index >= 0) LoadAmount(n, Global::instruments[index].amount);
@@ -232,22 +389,11 @@ bool LoadAllData() {
 
     LoadItems();
     LoadIdleTimeWaiting();
-    for (Quest& quest : quests) {
-        quest.accepted = GetProtectedBool(quest.name + "Accepted");
-        quest.fullfilled = SafeStore::GetFloat(quest.name + "Fullfilled");
-        quest.completed = GetProtectedBool(quest.name + "Completed");
-    }
-    for (Buildings& building : buildings) LoadBuilding(building);
+    for (Quest& quest : quests) LoadRecord(kQuestKeys, quest);
+    for (Buildings& building : buildings)
+        if (LoadRecord(kBuildingKeys, building)) building.showRedPrompt = false;
     prayType = EnumFromStore(Prefs().GetInt("PrayType"), PreyType::researchSpeed);
-    for (Research& research : researches) {
-        const std::string& n = research.name;
-        std::optional<int32_t> level = SafeStore::FindInt(n + "Level");
-        if (!level) continue;
-        research.level = *level;
-        research.time = SafeStore::GetFloat(n + "Time");
-        research.researching = GetProtectedBool(n + "State");
-        research.workers = SafeStore::GetInt(n + "Workers");
-    }
+    for (Research& research : researches) LoadRecord(kResearchKeys, research);
     return true;
 }
 
@@ -275,30 +421,17 @@ bool SaveAllData() {
     SafeStore::SetInt("WorkersHunters", workersHunters);
     SafeStore::SetInt("WorkersWater", workersWater);
 
-    for (const Quest& quest : quests) {
-        SetProtectedBool(quest.name + "Accepted", quest.accepted);
-        SafeStore::SetFloat(quest.name + "Fullfilled", quest.fullfilled);
-        SetProtectedBool(quest.name + "Completed", quest.completed);
-    }
+    for (const Quest& quest : quests) SaveRecord(kQuestKeys, quest);
     for (const Resource& resource : resources) SetAmount(resource.name, resource.amount);
     for (const Resource& resource : resourcesShop) SetAmount(resource.name + "Shop", resource.amount);
     for (const Instrument& instrument : instruments) SetAmount(instrument.name, instrument.amount);
     SaveIdleTimeWaiting();
 
-    for (const Buildings& building : buildings) SaveBuilding(building);
+    for (const Buildings& building : buildings) SaveRecord(kBuildingKeys, building);
 
     prefs.SetInt("PrayType", static_cast<int32_t>(prayType));
-    for (const Research& research : researches) {
-        SafeStore::SetInt(research.name + "Level", research.level);
-        SafeStore::SetFloat(research.name + "Time", research.time);
-        SetProtectedBool(research.name + "State", research.researching);
-        SafeStore::SetInt(research.name + "Workers", research.workers);
-    }
-    for (const People& hero : heroes) {
-        SafeStore::SetInt(kPerson + hero.name + ": Parts", hero.parts);
-        SafeStore::SetInt(kPerson + hero.name + ": Level", hero.level);
-        prefs.SetString(kPerson + hero.name + ": PlaceId", hero.placeId);
-    }
+    for (const Research& research : researches) SaveRecord(kResearchKeys, research);
+    for (const People& hero : heroes) SaveRecord(kHeroKeys, hero);
     for (const auto& [name, held] : boosts) SafeStore::SetInt(name, held);
     // Only running boosts keep an "Active" key, in whole seconds (one under a second from its
     // end truncates to 0 and ends here); every other boost loses it, so one that stopped
@@ -320,20 +453,9 @@ bool SaveAllData() {
 
 void DeleteAllDataFromStore() {
     PreferenceStore::Transaction transaction(Prefs());
-    for (const Buildings& building : buildings) {
-        for (const char* field : {"Amount", "Level", "Time", "BuildComplete", "WorkersBuild", "WorkersMining",
-                                  "WorkersTransportation", "LastMiningTime", "LastTransportationTime", "ADS"})
-            SafeStore::DeleteKey(building.name + field);
-    }
-    for (const Research& research : researches) {
-        for (const char* field : {"Level", "Time", "State", "Workers"})
-            SafeStore::DeleteKey(research.name + field);
-    }
-    for (const People& hero : heroes) {
-        SafeStore::DeleteKey(kPerson + hero.name + ": Parts");
-        SafeStore::DeleteKey(kPerson + hero.name + ": Level");
-        Prefs().DeleteKey(kPerson + hero.name + ": PlaceId");
-    }
+    for (const Buildings& building : buildings) DeleteRecord(kBuildingKeys, building);
+    for (const Research& research : researches) DeleteRecord(kResearchKeys, research);
+    for (const People& hero : heroes) DeleteRecord(kHeroKeys, hero);
     if (!transaction.Commit()) Log::Error("The saved progress could not be deleted.");
 }
 

@@ -967,6 +967,114 @@ def settings_icons():
     return {"ui/settings.png": gear_button(), "ui/volume_enabled.png": speaker_button(True),
             "ui/volume_disabled.png": speaker_button(False)}
 
+
+# ---------------------------------------------------------------------------------------
+# What moves and shows on the map: carriers, worker figures, clouds, the countdown badge,
+# the empty plot and the full-store mark. Figures face right; the game mirrors them.
+
+
+def settler(c, s, shirt, hat=DARK_BROWN, stride=0.0):
+    """A small settler seen from the side, facing right; s is the canvas side."""
+    for leg, dx in ((0, -stride), (1, stride)):
+        c.line(s * 0.47, s * 0.66, s * (0.45 + dx), s * 0.9, s * 0.07, DARK_BROWN)
+        c.rect(s * (0.43 + dx), s * 0.88, s * (0.53 + dx), s * 0.93, OUTLINE)
+    c.ellipse(s * 0.48, s * 0.56, s * 0.13, s * 0.17, OUTLINE)
+    c.ellipse(s * 0.48, s * 0.56, s * 0.11, s * 0.15, shirt)
+    c.circle(s * 0.5, s * 0.3, s * 0.1, OUTLINE)
+    c.circle(s * 0.5, s * 0.3, s * 0.085, SKIN)
+    c.circle(s * 0.57, s * 0.29, s * 0.015, OUTLINE)
+    c.rect(s * 0.36, s * 0.2, s * 0.64, s * 0.23, hat)
+    c.rect(s * 0.42, s * 0.13, s * 0.58, s * 0.21, hat)
+
+
+def carrier(loaded, size=128):
+    c = Canvas(size, size)
+    s = size
+    settler(c, s, rgb("3a6ea5"), stride=0.06)
+    if loaded:
+        # A sack of goods on the back and the arms holding it.
+        c.ellipse(s * 0.33, s * 0.44, s * 0.16, s * 0.19, OUTLINE)
+        c.ellipse(s * 0.33, s * 0.44, s * 0.14, s * 0.17, TAN)
+        c.rect(s * 0.28, s * 0.27, s * 0.38, s * 0.3, BROWN)
+        for dx in (-0.06, 0.0, 0.06):
+            c.rect(s * (0.28 + dx), s * 0.33, s * (0.34 + dx), s * 0.37, shade(BROWN, 0.9))
+        c.line(s * 0.52, s * 0.5, s * 0.42, s * 0.42, s * 0.05, SKIN)
+    else:
+        c.line(s * 0.5, s * 0.5, s * 0.6, s * 0.66, s * 0.05, SKIN)
+    return c
+
+
+def worker_figure(size=128):
+    c = Canvas(size, size)
+    s = size
+    settler(c, s, rgb("a0522d"), hat=rgb("8a6a3a"))
+    # A pick over the shoulder.
+    c.line(s * 0.5, s * 0.52, s * 0.72, s * 0.22, s * 0.04, BROWN)
+    c.line(s * 0.62, s * 0.18, s * 0.82, s * 0.28, s * 0.05, DARK_GREY)
+    return c
+
+
+def cloud(width, height, seed):
+    rng = random.Random(seed)
+    c = Canvas(width, height)
+    puffs = [(width * rng.uniform(0.22, 0.78), height * rng.uniform(0.42, 0.62), height * rng.uniform(0.2, 0.34))
+             for _ in range(7)]
+    for x, y, r in puffs:
+        c.circle(x, y + r * 0.25, r, rgb("d7dde3", 230))
+    for x, y, r in puffs:
+        c.circle(x, y, r * 0.92, rgb("f7f8fa", 240))
+    c.ellipse(width * 0.5, height * 0.7, width * 0.34, height * 0.14, rgb("f7f8fa", 240))
+    return c
+
+
+def countdown_badge(width=272, height=100):
+    c = Canvas(width, height)
+    c.rounded_rect(0, 0, width, height, 30, DARK_BROWN)
+    c.rounded_rect(6, 6, width - 6, height - 6, 25, rgb("f6ecd2"))
+    # A clock at the left.
+    c.circle(44, 50, 32, DARK_BROWN)
+    c.circle(44, 50, 26, WHITE)
+    c.line(44, 50, 44, 32, 5, OUTLINE)
+    c.line(44, 50, 58, 56, 5, OUTLINE)
+    return c
+
+
+def empty_plot(size=256):
+    rng = random.Random("plot")
+    c = Canvas(size, size)
+    cx, ground, s = size / 2, size * 0.82, size * 0.9
+    ground_patch(c, cx, ground, s, rgb("a98a5c"))
+    for _ in range(10):
+        x = cx + rng.uniform(-0.36, 0.36) * s
+        y = ground + rng.uniform(-0.06, 0.05) * s
+        c.ellipse(x, y, s * 0.03, s * 0.012, rgb("8f744c"))
+    # Corner pegs marking out the plot.
+    for dx, dy in ((-0.34, -0.05), (0.34, -0.05), (-0.3, 0.05), (0.3, 0.05)):
+        x, y = cx + dx * s, ground + dy * s
+        c.rect(x - 3, y - s * 0.07, x + 3, y, BROWN)
+        c.rect(x - 5, y - s * 0.07, x + 5, y - s * 0.055, RED)
+    return c
+
+
+def store_full_mark(size=64):
+    c = Canvas(size, size)
+    c.circle(32, 32, 31, rgb("7a4a12"))
+    c.circle(32, 32, 27, rgb("e8a323"))
+    # A crate filled to the top.
+    c.rect(16, 26, 48, 48, DARK_BROWN)
+    c.rect(19, 29, 45, 45, BROWN)
+    c.rect(19, 36, 45, 38, DARK_BROWN)
+    for x in (20, 29, 38):
+        c.circle(x + 3, 22, 6, rgb("8a5a33"))
+    return c
+
+
+def map_pieces():
+    return {"map/carrier_empty.png": carrier(False), "map/carrier_loaded.png": carrier(True),
+            "map/worker.png": worker_figure(), "map/cloud_1.png": cloud(340, 170, 1),
+            "map/cloud_2.png": cloud(240, 120, 2), "map/badge.png": countdown_badge(),
+            "map/empty_plot.png": empty_plot(), "map/store_full.png": store_full_mark()}
+
 # ---------------------------------------------------------------------------------------
 
 
@@ -987,7 +1095,8 @@ def all_pictures():
         pictures["researches/%s.png" % slug] = lambda slug=slug: research_icon(slug)
     for slug in QUESTS:
         pictures["quests/%s.png" % slug] = lambda slug=slug: quest_icon(slug)
-    for path, canvas in list(ui_pieces().items()) + list(menu_icons().items()) + list(settings_icons().items()):
+    for path, canvas in (list(ui_pieces().items()) + list(menu_icons().items()) + list(settings_icons().items()) +
+                         list(map_pieces().items())):
         pictures[path] = lambda canvas=canvas: canvas
     pictures["map/background.png"] = map_background
     return pictures

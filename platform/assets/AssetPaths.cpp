@@ -1,16 +1,24 @@
 #include "platform/assets/AssetPaths.h"
 
+#include <vector>
+
 namespace fs = std::filesystem;
 
-AssetsFolder FindAssetsFolder(const fs::path& executable) {
-    fs::path bin = executable.parent_path();
-    const fs::path candidates[] = {bin / "assets", (bin.parent_path() / "share" / "dustmere" / "assets")};
+InstallLayout ConfiguredInstallLayout() { return {DUSTMERE_DATA_FROM_BINARY, DUSTMERE_INSTALLED_DATA}; }
+
+AssetsFolder FindAssetsFolder(const fs::path& executable, const InstallLayout& layout) {
+    const fs::path bin = executable.parent_path();
+    std::vector<fs::path> candidates{bin / "assets", (bin / layout.dataFromBinary / "assets").lexically_normal()};
+    // An installed binary that was not moved finds the same folder both ways.
+    const fs::path installed = layout.installedData / "assets";
+    if (layout.installedData.is_absolute() && installed != candidates.back()) candidates.push_back(installed);
     std::error_code error;
-    for (const fs::path& candidate : candidates)
+    std::string looked;
+    for (const fs::path& candidate : candidates) {
         if (fs::is_directory(candidate, error)) return {candidate, ""};
-    return {{},
-            "No assets folder found: looked for " + candidates[0].string() + " and " +
-                candidates[1].string() + "; give one with --assets DIR"};
+        looked += (looked.empty() ? "" : ", ") + candidate.string();
+    }
+    return {{}, "No assets folder found: looked in " + looked + "; give one with --assets DIR"};
 }
 
 AssetsFolder DefaultAssetsFolder() {
@@ -18,5 +26,5 @@ AssetsFolder DefaultAssetsFolder() {
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error)
         return {{}, "No assets folder found: the program's own path is unknown; give one with --assets DIR"};
-    return FindAssetsFolder(executable);
+    return FindAssetsFolder(executable, ConfiguredInstallLayout());
 }

@@ -8,9 +8,18 @@ struct AssetsFolder {
     std::string error;           // one line saying where it looked, when none was found
 };
 
-// Beside the executable (the build tree links build/<preset>/assets to the source assets), or
-// <prefix>/share/dustmere/assets for an installed <prefix>/bin/dustmere.
-AssetsFolder FindAssetsFolder(const std::filesystem::path& executable);
+// Where an installed game keeps its read-only data, as the build was configured.
+struct InstallLayout {
+    std::filesystem::path dataFromBinary;  // from the executable's folder, e.g. ../share/dustmere
+    std::filesystem::path installedData;   // the same under the install prefix, e.g. /usr/share/dustmere
+};
 
-// The same for the running program.
+InstallLayout ConfiguredInstallLayout();
+
+// Beside the executable (the build tree links build/<preset>/assets to the source assets), then
+// <data>/assets relative to the executable (an installed tree moved as a whole, or unpacked
+// into another root), then <data>/assets under the install prefix.
+AssetsFolder FindAssetsFolder(const std::filesystem::path& executable, const InstallLayout& layout);
+
+// The same for the running program and the configured layout.
 AssetsFolder DefaultAssetsFolder();

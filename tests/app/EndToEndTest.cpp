@@ -19,6 +19,14 @@ std::string BuildFirstListed(const char* tab) {
            "click UIBuild/buttonInfoBuild\nclick UIBuild/buttonBuildUpgradeApply\nwait 45\n";
 }
 
+// A fresh town past its first panels, with the first two buildings and the woodcutter built.
+std::string BuildUpToTheWoodcutter() {
+    return "wait 4\n"
+           "click UIGameHelper/panelBetaEng/buttonClose\n"
+           "click UIQuests/buttonOk\n" +
+           BuildFirstListed("") + BuildFirstListed("") + BuildFirstListed("click UIBuild/buttonMining\nwait 1\n");
+}
+
 int64_t WoodIn(const nlohmann::json& state) {
     for (const auto& resource : state["resources"])
         if (resource["name"] == "Wood") return resource["amount"].get<int64_t>();
@@ -141,11 +149,7 @@ TEST_F(EndToEnd, SettingsSurviveANewGameAndARestart) {
 // collects what the town made meanwhile; the research finished while away.
 TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
     const RunResult first =
-        Run("wait 4\n"
-            "click UIGameHelper/panelBetaEng/buttonClose\n"
-            "click UIQuests/buttonOk\n" +
-                BuildFirstListed("") + BuildFirstListed("") +
-                BuildFirstListed("click UIBuild/buttonMining\nwait 1\n") +
+        Run(BuildUpToTheWoodcutter() +
                 "click UIMenu/buttonResearch\n"
                 "wait 1\n"
                 "click UIResearch/content/0/1/button\n"
@@ -204,39 +208,29 @@ TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
 // The game ends with the idle panel open: the yield waits in the store, the panel shows it again
 // at the next start, and collecting it then grants it once.
 TEST_F(EndToEnd, QuittingWithTheIdlePanelOpenKeepsTheYieldForTheNextStart) {
-    const RunResult town = Run("wait 4\n"
-                               "click UIGameHelper/panelBetaEng/buttonClose\n"
-                               "click UIQuests/buttonOk\n" +
-                                   BuildFirstListed("") + BuildFirstListed("") +
-                                   BuildFirstListed("click UIBuild/buttonMining\nwait 1\n") + "quit\n",
-                               "--headless --seed 1");
-    ASSERT_EQ(town.exitCode, 0) << town.output;
-    const RunResult away = Run("wait 4\n"
-                               "click UIGameHelper/panelBetaEng/buttonClose\n"
-                               "pause\n"
-                               "clock +3600\n"
-                               "resume\n"
-                               "wait 1\n"
-                               "expect UIGameHelper/panelIdleTimeEng shown true\n"
-                               "dump away.json\n"
-                               "quit\n",
-                               "--headless --seed 1");
-    ASSERT_EQ(away.exitCode, 0) << away.output;
-    const RunResult back = Run("wait 4\n"
-                               "expect UIGameHelper/panelIdleTimeEng shown true\n"
-                               "dump back.json\n"
-                               "click UIGameHelper/buttonCloseIdleTimeEng\n"
-                               "wait 1\n"
-                               "dump collected.json\n"
-                               "quit\n",
-                               "--headless --seed 1");
-    ASSERT_EQ(back.exitCode, 0) << back.output;
-    const RunResult after = Run("wait 4\n"
-                                "expect UIGameHelper/panelIdleTimeEng shown false\n"
-                                "dump after.json\n"
-                                "quit\n",
-                                "--headless --seed 1");
-    ASSERT_EQ(after.exitCode, 0) << after.output;
+    auto play = [&](const std::string& script) {
+        const RunResult run = Run(script + "quit\n", "--headless --seed 1");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.exitCode == 0;
+    };
+    ASSERT_TRUE(play(BuildUpToTheWoodcutter()));
+    ASSERT_TRUE(play("wait 4\n"
+                     "click UIGameHelper/panelBetaEng/buttonClose\n"
+                     "pause\n"
+                     "clock +3600\n"
+                     "resume\n"
+                     "wait 1\n"
+                     "expect UIGameHelper/panelIdleTimeEng shown true\n"
+                     "dump away.json\n"));
+    ASSERT_TRUE(play("wait 4\n"
+                     "expect UIGameHelper/panelIdleTimeEng shown true\n"
+                     "dump back.json\n"
+                     "click UIGameHelper/buttonCloseIdleTimeEng\n"
+                     "wait 1\n"
+                     "dump collected.json\n"));
+    ASSERT_TRUE(play("wait 4\n"
+                     "expect UIGameHelper/panelIdleTimeEng shown false\n"
+                     "dump after.json\n"));
     auto read = [&](const char* file) {
         return nlohmann::json::parse(TempDir::ReadBytes(temp.File(file)), nullptr, false);
     };

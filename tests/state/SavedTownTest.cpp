@@ -1,0 +1,106 @@
+// A store written by an earlier build of the game loads into this one unchanged. The fixtures in
+// tests/state/fixtures/: town-c32b829.script.txt is the play that build ran (buildings built and
+// upgraded, workers set, a research under way, hero parts, quests done, a boost running, coins
+// bought), town-c32b829.sqlite3 the store it saved, and town-c32b829.json what that build's
+// LoadAllData made of the store: every saved field of every record, by name.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "state/ContentCatalogue.h"
+#include "state/Global.h"
+#include "state/SaveStore.h"
+#include "state/StateDump.h"
+#include "state/content/ContentLoader.h"
+#include "tests/support/ContentFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string kFixtures = std::string(DUSTMERE_SOURCE_DIR) + "/tests/state/fixtures/";
+
+class SavedTown : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        InstallContent(LoadContent(std::string(DUSTMERE_SOURCE_DIR) + "/assets").content);
+        std::filesystem::copy_file(kFixtures + "town-c32b829.sqlite3", StorePath());
+        ASSERT_TRUE(Global::OpenStore(dir.path).opened);
+    }
+    void TearDown() override {
+        Global::CloseStore();
+        StateTest::TearDown();
+    }
+
+    std::string StorePath() const { return dir.File("prefs.sqlite3"); }
+
+    std::map<std::string, std::string> StoreRows() {
+        std::map<std::string, std::string> rows;
+        sqlite3* db = nullptr;
+        sqlite3_open(StorePath().c_str(), &db);
+        sqlite3_exec(
+            db, "SELECT key, type || ':' || quote(value) FROM prefs",
+            [](void* out, int, char** values, char**) {
+                (*static_cast<std::map<std::string, std::string>*>(out))[values[0]] = values[1];
+                return 0;
+            },
+            &rows, nullptr);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    TempDir dir;
+};
+
+const nlohmann::json* FindByName(const nlohmann::json& records, const std::string& name) {
+    for (const nlohmann::json& record : records)
+        if (record.value("name", "") == name) return &record;
+    return nullptr;
+}
+
+TEST_F(SavedTown, LoadsWithEveryValueTheBuildThatWroteItRead) {
+    ASSERT_TRUE(Global::LoadSettings());
+    ASSERT_TRUE(Global::LoadAllData());
+    const nlohmann::json state = Global::DumpState();
+    const nlohmann::json expected =
+        nlohmann::json::parse(TempDir::ReadBytes(kFixtures + "town-c32b829.json"), nullptr, false);
+    ASSERT_FALSE(expected.is_discarded());
+
+    for (const auto& [key, value] : expected.items()) {
+        if (!state[key].is_array()) {
+            EXPECT_EQ(state[key], value) << key;
+            continue;
+        }
+        // Lists of records: each record by name, each saved field of it.
+        for (const auto& [name, fields] : value.items()) {
+            const nlohmann::json* record = FindByName(state[key], name);
+            ASSERT_NE(record, nullptr) << key << ": " << name;
+            for (const auto& [field, saved] : fields.items())
+                EXPECT_EQ((*record)[field], saved) << key << ": " << name << "." << field;
+        }
+    }
+}
+
+TEST_F(SavedTown, SavedAgainIntoAnEmptyStoreItWritesEveryKeyAndValueAsBefore) {
+    const std::map<std::string, std::string> before = StoreRows();
+    ASSERT_TRUE(Global::LoadSettings());
+    ASSERT_TRUE(Global::LoadAllData());
+    Global::CloseStore();
+    std::filesystem::remove(StorePath());
+    ASSERT_TRUE(Global::OpenStore(dir.path).opened);
+    ASSERT_TRUE(Global::SaveAllData());
+    const std::map<std::string, std::string> after = StoreRows();
+    for (const auto& [key, value] : before) {
+        // Written by the first start and the push messages, not by the save.
+        if (key == "Language" || key == "PushMessages_Pending") continue;
+        auto saved = after.find(key);
+        ASSERT_NE(saved, after.end()) << key;
+        if (key != "LastSession") EXPECT_EQ(saved->second, value) << key;  // the clock of this save
+    }
+}
+
+}  // namespace
