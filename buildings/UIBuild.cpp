@@ -166,7 +166,7 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
     textNameValue = &AddText(info, "textNameValue", 164, 10, 290, 48, 30);
     buttonInfoClose = &AddButton(info, "buttonInfoClose", "X", 462, 8, 48, 48, 26);
     imageLevel = &AddImage(info, "imageLevel", 164, 64, 120, 40);
-    imageLevel->color = {0.98f, 0.80f, 0.35f, 1};
+    imageLevel->color = ScreenStyle::goldColor;
     textLevelValue = &AddText(*imageLevel, "textLevelValue", 0, 0, 120, 40, 24, TextAlignment::Center);
     textTimeValue = &AddText(info, "textTimeValue", 296, 64, 210, 40, 24);
     textDescriptionValue =
@@ -180,7 +180,7 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
 void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
     panelBuildUpgrade->Stretch();
-    panelBuildUpgrade->backgroundColor = parchment;
+    panelBuildUpgrade->backgroundColor = ScreenStyle::screenColor;
     panelBuildUpgrade->raycastTarget = true;
     panelBuildUpgrade->SetActive(false);
     Panel& panel = *panelBuildUpgrade;
@@ -200,7 +200,7 @@ void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     text_BuildUpgrade_CapacityValue =
         &AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 140, 0, 190, 36, 24);
 
-    panelBuildAds = &AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, {0.98f, 0.86f, 0.55f, 1});
+    panelBuildAds = &AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, ScreenStyle::videoOfferColor);
     AddText(*panelBuildAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
     buttonBuildADS = &AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 306, 6, 188, 52, 22);
 
@@ -217,7 +217,7 @@ void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
 
     buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28);
     buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28);
-    buttonBuildUpgradeShop->color = {0.98f, 0.80f, 0.35f, 1};
+    buttonBuildUpgradeShop->color = ScreenStyle::goldColor;
     AddImage(*buttonBuildUpgradeShop, "imageCoins", 12, 20, 40, 40).sprite = &coinsIcon;
     buttonBuildUpgradeShop->label()->offsetMin.x = 44;
     buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80);

@@ -27,9 +27,7 @@ constexpr float slotWidth = sectionWidth - 24;
 constexpr float slotHeight = 112;
 constexpr float slotSpacing = 4;
 constexpr float noRecipesHeight = 40;
-constexpr Color sectionColor{0.90f, 0.82f, 0.66f, 1};
 constexpr Color tabIdleColor{0.93f, 0.84f, 0.68f, 1};
-constexpr Color tintEnough{1, 1, 1, 1};
 constexpr Color tintMissing{0.90f, 0.12f, 0.10f, 1};
 const Sprite workersIcon{"ui/workers.png"};
 
@@ -46,7 +44,7 @@ std::unique_ptr<Panel> CreateRecipeSlotTemplate() {
     AddText(lock, "textLock", 0, 0, 216, 26, 16, TextAlignment::Center, "Research needed");
     As<Text>(lock.FindChild("textLock"))->color = ScreenStyle::lightText;
     // The whole row is the button; this says what a tap does.
-    Panel& action = AddPanel(*slot, "panelAction", 392, 70, 96, 36, buttonColor);
+    Panel& action = AddPanel(*slot, "panelAction", 392, 70, 96, 36, ScreenStyle::tabColor);
     AddText(action, "textAction", 0, 0, 96, 36, 20, TextAlignment::Center);
     Panel& ingredients = AddPanel(*slot, "contentIngredients", 72, 66, 312, 40);
     ingredients.layout = PanelLayout::Horizontal;
@@ -58,7 +56,7 @@ std::unique_ptr<Panel> CreateRecipeSlotTemplate() {
 std::unique_ptr<Panel> CreateIngredientEntryTemplate() {
     auto entry = std::make_unique<Panel>("entry");
     entry->Place(0, 0, 86, 40);
-    entry->backgroundColor = {0.97f, 0.93f, 0.84f, 1};
+    entry->backgroundColor = ScreenStyle::entryColor;
     AddImage(*entry, "image", 2, 2, 36, 36);
     AddText(*entry, "textAmount", 40, 0, 44, 40, 20, TextAlignment::Center);
     return entry;
@@ -114,7 +112,7 @@ UIBuildingCraft::~UIBuildingCraft() {
 }
 
 void UIBuildingCraft::CreateSection(Panel& manageList) {
-    panelCraft = &AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, sectionColor);
+    panelCraft = &AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, ScreenStyle::sectionColor);
     Panel& section = *panelCraft;
     AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, "Crafting");
     AddText(section, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
@@ -170,7 +168,7 @@ void UIBuildingCraft::ShowTab(RecipeType type) {
     const std::pair<Button*, RecipeType> tabs[] = {{buttonCraftProcessing, RecipeType::processing},
                                                    {buttonCraftInstruments, RecipeType::instruments},
                                                    {buttonCraftWeapons, RecipeType::weapons}};
-    for (const auto& [button, tab] : tabs) button->color = tab == type ? buttonColor : tabIdleColor;
+    for (const auto& [button, tab] : tabs) button->color = tab == type ? ScreenStyle::tabColor : tabIdleColor;
 }
 
 void UIBuildingCraft::Refresh(const ScriptableBuilding& building, const Buildings& record) {
@@ -205,11 +203,11 @@ void UIBuildingCraft::RefreshSlot(Widget& slot, const ScriptableBuilding& buildi
     Widget& ingredients = *slot.FindChild("contentIngredients");
     UIUtils::BalanceTemplates(*ingredientEntryTemplate, static_cast<int>(recipe.ingredients.size()) + 1,
                               ingredients);
-    FillEntry(*ingredients.child(0), &workersIcon, tintEnough, std::to_string(recipe.workers));
+    FillEntry(*ingredients.child(0), &workersIcon, ScreenStyle::untinted, std::to_string(recipe.workers));
     for (size_t j = 0; j < recipe.ingredients.size(); ++j) {
         const ScriptableItemAndAmount& ingredient = recipe.ingredients[j];
         FillEntry(*ingredients.child(j + 1), ingredient.item ? ingredient.item->image : nullptr,
-                  Global::EnoughResource(ingredient) ? tintEnough : tintMissing,
+                  Global::EnoughResource(ingredient) ? ScreenStyle::untinted : tintMissing,
                   std::to_string(ingredient.amount));
     }
 

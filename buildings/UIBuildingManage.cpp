@@ -24,16 +24,13 @@ constexpr float sectionWidth = 520;
 constexpr float captionHeight = 40;
 constexpr float slotHeight = 64;
 constexpr float slotSpacing = 4;
-constexpr Color sectionColor{0.90f, 0.82f, 0.66f, 1};
 constexpr Color markerColor{0.98f, 0.78f, 0.20f, 1};
-constexpr Color tintWhite{1, 1, 1, 1};
-constexpr Color tintBlack{0, 0, 0, 1};
 // Without a manager the frame shows a person's silhouette.
 const Sprite vacantPortrait{"ui/workers.png"};
 
 // A titled block of the panel's list.
 Panel& AddSection(Panel& body, const std::string& name, const std::string& caption, float height) {
-    Panel& section = AddPanel(body, name, 0, 0, sectionWidth, height, sectionColor);
+    Panel& section = AddPanel(body, name, 0, 0, sectionWidth, height, ScreenStyle::sectionColor);
     AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, caption);
     return section;
 }
@@ -50,7 +47,7 @@ SliderRow AddSliderRow(Panel& section, const std::string& caption, const std::st
     Slider& slider = section.AddChild<Slider>(sliderName, 0.0f, 0.0f);
     slider.Place(190, y + 10, 250, 24);
     slider.SetWholeNumbers(true);
-    slider.fillColor = {0.42f, 0.62f, 0.26f, 1};
+    slider.fillColor = ScreenStyle::sliderFillColor;
     Text& value = AddText(section, valueName, 450, y, 60, 44, 24, TextAlignment::Center, "0");
     return {&slider, &value};
 }
@@ -58,15 +55,15 @@ SliderRow AddSliderRow(Panel& section, const std::string& caption, const std::st
 Dropdown& AddToolChooser(Panel& section, const std::string& name, float y) {
     Dropdown& chooser = section.AddChild<Dropdown>(name);
     chooser.Place(12, y, 260, 48);
-    chooser.color = {0.98f, 0.95f, 0.88f, 1};
-    chooser.label()->color = ink;
+    chooser.color = ScreenStyle::chooserColor;
+    chooser.label()->color = ScreenStyle::darkText;
     return chooser;
 }
 
 std::unique_ptr<Panel> CreateResourceSlotTemplate() {
     auto slot = std::make_unique<Panel>("slotResource");
     slot->Place(0, 0, sectionWidth - 24, slotHeight);
-    slot->backgroundColor = {0.97f, 0.93f, 0.84f, 1};
+    slot->backgroundColor = ScreenStyle::entryColor;
     AddImage(*slot, "image", 8, 8, 48, 48);
     AddText(*slot, "textName", 64, 4, 200, 56, 22);
     AddText(*slot, "textYield", 268, 4, 80, 56, 22, TextAlignment::Center);
@@ -139,7 +136,7 @@ UIBuildingManage::UIBuildingManage(UIBuild& build, UIMenu& menu) : build(build),
 void UIBuildingManage::CreateWidgets(Widget& parent) {
     panelBuildingManage = &parent.AddChild<Panel>("panelBuildingManage");
     panelBuildingManage->Stretch();
-    panelBuildingManage->backgroundColor = parchment;
+    panelBuildingManage->backgroundColor = ScreenStyle::screenColor;
     panelBuildingManage->raycastTarget = true;
     panelBuildingManage->SetActive(false);
     Panel& panel = *panelBuildingManage;
@@ -161,11 +158,11 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     body->scrollable = true;
     Panel& list = *body;
 
-    panelManageDescription = &AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, sectionColor);
+    panelManageDescription = &AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, ScreenStyle::sectionColor);
     textManageDescription = &AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 68, 20,
                                      TextAlignment::TopLeft);
 
-    panelManageAds = &AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, {0.98f, 0.86f, 0.55f, 1});
+    panelManageAds = &AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, ScreenStyle::videoOfferColor);
     AddText(*panelManageAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
     buttonManageADS = &AddButton(*panelManageAds, "buttonManageADS", "Watch video", 300, 6, 210, 52, 22);
 
@@ -174,7 +171,7 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     imageManagerRarity = &AddImage(manager, "imageManagerRarity", 12, 46, 116, 116);
     imageManagerLogo = &AddImage(manager, "imageManagerLogo", 20, 54, 100, 100);
     managerLevel = &AddImage(manager, "managerLevel", 94, 128, 40, 40);
-    managerLevel->color = {0.98f, 0.80f, 0.35f, 1};
+    managerLevel->color = ScreenStyle::goldColor;
     textManagerLevel = &AddText(*managerLevel, "textManagerLevel", 0, 0, 40, 40, 22, TextAlignment::Center);
     textManagerName = &AddText(manager, "textManagerName", 144, 46, 366, 40, 26);
     textManagerBonuses =
@@ -358,7 +355,7 @@ void UIBuildingManage::RefreshManager(const Buildings& record) {
     if (index == -1) {
         imageManagerRarity->color = rarityColors[0];
         imageManagerLogo->sprite = &vacantPortrait;
-        imageManagerLogo->color = tintBlack;
+        imageManagerLogo->color = ScreenStyle::silhouette;
         textManagerName->text.clear();
         textManagerBonuses->text.clear();
         managerLevel->SetActive(false);
@@ -367,7 +364,7 @@ void UIBuildingManage::RefreshManager(const Buildings& record) {
     const People& hero = Global::heroes[static_cast<size_t>(index)];
     imageManagerRarity->color = rarityColors[static_cast<size_t>(hero.item->rarity)];
     imageManagerLogo->sprite = hero.item->image;
-    imageManagerLogo->color = tintWhite;
+    imageManagerLogo->color = ScreenStyle::untinted;
     textManagerName->text = hero.name;
     managerLevel->SetActive(true);
     textManagerLevel->text = std::to_string(hero.level);

@@ -10,11 +10,11 @@ std::unique_ptr<Panel> UIBuildingSlot::CreateTemplate() {
     // The button lies under the rest and covers the slot, so a press anywhere selects it.
     Button& button = slot->AddChild<Button>("button");
     button.Stretch();
-    button.color = {0.96f, 0.90f, 0.78f, 1};
+    button.color = ScreenStyle::rowColor;
 
     AddImage(*slot, "image", 10, 9, 100, 100);
     AddText(*slot, "textName", 124, 8, 300, 40, 26);
-    Panel& time = AddPanel(*slot, "panelTime", 124, 50, 170, 30, {0.98f, 0.80f, 0.35f, 1});
+    Panel& time = AddPanel(*slot, "panelTime", 124, 50, 170, 30, ScreenStyle::goldColor);
     AddText(time, "textTime", 0, 0, 170, 30, 20, TextAlignment::Center);
     AddText(*slot, "captionWorkers", 124, 84, 100, 28, 20, TextAlignment::Left, "Workers");
     AddText(*slot, "textWorkers", 224, 84, 100, 28, 20);

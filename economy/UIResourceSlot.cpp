@@ -15,7 +15,7 @@ std::unique_ptr<Panel> UIResourceSlot::CreateTemplate(float width) {
     // The tile lies on the row's button so that it is drawn under the picture.
     auto& tile = row->FindChild("button")->AddChild<Image>("slotImage");
     tile.Place(pictureInset, pictureInset, height - 2 * pictureInset, height - 2 * pictureInset);
-    tile.color = {0.83f, 0.72f, 0.55f, 1};
+    tile.color = ScreenStyle::tileColor;
 
     const float textX = height + 4;
     const float toggleX = width - toggleSide - 16;
@@ -30,7 +30,7 @@ std::unique_ptr<Panel> UIResourceSlot::CreateTemplate(float width) {
     price.alignment = TextAlignment::Right;
     auto& toggle = row->AddChild<Toggle>("toggle");
     toggle.Place(toggleX, (height - toggleSide) / 2, toggleSide, toggleSide);
-    toggle.color = {1, 1, 1, 1};
+    toggle.color = ScreenStyle::untinted;
     return row;
 }
 
@@ -45,6 +45,6 @@ UIResourceSlot::UIResourceSlot(Widget& row)
 
 void UIResourceSlot::ShowItem(const ScriptableItem& item) {
     image->sprite = item.image;
-    image->color = {1, 1, 1, 1};
+    image->color = ScreenStyle::untinted;
     ContentLanguage::Apply(*textName, item.nameEng, item.nameRus);
 }

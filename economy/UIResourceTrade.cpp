@@ -23,7 +23,6 @@ namespace {
 
 constexpr float rowWidth = 520;
 constexpr float sellBoxHeight = 300;
-constexpr Color sellBoxColor{0.90f, 0.82f, 0.66f, 1};
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void UIResourceTrade::Awake() {
 void UIResourceTrade::CreateWidgets(Widget& parent) {
     panel = &parent.AddChild<Panel>("panelTrade");
     panel->Stretch();
-    panel->backgroundColor = parchment;
+    panel->backgroundColor = ScreenStyle::screenColor;
     panel->raycastTarget = true;
     panel->SetActive(false);
 
@@ -73,14 +72,14 @@ void UIResourceTrade::CreateWidgets(Widget& parent) {
     box.anchorMax = {1, 1};
     box.offsetMin = {10, -sellBoxHeight - 10};
     box.offsetMax = {-10, -10};
-    box.backgroundColor = sellBoxColor;
+    box.backgroundColor = ScreenStyle::sectionColor;
 
     textNameValue = &AddText(box, "textNameValue", 16, 8, 488, 48, 30, TextAlignment::Center, "-");
     textAmount = &AddText(box, "textAmount", 16, 60, 200, 40, 24, TextAlignment::Left, "Amount");
     textAmountValue = &AddText(box, "textAmountValue", 216, 60, 288, 40, 24, TextAlignment::Right, "0");
     sliderSellValue = &box.AddChild<Slider>("sliderSellValue", 0.0f, 1.0f);
     sliderSellValue->Place(16, 110, 488, 32);
-    sliderSellValue->fillColor = {0.42f, 0.62f, 0.26f, 1};
+    sliderSellValue->fillColor = ScreenStyle::sliderFillColor;
     textDollars = &AddText(box, "textDollars", 16, 152, 200, 40, 24, TextAlignment::Left, "Dollars");
     textDollarsValue =
         &AddText(box, "textDollarsValue", 216, 152, 288, 40, 24, TextAlignment::Right, "0 / 0");

@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "ui/ScreenStyle.h"
 
 class UIBuild;
 
@@ -45,8 +46,8 @@ public:
     Text* textAmountValue = nullptr;
     Text* textDollars = nullptr;
     Text* textDollarsValue = nullptr;
-    Color selectedColor{0.98f, 0.78f, 0.36f, 1};
-    Color normalColor{0.83f, 0.72f, 0.55f, 1};
+    Color selectedColor = ScreenStyle::selectedColor;
+    Color normalColor = ScreenStyle::tileColor;
 
 private:
     void CreateWidgets(Widget& parent);

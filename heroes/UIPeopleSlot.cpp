@@ -9,14 +9,14 @@ std::unique_ptr<Panel> UIPeopleSlot::CreateTemplate() {
     slot->Place(0, 0, 162, 236);
     Button& button = slot->AddChild<Button>("button");
     button.Stretch();
-    button.color = {0.96f, 0.90f, 0.78f, 1};
+    button.color = ScreenStyle::rowColor;
     AddImage(*slot, "rarityImage", 6, 6, 150, 150);
     AddImage(*slot, "image", 14, 14, 134, 134);
     Text& wanted = AddText(*slot, "textWanted", 6, 60, 150, 40, 30, TextAlignment::Center, "WANTED");
     wanted.color = {0.72f, 0.10f, 0.06f, 1};
     AddText(*slot, "textName", 4, 158, 154, 40, 18, TextAlignment::Center);
     Image& level = AddImage(*slot, "imageLevel", 112, 8, 42, 42);
-    level.color = {0.98f, 0.80f, 0.35f, 1};
+    level.color = ScreenStyle::goldColor;
     AddText(level, "textLevel", 0, 0, 42, 42, 24, TextAlignment::Center);
     AddText(*slot, "textInfo", 4, 196, 154, 34, 22, TextAlignment::Center);
     return slot;

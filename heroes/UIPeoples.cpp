@@ -15,8 +15,6 @@ using namespace WidgetFactory;
 
 namespace {
 
-constexpr Color silhouette{0, 0, 0, 1};
-constexpr Color lit{1, 1, 1, 1};
 constexpr float frameX = 150;
 constexpr float frameY = 20;
 constexpr float frameSide = 220;
@@ -102,7 +100,7 @@ void UIPeoples::CreateWidgets(Widget& parent) {
 
     panelInfo = &parent.AddChild<Panel>("panelInfo");
     panelInfo->Stretch(10);
-    panelInfo->backgroundColor = parchment;
+    panelInfo->backgroundColor = ScreenStyle::screenColor;
     panelInfo->raycastTarget = true;
     panelInfo->SetActive(false);
     Panel& info = *panelInfo;
@@ -116,8 +114,8 @@ void UIPeoples::CreateWidgets(Widget& parent) {
     AddText(info, "captionPlace", 20, 500, 200, 56, 24, TextAlignment::Left, "Manages");
     dropdownPlace = &info.AddChild<Dropdown>("dropdownPlace");
     dropdownPlace->Place(200, 500, 300, 56);
-    dropdownPlace->color = {0.98f, 0.95f, 0.88f, 1};
-    dropdownPlace->label()->color = ink;
+    dropdownPlace->color = ScreenStyle::chooserColor;
+    dropdownPlace->label()->color = ScreenStyle::darkText;
     buttonUpgrade = &AddButton(info, "buttonUpgrade", "Upgrade", 130, 580, 260, 80, 30);
 }
 
@@ -139,7 +137,7 @@ void UIPeoples::RefreshList() {
         slot.imageLevel->SetActive(assembled);
         slot.textLevel->text = std::to_string(entry.level);
         slot.textWanted->SetActive(!assembled);
-        slot.image->color = assembled ? lit : silhouette;
+        slot.image->color = assembled ? ScreenStyle::untinted : ScreenStyle::silhouette;
         slot.textName->text = assembled ? hero.name : "";
         slot.textInfo->text = HeroPartsLine(entry);
         // A hero can be opened once assembled, or once its parts suffice for assembly.
@@ -164,7 +162,7 @@ void UIPeoples::RefreshInfoPanel() {
     dropdownPlace->SetValueWithoutNotify(FindDropDownValue(entry.placeId));
     Extensions::SetListener(dropdownPlace->onValueChanged, [this](int id) { dropdownPlaceChageValue(id); });
     imageInfo->sprite = selectedPerson->image;
-    imageInfo->color = assembled ? lit : silhouette;
+    imageInfo->color = assembled ? ScreenStyle::untinted : ScreenStyle::silhouette;
     if (showRarity) rarityInfo->color = rarityColors[static_cast<size_t>(selectedPerson->rarity)];
     textParts->text = HeroPartsLine(entry);
     buttonUpgrade->interactable = canUpgrade && HeroCanUpgrade(entry);

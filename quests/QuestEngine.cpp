@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/Ledger.h"
+#include "ui/ContentLanguage.h"
 
 namespace QuestEngineHooks {
 
@@ -70,12 +71,8 @@ bool IsOpen(const Quest& record) {
     return record.item->questType == QuestType::achievement || record.accepted;
 }
 
-bool ShowsLines() {
-    return language == Languages::Eng || language == Languages::Rus;
-}
-
 std::string LocalName(const ScriptableItem& item) {
-    return language == Languages::Rus ? item.nameRus : item.nameEng;
+    return ContentLanguage::Pick(item.nameEng, item.nameRus);
 }
 
 QuestTask ItemLine(const ScriptableItemAndAmount& entry, bool completed) {
@@ -191,8 +188,7 @@ float QuestCompletedPersent(const ScriptableQuest& quest) {
 
 std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     std::vector<QuestTask> tasks;
-    if (!ShowsLines()) return tasks;
-    bool russian = language == Languages::Rus;
+    if (!ContentLanguage::HasTexts()) return tasks;
     for (const ScriptableItemAndAmount& needed : quest.items) {
         if (!needed.item) continue;
         const Resource* stored = StoredResource(needed.item);
@@ -201,13 +197,13 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     }
     for (const ScriptableBuilding* building : quest.buildings) {
         if (!building) continue;
-        std::string text = russian ? "Построить : " + building->nameRus : "Building : " + building->nameEng;
+        std::string text = ContentLanguage::Pick("Building : " + building->nameEng, "Построить : " + building->nameRus);
         tasks.push_back(
             {building->sprite, text, BuildingLevel(building) > 0, QuestTaskType::buildings, building});
     }
     for (const ScriptableResearch* research : quest.researches) {
         if (!research) continue;
-        std::string text = russian ? "Изучить : " + research->nameRus : "Research : " + research->nameEng;
+        std::string text = ContentLanguage::Pick("Research : " + research->nameEng, "Изучить : " + research->nameRus);
         tasks.push_back(
             {research->sprite, text, ResearchLevel(research) > 0, QuestTaskType::reserches, research});
     }
@@ -216,9 +212,9 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
 
 std::vector<QuestTask> GetRewardForQuest(const ScriptableQuest& quest) {
     std::vector<QuestTask> rewards;
-    if (!ShowsLines()) return rewards;
+    if (!ContentLanguage::HasTexts()) return rewards;
     if (quest.rewardInhabitants > 0) {
-        std::string label = language == Languages::Rus ? "Жители : " : "Inhabitants : ";
+        std::string label = ContentLanguage::Pick("Inhabitants : ", "Жители : ");
         rewards.push_back({nullptr, label + std::to_string(quest.rewardInhabitants), false,
                            QuestTaskType::inhabitans, nullptr});
     }

@@ -1,24 +1,19 @@
 #include "quests/QuestTexts.h"
 
-#include "state/Global.h"
+#include "ui/ContentLanguage.h"
 
 namespace QuestTexts {
 
 Font PlainFont() {
-    return {FontFamily::Plain, Global::language == Languages::Eng ? FontSet::English : FontSet::Russian};
+    return {FontFamily::Plain, ContentLanguage::CurrentFontSet()};
 }
 
 void Show(const ScriptableQuest& quest, Text& name, Text* description) {
     name.font = PlainFont();
-    if (description) description->font = PlainFont();
-    if (Global::language != Languages::Eng && Global::language != Languages::Rus) return;
-    const bool english = Global::language == Languages::Eng;
-    name.text = english ? quest.nameEng : quest.nameRus;
-    if (description) description->text = english ? quest.descriptionEng : quest.descriptionRus;
-}
-
-const std::string& Caption(const std::string& english, const std::string& russian) {
-    return Global::language == Languages::Rus ? russian : english;
+    ContentLanguage::Apply(name.text, quest.nameEng, quest.nameRus);
+    if (!description) return;
+    description->font = PlainFont();
+    ContentLanguage::Apply(description->text, quest.descriptionEng, quest.descriptionRus);
 }
 
 }  // namespace QuestTexts

@@ -5,13 +5,13 @@
 #include "quests/QuestStyle.h"
 #include "quests/QuestTexts.h"
 #include "quests/UIQuests.h"
+#include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
 #include "ui/WidgetHelpers.h"
 
 namespace {
 
-using QuestStyle::ink;
 constexpr float width = 440;
 
 Button& AddButton(Widget& parent, const char* name, const char* caption, float x, float y, float w) {
@@ -39,12 +39,12 @@ void UIQuestInfo::Awake() {
     textQuestInfoName = &animationQuestInfo->AddChild<Text>("textQuestInfoName");
     textQuestInfoName->Place(20, 16, width - 40, 40);
     textQuestInfoName->fontSize = 28;
-    textQuestInfoName->color = ink;
+    textQuestInfoName->color = ScreenStyle::questText;
     textQuestInfoDescription = &animationQuestInfo->AddChild<Text>("textQuestInfoDescription");
     textQuestInfoDescription->Place(24, 62, width - 48, 150);
     textQuestInfoDescription->fontSize = 20;
     textQuestInfoDescription->alignment = TextAlignment::TopLeft;
-    textQuestInfoDescription->color = ink;
+    textQuestInfoDescription->color = ScreenStyle::questText;
     panelADS = &animationQuestInfo->AddChild<Panel>("panelADS");
     panelADS->Place(20, 212, width - 40, 52);
     panelADS->SetActive(false);

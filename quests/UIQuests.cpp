@@ -10,6 +10,8 @@
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
+#include "ui/ContentLanguage.h"
+#include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-using QuestStyle::ink;
 const Sprite inhabitantsPicture{"ui/inhabitants.png"};
 constexpr float mainWidth = 492;
 constexpr float linesWidth = 460;
@@ -32,7 +33,7 @@ Panel& AddLinesBlock(Widget& parent, const char* name, const char* captionName, 
     caption->Place(8, 0, linesWidth - 16, 32);
     caption->alignment = TextAlignment::Left;
     caption->fontSize = 22;
-    caption->color = ink;
+    caption->color = ScreenStyle::questText;
     lines = &block.AddChild<Panel>(contentName);
     lines->Place(0, 34, linesWidth, 166);
     lines->layout = PanelLayout::Vertical;
@@ -81,12 +82,12 @@ void UIQuests::CreateMainPanel() {
     textName = &panelInMain->AddChild<Text>("textName");
     textName->Place(20, 18, mainWidth - 40, 44);
     textName->fontSize = 30;
-    textName->color = ink;
+    textName->color = ScreenStyle::questText;
     textInfo = &panelInMain->AddChild<Text>("textInfo");
     textInfo->Place(24, 68, mainWidth - 48, 126);
     textInfo->fontSize = 20;
     textInfo->alignment = TextAlignment::TopLeft;
-    textInfo->color = ink;
+    textInfo->color = ScreenStyle::questText;
 
     panelTasks =
         &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 196);
@@ -137,10 +138,10 @@ void UIQuests::SetCaptions() {
     if (captionsSet && captionsLanguage == Global::language) return;
     captionsSet = true;
     captionsLanguage = Global::language;
-    if (Global::language != Languages::Eng && Global::language != Languages::Rus) return;
-    textTasks->text = QuestTexts::Caption("Tasks", "Задания");
-    textRewards->text = QuestTexts::Caption("Rewards", "Награды");
-    buttonGetReward->label()->text = QuestTexts::Caption("Get Reward", "Получить награду");
+    if (!ContentLanguage::HasTexts()) return;
+    textTasks->text = ContentLanguage::Pick("Tasks", "Задания");
+    textRewards->text = ContentLanguage::Pick("Rewards", "Награды");
+    buttonGetReward->label()->text = ContentLanguage::Pick("Get Reward", "Получить награду");
     for (Text* caption : {textTasks, textRewards, buttonGetReward->label(), buttonOk->label()})
         caption->font = QuestTexts::PlainFont();
 }

@@ -42,7 +42,7 @@ const Research* RecordOf(const ScriptableResearch& research) {
 }
 
 const char* ResearchLevelCaption() {
-    return Global::language == Languages::Rus ? "Уровень " : "Level ";
+    return ContentLanguage::Pick("Level ", "Уровень ");
 }
 
 float MarkersWidth(int32_t levels) {
@@ -236,8 +236,7 @@ void UIResearch::BuildInfoPanel() {
     panelResearchInfo->anchorMax = {1, 1};
     panelResearchInfo->offsetMin = {10, 8};
     panelResearchInfo->offsetMax = {-10, -8};
-    panelResearchInfo->backgroundColor = {parchment.r, parchment.g, parchment.b,
-                                          1};  // the tree must not show through
+    panelResearchInfo->backgroundColor = ScreenStyle::screenColor;  // opaque: the tree must not show through
     panelResearchInfo->raycastTarget = true;
     panelResearchInfo->animation.hiddenOffset = {0, Canvas::referenceHeight};
     panelResearchInfo->SetActive(false);
@@ -257,7 +256,7 @@ void UIResearch::BuildInfoPanel() {
     figure("Workers", 152, textWorkersValue);
     textTimeLeftValue = &AddText(info, "textTimeLeftValue", 16, 140, 120, 40, 22, TextAlignment::Center);
 
-    panelDescription = &AddPanel(info, "panelDescription", 16, 192, 488, 88, {1, 1, 1, 0.35f});
+    panelDescription = &AddPanel(info, "panelDescription", 16, 192, 488, 88, ScreenStyle::insetColor);
     textDescriptionValue =
         &AddText(*panelDescription, "textDescriptionValue", 8, 4, 472, 80, 20, TextAlignment::TopLeft);
 
@@ -274,7 +273,7 @@ void UIResearch::BuildInfoPanel() {
 
     buttonResearch = &AddButton(info, "buttonResearch", "Research", 16, 644, 300, 76, 28);
     buttonResearchShop = &AddButton(info, "buttonResearchShop", "", 328, 644, 176, 76, 28);
-    buttonResearchShop->color = {0.98f, 0.80f, 0.35f, 1};
+    buttonResearchShop->color = ScreenStyle::goldColor;
     buttonResearchShop->label()->offsetMin = {40, 0};
     AddImage(*buttonResearchShop, "icon", 14, 20, 36, 36).sprite = &coinsIcon;
 

@@ -11,7 +11,7 @@ const Sprite coinsIcon{"items/coins.png"};
 std::unique_ptr<Panel> UIBoostSlot::CreateTemplate() {
     auto slot = std::make_unique<Panel>("slot");
     slot->Place(0, 0, 520, 176);
-    slot->backgroundColor = {0.96f, 0.90f, 0.78f, 1};
+    slot->backgroundColor = ScreenStyle::rowColor;
 
     AddImage(*slot, "image", 10, 23, 130, 130);
     AddText(*slot, "textName", 154, 8, 356, 38, 26);

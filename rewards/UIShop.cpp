@@ -78,7 +78,7 @@ Button& AddOfferRow(Panel& list, const Sprite* picture, const std::string& name,
     Panel& row = AddPanel(list, std::to_string(list.childCount()), 0, 0, listWidth, rowHeight);
     Button& button = row.AddChild<Button>("button");
     button.Stretch();
-    button.color = {0.95f, 0.9f, 0.78f, 1};
+    button.color = ScreenStyle::dialogButtonColor;
     AddImage(row, "image", 8, 8, 56, 56).sprite = picture;
     AddText(row, "textName", 76, 8, 300, 56, 22, TextAlignment::Left, name);
     AddImage(row, "imageCoins", 392, 20, 32, 32).sprite = &coinsPicture;
@@ -229,7 +229,7 @@ void UIShop::CreateWidgets() {
         Panel& cell = AddPanel(packs, std::to_string(i), 0, 0, packs.cellSize.x, coinPackHeight);
         Button& button = cell.AddChild<Button>("button");
         button.Stretch();
-        button.color = buttonColor;
+        button.color = ScreenStyle::tabColor;
         AddImage(cell, "image", 12, 24, 48, 48).sprite = &coinsPicture;
         AddText(cell, "textCoins", 64, 8, packs.cellSize.x - 70, 80, 26, TextAlignment::Left,
                 std::to_string(coinPacks[i].coins));

@@ -17,6 +17,7 @@
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "ui/PushMessagesSystem.h"
+#include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
@@ -38,7 +39,7 @@ void BuildMap(Scene& scene, bool hasPicture) {
     WorldObject& map = world.Create("map");
     SpriteRenderer& renderer = map.spriteRenderer.emplace();
     renderer.sprite = hasPicture ? &mapBackground : nullptr;
-    renderer.color = hasPicture ? Color{1, 1, 1, 1} : earth;
+    renderer.color = hasPicture ? ScreenStyle::untinted : earth;
     renderer.size = {mapSize, mapSize};
     renderer.sortingOrder = -100;  // under everything on the map
     world.camera.position = {0, 0, -10};

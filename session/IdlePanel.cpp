@@ -4,6 +4,7 @@
 #include "rewards/GameADS.h"
 #include "state/Global.h"
 #include "state/OfflineProgress.h"
+#include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -69,7 +70,7 @@ void IdlePanel::Build(Canvas& canvas, Widget& parent, Version version, const Tex
 
     version.panelResources = &box.AddChild<Panel>("panelResources");
     version.panelResources->Place(24, 190, rowsWidth, 290);
-    version.panelResources->backgroundColor = {1, 1, 1, 0.35f};
+    version.panelResources->backgroundColor = ScreenStyle::insetColor;
     version.contentIdleTime = &version.panelResources->AddChild<Panel>("contentIdleTime");
     version.contentIdleTime->Stretch(4);
     version.contentIdleTime->layout = PanelLayout::Vertical;
@@ -99,7 +100,7 @@ float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
     Global::IdleReturn idle = Global::ReturnFromAbsence();
     // A second return while the panel is open adds to the waiting yield; the panel shows the sum.
     if (idle.showPanel)
-        Fill(Global::language == Languages::Rus, idle.pendingSeconds, showResourcesInIdlePanel);
+        Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
     return idle.pendingSeconds;
 }
 

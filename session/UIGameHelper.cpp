@@ -11,6 +11,7 @@
 #include "session/UIRateUs.h"
 #include "state/OfflineProgress.h"
 #include "state/SaveStore.h"
+#include "ui/ContentLanguage.h"
 #include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -67,7 +68,7 @@ void UIGameHelper::BuildScreen() {
     buttonRewardForAds->offsetMin = {-130, 6};
     buttonRewardForAds->offsetMax = {-78, 58};
     buttonRewardForAds->sprite = &giftIcon;
-    buttonRewardForAds->color = {1, 1, 1, 1};
+    buttonRewardForAds->color = ScreenStyle::untinted;
     buttonRewardForAds->SetActive(false);
     canvas.Register("UIGameHelper/buttonRewardForAds", *buttonRewardForAds);
 
@@ -103,7 +104,7 @@ Panel& UIGameHelper::BuildBetaPanel(const char* panelField, const char* toggleFi
     ScreenStyle::AddParagraph(box, "text", texts.betaText, 72, 200);
     toggle = &box.AddChild<Toggle>(toggleField);
     toggle->Place(40, 290, 400, 44);
-    toggle->color = {1, 1, 1, 1};
+    toggle->color = ScreenStyle::untinted;
     Text* label = toggle->label();
     label->offsetMin = {56, 0};
     label->alignment = TextAlignment::Left;
@@ -150,7 +151,7 @@ void UIGameHelper::OnEnable() {
 
 void UIGameHelper::Start() {
     if (!Global::disableBetaPanel) {
-        (Global::language == Languages::Rus ? panelBetaRus : panelBetaEng)->SetActive(true);
+        ContentLanguage::Pick(panelBetaEng, panelBetaRus)->SetActive(true);
         for (Toggle* toggle : {toggleInfoEng, toggleInfoRus})
             toggle->onValueChanged.AddListener([](bool on) { Global::disableBetaPanel = on; });
     }
@@ -186,7 +187,7 @@ void UIGameHelper::OnApplicationQuit() {
 }
 
 void UIGameHelper::FirstLogin() {
-    (Global::language == Languages::Rus ? panelChapterRus : panelChapterEng)->SetActive(true);
+    ContentLanguage::Pick(panelChapterEng, panelChapterRus)->SetActive(true);
     for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
 }
 
@@ -226,22 +227,16 @@ void UIGameHelper::OpenRewardForAds() {
     UIAudio::Click();
     if (adsReward.empty()) return;
     const ScriptableItem* item = adsReward[Random::Range(0, static_cast<int>(adsReward.size()))];
-    const FontSet fonts = Global::language == Languages::Eng ? FontSet::English : FontSet::Russian;
+    const FontSet fonts = ContentLanguage::CurrentFontSet();
     textAmount->font.set = fonts;
     textInfo->font.set = fonts;
     const int64_t freeSpace = Global::FreeSpaceInStorage(item);
     const int64_t amount = freeSpace <= 1 ? Random::Range(1, 5) : freeSpace / 2;
-    const UIGameHelperSceneData::Texts* captions = nullptr;
-    if (Global::language == Languages::Eng) {
-        textInfo->text = "would you like to watch an ad to get a reward?";
-        textAmount->text = "Amount : " + std::to_string(amount);
-        captions = &sceneData.eng;
-    } else if (Global::language == Languages::Rus) {
-        textInfo->text = "Хотите ли вы посмотреть рекламу что бы получить награду ";
-        textAmount->text = "Колличество : " + std::to_string(amount);
-        captions = &sceneData.rus;
-    }
-    if (captions) {
+    if (ContentLanguage::HasTexts()) {
+        textInfo->text = ContentLanguage::Pick("would you like to watch an ad to get a reward?",
+                                               "Хотите ли вы посмотреть рекламу что бы получить награду ");
+        textAmount->text = ContentLanguage::Pick("Amount : ", "Колличество : ") + std::to_string(amount);
+        const UIGameHelperSceneData::Texts* captions = ContentLanguage::Pick(&sceneData.eng, &sceneData.rus);
         buttonWatchAd->label()->text = captions->giftWatch;
         buttonCloseRewardForAds->label()->text = captions->giftClose;
     }

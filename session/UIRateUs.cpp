@@ -2,7 +2,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/services/LinkOpener.h"
-#include "state/Global.h"
+#include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 
@@ -60,7 +60,7 @@ Panel& UIRateUs::BuildPanel(const char* field, const UIRateUsSceneData::Texts& t
 }
 
 void UIRateUs::Show() {
-    (Global::language == Languages::Rus ? panelRateUsRus : panelRateUsEng)->SetActive(true);
+    ContentLanguage::Pick(panelRateUsEng, panelRateUsRus)->SetActive(true);
 }
 
 void UIRateUs::sendEmail() {

@@ -4,9 +4,16 @@
 
 namespace ContentLanguage {
 
+bool HasTexts() {
+    return Global::language == Languages::Eng || Global::language == Languages::Rus;
+}
+
+bool InRussian() {
+    return Global::language == Languages::Rus;
+}
+
 void Apply(std::string& target, const std::string& english, const std::string& russian) {
-    if (Global::language == Languages::Eng) target = english;
-    if (Global::language == Languages::Rus) target = russian;
+    if (HasTexts()) target = Pick(english, russian);
 }
 
 void Apply(Text& label, const std::string& english, const std::string& russian) {

@@ -68,7 +68,7 @@ std::unique_ptr<Panel> CreateListRow(const std::string& name, float width, float
     row->Place(0, 0, width, height);
     auto& button = row->AddChild<Button>("button");
     button.Stretch();
-    button.color = {0.95f, 0.9f, 0.78f, 1};
+    button.color = dialogButtonColor;
     row->AddChild<Image>("image").Place(imageX, imageY, imageSide, imageSide);
     return row;
 }

@@ -18,6 +18,28 @@ inline constexpr Color tabColor{0.83f, 0.62f, 0.36f, 1};
 inline constexpr Color lightText{0.98f, 0.94f, 0.86f, 1};
 inline constexpr Color darkText{0.20f, 0.13f, 0.08f, 1};
 inline constexpr Color mutedText{0.45f, 0.36f, 0.27f, 1};
+inline constexpr Color questText{0.25f, 0.16f, 0.08f, 1};
+// Gold: level badges and the buttons that pay with coins.
+inline constexpr Color goldColor{0.98f, 0.80f, 0.35f, 1};
+// The chosen one of a set (a menu button, a trade tile) and the others.
+inline constexpr Color selectedColor{0.98f, 0.78f, 0.36f, 1};
+inline constexpr Color unselectedColor{0.80f, 0.74f, 0.66f, 1};
+inline constexpr Color tileColor{0.83f, 0.72f, 0.55f, 1};
+inline constexpr Color closeColor{0.72f, 0.3f, 0.2f, 1};
+inline constexpr Color dialogButtonColor{0.95f, 0.9f, 0.78f, 1};
+inline constexpr Color rowColor{0.96f, 0.90f, 0.78f, 1};
+// A light inset on a screen: a description box, a row of figures.
+inline constexpr Color insetColor{1, 1, 1, 0.35f};
+// A section of a building's or the market's screen, and the entries inside one.
+inline constexpr Color sectionColor{0.90f, 0.82f, 0.66f, 1};
+inline constexpr Color entryColor{0.97f, 0.93f, 0.84f, 1};
+inline constexpr Color chooserColor{0.98f, 0.95f, 0.88f, 1};
+inline constexpr Color sliderFillColor{0.42f, 0.62f, 0.26f, 1};
+// The strip offering a video for a speed-up.
+inline constexpr Color videoOfferColor{0.98f, 0.86f, 0.55f, 1};
+// A picture as drawn, and one shown only as a dark shape (a hero not yet found).
+inline constexpr Color untinted{1, 1, 1, 1};
+inline constexpr Color silhouette{0, 0, 0, 1};
 inline constexpr float titleHeight = 56;
 
 // A centred heading across the top of a screen.

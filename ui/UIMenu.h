@@ -15,12 +15,13 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenStyle.h"
 
 // From assets/scenes/game/UIMenu.json.
 struct UIMenuSceneData {
     const ScriptableBuilding* accessToTheResearches = nullptr;
-    Color colorSelect{0.98f, 0.78f, 0.36f, 1};
-    Color colorNonSelect{0.80f, 0.74f, 0.66f, 1};
+    Color colorSelect = ScreenStyle::selectedColor;
+    Color colorNonSelect = ScreenStyle::unselectedColor;
 };
 
 class UIMenu : public Component {

@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 #include "quests/QuestTexts.h"
 #include "state/Global.h"
+#include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -53,7 +54,7 @@ void UINotifications::CreateWidgets() {
     buttonOpen = &parent.AddChild<Button>("buttonOpen");
     buttonOpen->Place(472, 4, 56, 56);  // in the top bar, clear of the screens and the video gift
     buttonOpen->sprite = &bellPicture;
-    buttonOpen->color = {1, 1, 1, 1};
+    buttonOpen->color = ScreenStyle::untinted;
     buttonOpen->SetActive(false);
     textAmount = &buttonOpen->AddChild<Text>("textAmount");
     textAmount->Place(30, 30, 28, 28);
@@ -71,7 +72,7 @@ void UINotifications::CreateWidgets() {
     textTitle->color = ScreenStyle::darkText;
     buttonClose = &panel->AddChild<Button>("buttonClose", "X");
     buttonClose->Place(panelWidth - 68, 12, 48, 48);
-    buttonClose->color = {0.72f, 0.3f, 0.2f, 1};
+    buttonClose->color = ScreenStyle::closeColor;
     buttonClose->label()->color = ScreenStyle::lightText;
     content = &panel->AddChild<Panel>("content");
     content->Place(10, 70, panelWidth - 20, 540);
@@ -83,9 +84,9 @@ void UINotifications::CreateWidgets() {
 }
 
 void UINotifications::SetCaptions() {
-    if (Global::language != Languages::Eng && Global::language != Languages::Rus) return;
-    textTitle->text = QuestTexts::Caption("Notifications", "Уведомления");
-    buttonCloseAll->label()->text = QuestTexts::Caption("Close all", "Закрыть все");
+    if (!ContentLanguage::HasTexts()) return;
+    textTitle->text = ContentLanguage::Pick("Notifications", "Уведомления");
+    buttonCloseAll->label()->text = ContentLanguage::Pick("Close all", "Закрыть все");
     for (Text* caption : {textTitle, buttonCloseAll->label()}) caption->font = QuestTexts::PlainFont();
 }
 

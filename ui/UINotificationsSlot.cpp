@@ -8,7 +8,7 @@ std::unique_ptr<Panel> UINotificationsSlot::CreateTemplate(float width) {
                              ScreenStyle::darkText);
     auto& close = row->AddChild<Button>("buttonClose", "X");
     close.Place(width - height + 14, 14, height - 28, height - 28);
-    close.color = {0.72f, 0.3f, 0.2f, 1};
+    close.color = ScreenStyle::closeColor;
     if (Text* label = close.label()) label->color = ScreenStyle::lightText;
     return row;
 }

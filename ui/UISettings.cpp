@@ -53,7 +53,7 @@ void UISettings::Awake() {
     buttonSettingsOpen = &menu.animTop->AddChild<Button>("buttonSettingsOpen");
     buttonSettingsOpen->Place(222, 8, 48, 48);
     buttonSettingsOpen->sprite = &gearPicture;
-    buttonSettingsOpen->color = {1, 1, 1, 1};
+    buttonSettingsOpen->color = ScreenStyle::untinted;
     buttonSettingsOpen->onClick.AddSceneListener([this] { OnClickButtonSettingsOpen(); });
     Register("buttonSettingsOpen", *buttonSettingsOpen);
     BuildSettingsPanel();
@@ -80,7 +80,7 @@ void UISettings::BuildSettingsPanel() {
     Register("textVolume", *textVolume);
     UIAudio* audio = UIAudio::singleton;
     Button& buttonVolume = WidgetFactory::AddButton(box, "buttonVolume", "", 392, 76, 56, 56);
-    buttonVolume.color = {1, 1, 1, 1};
+    buttonVolume.color = ScreenStyle::untinted;
     scene().canvas().Register("UIAudio/buttonVolume", buttonVolume);
     textMusic = &AddCaption(box, "textMusic", "Music", 24, 144, 130);
     textSounds = &AddCaption(box, "textSounds", "Sounds", 24, 200, 130);
@@ -133,7 +133,7 @@ Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& 
                               bool& setting, const char* key) {
     Toggle& toggle = box.AddChild<Toggle>(field, setting);
     toggle.Place(24, y, 432, 44);
-    toggle.color = {1, 1, 1, 1};
+    toggle.color = ScreenStyle::untinted;
     Text* label = toggle.label();
     label->offsetMin = {56, 0};
     label->alignment = TextAlignment::Left;

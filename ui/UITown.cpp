@@ -98,7 +98,7 @@ Text* UITown::AddFigureRow(const char* captionField, const char* valueField, con
     Panel& row = panelTownInfo->AddChild<Panel>(std::string(valueField) + "Row");
     row.offsetMin = {0, 0};
     row.offsetMax = {Canvas::referenceWidth - 16, figureRowHeight};
-    row.backgroundColor = {1, 1, 1, 0.35f};
+    row.backgroundColor = ScreenStyle::insetColor;
     captionLabel = &row.AddChild<Text>(captionField, caption);
     captionLabel->anchorMin = {0, 0};
     captionLabel->anchorMax = {0.55f, 1};

@@ -8,7 +8,7 @@ Text& AddText(Widget& parent, const std::string& name, float x, float y, float w
     label.Place(x, y, width, height);
     label.fontSize = fontSize;
     label.alignment = alignment;
-    label.color = ink;
+    label.color = ScreenStyle::darkText;
     return label;
 }
 
@@ -16,9 +16,9 @@ Button& AddButton(Widget& parent, const std::string& name, const std::string& la
                   float width, float height, float fontSize) {
     Button& button = parent.AddChild<Button>(name, label);
     button.Place(x, y, width, height);
-    button.color = buttonColor;
+    button.color = ScreenStyle::tabColor;
     button.label()->fontSize = fontSize;
-    button.label()->color = ink;
+    button.label()->color = ScreenStyle::darkText;
     return button;
 }
 

@@ -11,10 +11,6 @@
 
 namespace WidgetFactory {
 
-inline constexpr Color ink = ScreenStyle::darkText;
-inline constexpr Color parchment = ScreenStyle::screenColor;
-inline constexpr Color buttonColor = ScreenStyle::tabColor;
-
 Text& AddText(Widget& parent, const std::string& name, float x, float y, float width, float height,
               float fontSize = 22, TextAlignment alignment = TextAlignment::Left,
               const std::string& text = {});

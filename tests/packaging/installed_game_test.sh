@@ -38,9 +38,10 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 links=$(find "$prefix" -type l)
 [ -z "$links" ] || fail "the installed tree links outside itself: $links"
-desktop-file-validate "$share/applications/org.dustmere.Dustmere.desktop"
-appstreamcli validate --no-net "$share/metainfo/org.dustmere.Dustmere.metainfo.xml" >/dev/null ||
-    appstreamcli validate --no-net "$share/metainfo/org.dustmere.Dustmere.metainfo.xml"
+report=$(desktop-file-validate "$share/applications/org.dustmere.Dustmere.desktop" 2>&1) ||
+    fail "the desktop entry is not valid: $report"
+report=$(appstreamcli validate --no-net "$share/metainfo/org.dustmere.Dustmere.metainfo.xml" 2>&1) ||
+    fail "the metainfo is not valid: $report"
 manual=$(zcat "$share/man/man6/dustmere.6.gz")
 for section in OPTIONS FILES; do
     grep -q "^\.SH $section" <<<"$manual" || fail "the manual page has no $section"

@@ -1,0 +1,93 @@
+// scripts/check_includes.py on small planted trees: each include that breaks a floor is named
+// with its file and line and fails the check; the includes the floors allow pass.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct CheckResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+CheckResult RunCheck(const TempDir& tree, const std::string& options = "") {
+    const std::string command = "python3 '" + std::string(DUSTMERE_SOURCE_DIR) +
+                                "/scripts/check_includes.py' " + options + " '" + tree.path + "' 2>&1";
+    CheckResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// A source file whose second line is the include.
+void Plant(const TempDir& tree, const std::string& path, const std::string& include) {
+    std::filesystem::create_directories(std::filesystem::path(tree.File(path)).parent_path());
+    TempDir::WriteBytes(tree.File(path), "#pragma once\n#include " + include + "\n");
+}
+
+TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
+    struct Case {
+        const char* file;
+        const char* include;
+        const char* reason;  // "" when the floors allow it
+    };
+    const Case cases[] = {
+        {"state/Global.cpp", "<SDL2/SDL.h>", "only platform/sdl may include SDL or ImGui"},
+        {"ui/UIMenu.cpp", "<imgui.h>", "only platform/sdl may include SDL or ImGui"},
+        {"platform/engine/Scene.cpp", "<SDL.h>", "only platform/sdl may include SDL or ImGui"},
+        {"platform/assets/ContentLoader.h", "\"state/ContentCatalogue.h\"",
+         "platform/ may not include game code"},
+        {"platform/ui/Widget.h", "\"platform/engine/Scene.h\"", "platform/ui sits below platform/engine"},
+        {"platform/base/Math.h", "\"platform/world/Camera.h\"", "platform/base sits below platform/world"},
+        {"buildings/Construction.cpp", "\"ui/UIInfo.h\"", "a rule may not include a screen"},
+        {"state/OfflineProgress.cpp", "\"buildings/UIBuild.h\"", "a rule may not include a screen"},
+        {"research/Research.cpp", "\"platform/sdl/Desktop.h\"", "only app/ may use the SDL backend"},
+        {"session/GameScene.cpp", "\"app/GameApp.h\"", "only app/ may include app/"},
+        {"platform/sdl/Desktop.cpp", "<SDL.h>", ""},
+        {"platform/sdl/Desktop.cpp", "\"platform/engine/Scene.h\"", ""},
+        {"platform/engine/Scene.h", "\"platform/ui/Canvas.h\"", ""},
+        {"app/GameApp.cpp", "\"platform/sdl/Desktop.h\"", ""},
+        {"buildings/UIBuild.cpp", "\"ui/UIInfo.h\"", ""},
+        {"economy/StockListPanel.cpp", "\"economy/UIResourceSlot.h\"", ""},
+        {"buildings/Construction.cpp", "\"ui/Formatting.h\"", ""},
+        {"state/SaveStore.cpp", "<charconv>", ""},
+    };
+    for (const Case& c : cases) {
+        TempDir tree;
+        Plant(tree, c.file, c.include);
+        const CheckResult result = RunCheck(tree);
+        const std::string header = std::string(c.include).substr(1, std::string(c.include).size() - 2);
+        if (*c.reason) {
+            EXPECT_EQ(result.exitCode, 1) << c.file << " " << c.include;
+            EXPECT_EQ(result.output, std::string(c.file) + ":2: #include " + header + ": " + c.reason + "\n");
+        } else {
+            EXPECT_EQ(result.exitCode, 0) << c.file << " " << c.include << ": " << result.output;
+            EXPECT_EQ(result.output, "");
+        }
+    }
+}
+
+TEST(IncludeCheck, ListsACycleBetweenGameFoldersWithAnIncludeOfEachStep) {
+    TempDir tree;
+    Plant(tree, "state/Global.cpp", "\"economy/Ledger.h\"");
+    Plant(tree, "economy/Ledger.cpp", "\"state/Global.h\"");
+    Plant(tree, "research/Research.cpp", "\"state/Global.h\"");
+    const CheckResult result = RunCheck(tree, "--cycles");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output,
+              "cycle: economy state\n"
+              "  economy -> state (economy/Ledger.cpp:2)\n"
+              "  state -> economy (state/Global.cpp:2)\n");
+}
+
+}  // namespace
