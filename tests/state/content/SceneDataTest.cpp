@@ -85,12 +85,18 @@ TEST_F(SceneDataTest, FileFaultsNameTheFile) {
     std::filesystem::create_directories(std::filesystem::path(dir.path) / "scenes/game");
     std::ofstream(std::filesystem::path(dir.path) / "scenes/game/Broken.json") << "{ \"a\": ";
     std::ofstream(std::filesystem::path(dir.path) / "scenes/game/List.json") << "[1]";
-    EXPECT_THAT(Lines(SceneData(std::filesystem::path(dir.path), "game", "Missing")),
-                ElementsAre("scenes/game/Missing.json: file not found"));
-    EXPECT_THAT(Lines(SceneData(std::filesystem::path(dir.path), "game", "Broken")),
-                ElementsAre("scenes/game/Broken.json: not valid JSON"));
-    EXPECT_THAT(Lines(SceneData(std::filesystem::path(dir.path), "game", "List")),
-                ElementsAre("scenes/game/List.json: must be a JSON object"));
+    // Each is one line: the keys a screen then asks for are not listed as missing too.
+    auto linesAfterReading = [&](const char* component) {
+        SceneData data(std::filesystem::path(dir.path), "game", component);
+        data.String("title");
+        data.Items("gift");
+        return Lines(data);
+    };
+    EXPECT_THAT(linesAfterReading("Missing"), ElementsAre("scenes/game/Missing.json: file not found"));
+    EXPECT_THAT(linesAfterReading("Broken"),
+                ElementsAre("scenes/game/Broken.json: line 1, column 8: syntax error while parsing value - "
+                            "unexpected end of input; expected '[', '{', or a literal"));
+    EXPECT_THAT(linesAfterReading("List"), ElementsAre("scenes/game/List.json: must be a JSON object"));
 }
 
 }  // namespace
