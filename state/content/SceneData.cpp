@@ -100,8 +100,9 @@ float SceneData::Float(const std::string& key) {
 int32_t SceneData::Int(const std::string& key) {
     const Json* value = Typed(key, &Json::is_number_integer, "a whole number");
     if (!value) return 0;
-    int64_t wide = value->get<int64_t>();
-    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
+    const bool huge = value->is_number_unsigned() && value->get<uint64_t>() > INT64_MAX;  // wraps as int64
+    int64_t wide = huge ? 0 : value->get<int64_t>();
+    if (huge || wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
         Problem(key, "out of range");
         return 0;
     }
@@ -231,6 +232,10 @@ std::vector<ScriptableItemAndAmount> SceneData::ItemsAndAmounts(const std::strin
         }
         if (!entry["amount"].is_number_integer()) {
             Problem(path + ".amount", "must be a whole number");
+            continue;
+        }
+        if (entry["amount"].is_number_unsigned() && entry["amount"].get<uint64_t>() > INT64_MAX) {
+            Problem(path + ".amount", "out of range");
             continue;
         }
         if (const ScriptableItem* item = ItemNamed(entry["item"], path + ".item"))

@@ -80,6 +80,15 @@ TEST_F(SceneDataTest, EachFaultIsOneLineNamingFileAndKey) {
                             "scenes/game/UITest.json: gift[0]: must be a name"));
 }
 
+TEST_F(SceneDataTest, AWholeNumberBeyondSixtyFourBitsIsOutOfRangeNotWrapped) {
+    SceneData data("scenes/game/UITest.json", Json::parse(R"({
+        "count": 18446744073709551615, "start": [{"item": "Wood", "amount": 18446744073709551615}]})"));
+    EXPECT_EQ(data.Int("count"), 0);
+    EXPECT_TRUE(data.ItemsAndAmounts("start").empty());
+    EXPECT_THAT(Lines(data), ElementsAre("scenes/game/UITest.json: count: out of range",
+                                         "scenes/game/UITest.json: start[0].amount: out of range"));
+}
+
 TEST_F(SceneDataTest, FileFaultsNameTheFile) {
     TempDir dir;
     std::filesystem::create_directories(std::filesystem::path(dir.path) / "scenes/game");
