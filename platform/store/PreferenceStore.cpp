@@ -42,9 +42,9 @@ std::string CompactUtcStamp(std::chrono::system_clock::time_point now) {
 // Moves the store and its journal companions aside; returns the new name of the store file.
 std::optional<std::string> MoveAside(const std::string& path, std::chrono::system_clock::time_point now) {
     std::string target = path + ".corrupt-" + CompactUtcStamp(now);
-    for (int n = 2; fs::exists(target); ++n)
-        target = path + ".corrupt-" + CompactUtcStamp(now) + "-" + std::to_string(n);
     std::error_code error;
+    for (int n = 2; fs::exists(target, error); ++n)
+        target = path + ".corrupt-" + CompactUtcStamp(now) + "-" + std::to_string(n);
     fs::rename(path, target, error);
     if (error) {
         Log::Error("Could not move the damaged save file " + path + " aside: " + error.message());
@@ -52,7 +52,7 @@ std::optional<std::string> MoveAside(const std::string& path, std::chrono::syste
     }
     // A journal left beside a fresh file would be replayed into it, so it moves too.
     for (const char* companion : {"-wal", "-shm"}) {
-        if (!fs::exists(path + companion)) continue;
+        if (!fs::exists(path + companion, error)) continue;
         fs::rename(path + companion, target + companion, error);
         if (error) {
             Log::Error("Could not move " + path + companion + " aside: " + error.message());
@@ -186,7 +186,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path,
     // The message is the caller's to show; it is not logged here as well.
     if (error.inUse) {
         result.message = "The save file " + path + " is locked by another program; close it and start again.";
-    } else if (!fs::exists(path)) {
+    } else if (std::error_code ignored; !fs::exists(path, ignored)) {
         result.message = "Dustmere could not create its save file " + path + ": " + error.text + ".";
     } else if (!error.damaged) {
         result.message = "Dustmere cannot open its save file " + path + ": " + error.text +

@@ -353,6 +353,13 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     }
 }
 
+TEST_F(EndToEnd, AnAssetsFolderTheSystemCannotResolveIsOneLine) {
+    const std::string tooLong = temp.File(std::string(300, 'a'));
+    const RunResult run = Run("wait 1\n", "--headless --assets '" + tooLong + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, tooLong + ": assets folder not found (File name too long)\n");
+}
+
 TEST_F(EndToEnd, ATermSignalEndsTheRunThroughTheQuitPath) {
     const RunResult run = Run("wait 100000\n", "--headless", "timeout --preserve-status -s TERM 3");
     EXPECT_EQ(run.exitCode, 1);
