@@ -22,7 +22,7 @@ UIResources::~UIResources() {
 
 void UIResources::Awake() {
     StockListPanel::Parts parts =
-        StockListPanel::Create(*town.panelResources, scene().canvas(), "UIResources");
+        StockListPanel::Create(*town.panelResources, field);
     panel = parts.panel;
     content = parts.content;
     slotTemplate = std::move(parts.slotTemplate);

@@ -50,47 +50,38 @@ UISettings::UISettings(Widget& parent, UIMenu& menu, UIQuests& quests)
 
 void UISettings::Awake() {
     // In the top bar between the coins and the free workers, so it slides away with the bar.
-    buttonSettingsOpen = &menu.animTop->AddChild<Button>("buttonSettingsOpen");
+    buttonSettingsOpen = &field(menu.animTop->AddChild<Button>("buttonSettingsOpen"));
     buttonSettingsOpen->Place(222, 8, 48, 48);
     buttonSettingsOpen->sprite = &gearPicture;
     buttonSettingsOpen->color = ScreenStyle::untinted;
     buttonSettingsOpen->onClick.AddSceneListener([this] { OnClickButtonSettingsOpen(); });
-    Register("buttonSettingsOpen", *buttonSettingsOpen);
     BuildSettingsPanel();
     BuildNewGameConfirm();
 }
 
-void UISettings::Register(const char* field, Widget& widget) {
-    scene().canvas().Register(std::string("UISettings/") + field, widget);
-}
-
 void UISettings::BuildSettingsPanel() {
-    panelSettings = &ScreenStyle::AddDialog(parent, "panelSettings", settingsBoxHeight);
-    Register("panelSettings", *panelSettings);
+    panelSettings = &field(ScreenStyle::AddDialog(parent, "panelSettings", settingsBoxHeight));
     Panel& box = ScreenStyle::DialogBox(*panelSettings);
     ScreenStyle::AddTitle(box, "Settings");
-    buttonSettingsClose = &WidgetFactory::AddButton(box, "buttonSettingsClose", "X", 416, 12, 48, 48);
+    buttonSettingsClose = &field(WidgetFactory::AddButton(box, "buttonSettingsClose", "X", 416, 12, 48, 48));
     buttonSettingsClose->color = warningColor;
     buttonSettingsClose->label()->color = ScreenStyle::lightText;
     buttonSettingsClose->onClick.AddSceneListener([this] { OnClickButtonSettingsClose(); });
-    Register("buttonSettingsClose", *buttonSettingsClose);
 
     // Sound: the mute button beside the caption, a slider per volume.
-    textVolume = &AddCaption(box, "textVolume", "Volume", 24, 84, 300);
-    Register("textVolume", *textVolume);
+    textVolume = &field(AddCaption(box, "textVolume", "Volume", 24, 84, 300));
     UIAudio* audio = UIAudio::singleton;
+    // The sound controls are the audio component's fields.
+    const ScreenFields audioField(*this, "UIAudio");
     Button& buttonVolume = WidgetFactory::AddButton(box, "buttonVolume", "", 392, 76, 56, 56);
     buttonVolume.color = ScreenStyle::untinted;
-    scene().canvas().Register("UIAudio/buttonVolume", buttonVolume);
-    textMusic = &AddCaption(box, "textMusic", "Music", 24, 144, 130);
-    textSounds = &AddCaption(box, "textSounds", "Sounds", 24, 200, 130);
-    Register("textMusic", *textMusic);
-    Register("textSounds", *textSounds);
-    auto addSlider = [&](const char* field, float y) -> Slider& {
-        Slider& slider = box.AddChild<Slider>(field, 0.0f, 1.0f);
+    audioField(buttonVolume);
+    textMusic = &field(AddCaption(box, "textMusic", "Music", 24, 144, 130));
+    textSounds = &field(AddCaption(box, "textSounds", "Sounds", 24, 200, 130));
+    auto addSlider = [&](const char* name, float y) -> Slider& {
+        Slider& slider = audioField(box.AddChild<Slider>(name, 0.0f, 1.0f));
         slider.Place(160, y, 288, 32);
         slider.fillColor = ScreenStyle::tabColor;
-        scene().canvas().Register(std::string("UIAudio/") + field, slider);
         return slider;
     };
     Slider& sliderMusic = addSlider("sliderMusic", 148);
@@ -102,8 +93,7 @@ void UISettings::BuildSettingsPanel() {
         audio->sliderSounds = &sliderSounds;
     }
 
-    textNotifications = &AddCaption(box, "textNotifications", "Notifications", 24, 262, 400);
-    Register("textNotifications", *textNotifications);
+    textNotifications = &field(AddCaption(box, "textNotifications", "Notifications", 24, 262, 400));
     toggleShowIdleAway = &AddSwitch(box, "toggleShowIdleAway", "Show what the town made while I was away",
                                     306, Global::showIdleAway, "Notifications_IdleAway");
     toggleShowInfoPanel = &AddSwitch(box, "toggleShowInfoPanel", "Show information messages", 358,
@@ -122,16 +112,15 @@ void UISettings::BuildSettingsPanel() {
     buttonOpenInstagram =
         &AddLinkButton(box, "buttonOpenInstagram", "Our photos", 248, 598, &UISettings::OpenInstagram);
 
-    buttonNewGame = &ScreenStyle::AddDialogButton(box, "buttonNewGame", "New game", 678);
+    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "New game", 678));
     buttonNewGame->color = warningColor;
     buttonNewGame->label()->color = ScreenStyle::lightText;
     buttonNewGame->onClick.AddSceneListener([this] { OnClickButtonNewGame(); });
-    Register("buttonNewGame", *buttonNewGame);
 }
 
-Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& caption, float y,
+Toggle& UISettings::AddSwitch(Panel& box, const char* name, const std::string& caption, float y,
                               bool& setting, const char* key) {
-    Toggle& toggle = box.AddChild<Toggle>(field, setting);
+    Toggle& toggle = field(box.AddChild<Toggle>(name, setting));
     toggle.Place(24, y, 432, 44);
     toggle.color = ScreenStyle::untinted;
     Text* label = toggle.label();
@@ -144,21 +133,18 @@ Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& 
         setting = on;
         Global::Preferences().SetInt(key, on ? 1 : 0);
     });
-    Register(field, toggle);
     return toggle;
 }
 
-Button& UISettings::AddLinkButton(Panel& box, const char* field, const std::string& caption, float x, float y,
+Button& UISettings::AddLinkButton(Panel& box, const char* name, const std::string& caption, float x, float y,
                                   void (UISettings::*handler)()) {
-    Button& button = WidgetFactory::AddButton(box, field, caption, x, y, 208, 56);
+    Button& button = field(WidgetFactory::AddButton(box, name, caption, x, y, 208, 56));
     button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
-    Register(field, button);
     return button;
 }
 
 void UISettings::BuildNewGameConfirm() {
-    panelNewGameConfirm = &ScreenStyle::AddDialog(parent, "panelNewGameConfirm", 420);
-    Register("panelNewGameConfirm", *panelNewGameConfirm);
+    panelNewGameConfirm = &field(ScreenStyle::AddDialog(parent, "panelNewGameConfirm", 420));
     Panel& box = ScreenStyle::DialogBox(*panelNewGameConfirm);
     ScreenStyle::AddTitle(box, "Start a new game?");
     ScreenStyle::AddParagraph(box, "text",
@@ -166,15 +152,13 @@ void UISettings::BuildNewGameConfirm() {
                               "Your settings, running boosts and the settlers waiting in stock stay.",
                               76, 150);
     buttonConfirmNewGameApply =
-        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "Start anew", 240);
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "Start anew", 240));
     buttonConfirmNewGameApply->color = warningColor;
     buttonConfirmNewGameApply->label()->color = ScreenStyle::lightText;
     buttonConfirmNewGameCancel =
-        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "Keep my town", 320);
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "Keep my town", 320));
     buttonConfirmNewGameApply->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameApply(); });
     buttonConfirmNewGameCancel->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameCancel(); });
-    Register("buttonConfirmNewGameApply", *buttonConfirmNewGameApply);
-    Register("buttonConfirmNewGameCancel", *buttonConfirmNewGameCancel);
 }
 
 void UISettings::SetNotificationsSettings() {
