@@ -361,7 +361,7 @@ TEST_F(EndToEnd, AnAssetsFolderTheSystemCannotResolveIsOneLine) {
 }
 
 TEST_F(EndToEnd, ATermSignalEndsTheRunThroughTheQuitPath) {
-    const RunResult run = Run("wait 100000\n", "--headless", "timeout --preserve-status -s TERM 3");
+    const RunResult run = Run("wait 100000\n", "--headless", "timeout --preserve-status -s TERM 8");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("script.txt:1: stopped: the game was asked to quit"), std::string::npos)
         << run.output;
