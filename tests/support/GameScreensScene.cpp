@@ -1,8 +1,11 @@
 #include "tests/support/GameScreensScene.h"
 
+<<<<<<< HEAD
 #include <gtest/gtest.h>
 
 #include "session/PlayerHooksInstaller.h"
+=======
+>>>>>>> main
 #include "tests/support/FreshState.h"
 
 GameScreensScene::GameScreensScene() {
@@ -26,22 +29,4 @@ GameScreensScene::GameScreensScene() {
 GameScreensScene::~GameScreensScene() {
     Engine::Reset();
     ResetInterfaceFlags();
-}
-
-void GameScreensScene::Click(const std::string& path) {
-    const ActionResult result = canvas().Click(path);
-    EXPECT_TRUE(result.ok) << path << ": " << result.error;
-    Frame();
-}
-
-bool GameScreensScene::Shown(const std::string& path) {
-    const WidgetLookup found = canvas().Resolve(path);
-    EXPECT_TRUE(found.widget) << path << ": " << found.error;
-    return found.widget && found.widget->activeInHierarchy();
-}
-
-std::string GameScreensScene::TextOf(const std::string& path) {
-    const WidgetLookup found = canvas().Resolve(path);
-    EXPECT_TRUE(found.widget) << path << ": " << found.error;
-    return found.widget ? found.widget->DisplayText() : "";
 }
