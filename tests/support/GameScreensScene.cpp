@@ -1,11 +1,6 @@
 #include "tests/support/GameScreensScene.h"
 
-<<<<<<< HEAD
-#include <gtest/gtest.h>
-
 #include "session/PlayerHooksInstaller.h"
-=======
->>>>>>> main
 #include "tests/support/FreshState.h"
 
 GameScreensScene::GameScreensScene() {
