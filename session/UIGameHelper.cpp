@@ -14,6 +14,7 @@
 #include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
+#include "ui/UILanguages.h"
 #include "ui/UISettings.h"
 
 namespace {
@@ -146,6 +147,7 @@ void UIGameHelper::BuildRewardForAds() {
 
 void UIGameHelper::OnEnable() {
     if (UIAudio::singleton) UIAudio::singleton->SetPreferense();
+    if (UILanguages::singleton) UILanguages::singleton->LoadLanguages();
 }
 
 void UIGameHelper::Start() {

@@ -11,6 +11,7 @@
 #include "session/UIRateUs.h"
 #include "state/Global.h"
 #include "state/SaveStore.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -20,7 +21,7 @@
 namespace {
 
 const Sprite gearPicture{"ui/settings.png"};
-constexpr float settingsBoxHeight = 760;
+constexpr float settingsBoxHeight = 872;
 constexpr Color warningColor{0.76f, 0.33f, 0.22f, 1};
 
 void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
@@ -28,11 +29,11 @@ void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
         data.Problem(key, "must be an https:// link without spaces");
 }
 
-Text& AddCaption(Panel& box, const std::string& name, const std::string& caption, float x, float y,
+Text& AddCaption(Panel& box, const std::string& name, const std::string& key, float x, float y,
                  float width) {
-    Text& text = WidgetFactory::AddText(box, name, x, y, width, 40, 26, TextAlignment::Left, caption);
+    Text& text = WidgetFactory::AddText(box, name, x, y, width, 40, 26, TextAlignment::Left);
     text.raycastTarget = false;
-    return text;
+    return FixedText::Bind(text, key);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void UISettings::BuildSettingsPanel() {
     panelSettings = &ScreenStyle::AddDialog(parent, "panelSettings", settingsBoxHeight);
     Register("panelSettings", *panelSettings);
     Panel& box = ScreenStyle::DialogBox(*panelSettings);
-    ScreenStyle::AddTitle(box, "Settings");
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "settings.title");
     buttonSettingsClose = &WidgetFactory::AddButton(box, "buttonSettingsClose", "X", 416, 12, 48, 48);
     buttonSettingsClose->color = warningColor;
     buttonSettingsClose->label()->color = ScreenStyle::lightText;
@@ -75,14 +76,14 @@ void UISettings::BuildSettingsPanel() {
     Register("buttonSettingsClose", *buttonSettingsClose);
 
     // Sound: the mute button beside the caption, a slider per volume.
-    textVolume = &AddCaption(box, "textVolume", "Volume", 24, 84, 300);
+    textVolume = &AddCaption(box, "textVolume", "settings.0", 24, 84, 300);
     Register("textVolume", *textVolume);
     UIAudio* audio = UIAudio::singleton;
     Button& buttonVolume = WidgetFactory::AddButton(box, "buttonVolume", "", 392, 76, 56, 56);
     buttonVolume.color = ScreenStyle::untinted;
     scene().canvas().Register("UIAudio/buttonVolume", buttonVolume);
-    textMusic = &AddCaption(box, "textMusic", "Music", 24, 144, 130);
-    textSounds = &AddCaption(box, "textSounds", "Sounds", 24, 200, 130);
+    textMusic = &AddCaption(box, "textMusic", "settings.1", 24, 144, 130);
+    textSounds = &AddCaption(box, "textSounds", "settings.2", 24, 200, 130);
     Register("textMusic", *textMusic);
     Register("textSounds", *textSounds);
     auto addSlider = [&](const char* field, float y) -> Slider& {
@@ -101,34 +102,41 @@ void UISettings::BuildSettingsPanel() {
         audio->sliderSounds = &sliderSounds;
     }
 
-    textNotifications = &AddCaption(box, "textNotifications", "Notifications", 24, 262, 400);
-    Register("textNotifications", *textNotifications);
-    toggleShowIdleAway = &AddSwitch(box, "toggleShowIdleAway", "Show what the town made while I was away",
-                                    306, Global::showIdleAway, "Notifications_IdleAway");
-    toggleShowInfoPanel = &AddSwitch(box, "toggleShowInfoPanel", "Show information messages", 358,
-                                     Global::showInfoPanel, "Notifications_InfoPanel");
-    toggleShowPushMessage = &AddSwitch(box, "toggleShowPushMessage", "Tell me when a research is done", 410,
-                                       Global::showPushMessage, "Notifications_PushMessage");
-    toggleShowQuestOnStart = &AddSwitch(box, "toggleShowQuestOnStart", "Show the quest when the game starts",
-                                        462, Global::showQuestOnStart, "Notifications_QuestOnStart");
+    // The language buttons are UILanguages' own; they go into this row.
+    textLanguages = &AddCaption(box, "textLanguages", "settings.4", 24, 250, 400);
+    Register("textLanguages", *textLanguages);
+    panelLanguages = &WidgetFactory::AddPanel(box, "panelLanguages", 24, 290, 440, 120);
+    Register("panelLanguages", *panelLanguages);
 
-    buttonOpenPanelRateUs = &AddLinkButton(box, "buttonOpenPanelRateUs", "Rate us", 24, 530,
+    textNotifications = &AddCaption(box, "textNotifications", "settings.3", 24, 416, 400);
+    Register("textNotifications", *textNotifications);
+    toggleShowIdleAway = &AddSwitch(box, "toggleShowIdleAway", "settings.showIdleAway", 456,
+                                    Global::showIdleAway, "Notifications_IdleAway");
+    toggleShowInfoPanel = &AddSwitch(box, "toggleShowInfoPanel", "settings.showInfoPanel", 504,
+                                     Global::showInfoPanel, "Notifications_InfoPanel");
+    toggleShowPushMessage = &AddSwitch(box, "toggleShowPushMessage", "settings.showPushMessage", 552,
+                                       Global::showPushMessage, "Notifications_PushMessage");
+    toggleShowQuestOnStart = &AddSwitch(box, "toggleShowQuestOnStart", "settings.showQuestOnStart", 600,
+                                        Global::showQuestOnStart, "Notifications_QuestOnStart");
+
+    buttonOpenPanelRateUs = &AddLinkButton(box, "buttonOpenPanelRateUs", "settings.rateUs", 24, 660,
                                            &UISettings::OnClickButtonOpenPanelRateUs);
     buttonOpenMarket =
-        &AddLinkButton(box, "buttonOpenMarket", "Store page", 248, 530, &UISettings::OpenMarket);
+        &AddLinkButton(box, "buttonOpenMarket", "settings.storePage", 248, 660, &UISettings::OpenMarket);
     buttonOpenDiscord =
-        &AddLinkButton(box, "buttonOpenDiscord", "Our chat", 24, 598, &UISettings::OpenDiscord);
+        &AddLinkButton(box, "buttonOpenDiscord", "settings.chat", 24, 724, &UISettings::OpenDiscord);
     buttonOpenInstagram =
-        &AddLinkButton(box, "buttonOpenInstagram", "Our photos", 248, 598, &UISettings::OpenInstagram);
+        &AddLinkButton(box, "buttonOpenInstagram", "settings.photos", 248, 724, &UISettings::OpenInstagram);
 
-    buttonNewGame = &ScreenStyle::AddDialogButton(box, "buttonNewGame", "New game", 678);
+    buttonNewGame = &ScreenStyle::AddDialogButton(box, "buttonNewGame", "", 796);
+    FixedText::Bind(*buttonNewGame->label(), "settings.newGame");
     buttonNewGame->color = warningColor;
     buttonNewGame->label()->color = ScreenStyle::lightText;
     buttonNewGame->onClick.AddSceneListener([this] { OnClickButtonNewGame(); });
     Register("buttonNewGame", *buttonNewGame);
 }
 
-Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& caption, float y,
+Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& captionKey, float y,
                               bool& setting, const char* key) {
     Toggle& toggle = box.AddChild<Toggle>(field, setting);
     toggle.Place(24, y, 432, 44);
@@ -138,7 +146,7 @@ Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& 
     label->alignment = TextAlignment::Left;
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
-    label->text = caption;
+    FixedText::Bind(*label, captionKey);
     toggle.onValueChanged.AddSceneListener([&setting, key](bool on) {
         setting = on;
         Global::Preferences().SetInt(key, on ? 1 : 0);
@@ -147,9 +155,10 @@ Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& 
     return toggle;
 }
 
-Button& UISettings::AddLinkButton(Panel& box, const char* field, const std::string& caption, float x, float y,
-                                  void (UISettings::*handler)()) {
-    Button& button = WidgetFactory::AddButton(box, field, caption, x, y, 208, 56);
+Button& UISettings::AddLinkButton(Panel& box, const char* field, const std::string& captionKey, float x,
+                                  float y, void (UISettings::*handler)()) {
+    Button& button = WidgetFactory::AddButton(box, field, "", x, y, 208, 56);
+    FixedText::Bind(*button.label(), captionKey);
     button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
     Register(field, button);
     return button;
@@ -159,17 +168,16 @@ void UISettings::BuildNewGameConfirm() {
     panelNewGameConfirm = &ScreenStyle::AddDialog(parent, "panelNewGameConfirm", 420);
     Register("panelNewGameConfirm", *panelNewGameConfirm);
     Panel& box = ScreenStyle::DialogBox(*panelNewGameConfirm);
-    ScreenStyle::AddTitle(box, "Start a new game?");
-    ScreenStyle::AddParagraph(box, "text",
-                              "Your buildings, goods, researches, quests and heroes are lost for good. "
-                              "Your settings, running boosts and the settlers waiting in stock stay.",
-                              76, 150);
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "settings.newGameTitle");
+    FixedText::Bind(ScreenStyle::AddParagraph(box, "text", "", 76, 150), "settings.newGameWarning");
     buttonConfirmNewGameApply =
-        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "Start anew", 240);
+        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "", 240);
+    FixedText::Bind(*buttonConfirmNewGameApply->label(), "settings.newGameApply");
     buttonConfirmNewGameApply->color = warningColor;
     buttonConfirmNewGameApply->label()->color = ScreenStyle::lightText;
     buttonConfirmNewGameCancel =
-        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "Keep my town", 320);
+        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "", 320);
+    FixedText::Bind(*buttonConfirmNewGameCancel->label(), "settings.newGameCancel");
     buttonConfirmNewGameApply->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameApply(); });
     buttonConfirmNewGameCancel->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameCancel(); });
     Register("buttonConfirmNewGameApply", *buttonConfirmNewGameApply);
