@@ -85,9 +85,27 @@ float ConstructionTime(const ScriptableBuilding& building, int32_t level) {
     return Global::adsDisabled ? time * 0.7f : time;
 }
 
-void StartConstruction(const ScriptableBuilding& building) {
+bool CanStartConstruction(const ScriptableBuilding& building) {
     int32_t index = Global::FindBuildingIndexInGlobalList(building.name);
-    if (index == -1) return;
+    if (index == -1) return false;
+    const Buildings& record = Global::buildings[index];
+    const int32_t level = record.level;
+    return level < building.maxLevel && !record.buildComplete &&
+           Global::WorkersFree() >= building.workersNeed.Get(level) && CheckRequiredIngredients(building, level) &&
+           CheckRequiredResearches(building, level) && CheckRequiredBuildings(building, level);
+}
+
+bool CanCompleteForCoins(const ScriptableBuilding& building) {
+    int32_t index = Global::FindBuildingIndexInGlobalList(building.name);
+    if (index == -1) return false;
+    const int32_t level = Global::buildings[index].level;
+    return level < building.maxLevel && Global::GetCoinsAmount() >= building.coins.Get(level) &&
+           CheckRequiredResearches(building, level) && CheckRequiredBuildings(building, level);
+}
+
+bool StartConstruction(const ScriptableBuilding& building) {
+    if (!CanStartConstruction(building)) return false;
+    int32_t index = Global::FindBuildingIndexInGlobalList(building.name);
     Buildings record = Global::buildings[index];
     int32_t level = record.level;
     DecreaseItemsThenBuild(building, level);
@@ -97,20 +115,29 @@ void StartConstruction(const ScriptableBuilding& building) {
     record.adsAmount = 2;
     record.showRedPrompt = false;
     Global::buildings[index] = record;
+    return true;
 }
 
-void CompleteConstructionForCoins(const ScriptableBuilding& building) {
+bool CompleteConstructionForCoins(const ScriptableBuilding& building) {
+    if (!CanCompleteForCoins(building)) return false;
     int32_t index = Global::FindBuildingIndexInGlobalList(building.name);
-    if (index == -1) return;
     Buildings record = Global::buildings[index];
     Global::DecreaseCoins(building.coins.Get(record.level));
-    record.level += 1;
-    record.time = 0;
-    record.buildComplete = false;
-    record.workersBuild = 0;
+    FinishConstruction(record);
     record.adsAmount = 0;
     record.showRedPrompt = false;
     Global::buildings[index] = record;
     if (UIInfo::singleton) UIInfo::singleton->Show("Completed construction of the " + record.name);
     if (building.inhabitantsIncrease.baseValue > 0) Global::MoveInhabitantsFromStock();
+    return true;
+}
+
+void FinishConstruction(Buildings& record) {
+    // Only a running construction has builders to hand over.
+    if (record.buildComplete && record.item->buildingType == BuildingsType::mining)
+        record.workersMining = record.workersBuild;
+    record.level += 1;
+    record.time = 0;
+    record.buildComplete = false;
+    record.workersBuild = 0;
 }

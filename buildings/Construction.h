@@ -36,11 +36,25 @@ void DecreaseItemsThenBuild(const ScriptableBuilding& building, int32_t level);
 // The countdown a construction from level starts with: 0.7 of the build time while ads are
 // disabled.
 float ConstructionTime(const ScriptableBuilding& building, int32_t level);
+// Whether the apply button can act now: free builders, ingredients, requirements, a level left
+// and no construction under way.
+bool CanStartConstruction(const ScriptableBuilding& building);
+// Whether the coin button can act now: coins, requirements and a level left. A running
+// construction may be completed.
+bool CanCompleteForCoins(const ScriptableBuilding& building);
+
 // The apply button: pays the ingredients, reserves the builders and starts the countdown
 // (0.7 of the build time while ads are disabled). The level rises when the tick completes it.
-// The screen moves the camera itself after a first construction (the level is still 0).
-void StartConstruction(const ScriptableBuilding& building);
+// Checks CanStartConstruction again before paying (two presses may come in one frame); false,
+// changing nothing, when refused. The screen moves the camera itself after a first
+// construction (the level is still 0).
+bool StartConstruction(const ScriptableBuilding& building);
 // The coin button: ends any running construction and raises the level at once, with the
-// "Completed construction of the ..." message; no ingredients are paid. The screen moves the
-// camera itself when the new level is 1.
-void CompleteConstructionForCoins(const ScriptableBuilding& building);
+// "Completed construction of the ..." message; no ingredients are paid. Checks
+// CanCompleteForCoins again before paying; false, changing nothing, when refused. The screen
+// moves the camera itself when the new level is 1.
+bool CompleteConstructionForCoins(const ScriptableBuilding& building);
+// The record change of a finished construction, whichever way it finished (the tick, time
+// away, coins): one level up, the countdown and the builders released; the builders of a
+// mine stay on as its miners.
+void FinishConstruction(Buildings& record);

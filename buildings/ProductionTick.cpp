@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "buildings/Construction.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
@@ -167,12 +168,7 @@ void Construction(size_t k, float dt) {
         Store(k, r);
         return;
     }
-    // Builders of a mine stay on as its miners.
-    if (b.buildingType == BuildingsType::mining) r.workersMining = r.workersBuild;
-    r.level += 1;
-    r.time = 0;
-    r.buildComplete = false;
-    r.workersBuild = 0;
+    FinishConstruction(r);
     Store(k, r);
     std::string text = "Completed construction of the " + r.name;
     if (UIInfo::singleton) UIInfo::singleton->Show(text);

@@ -1,5 +1,6 @@
 #include "buildings/UIBuild.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "buildings/Construction.h"
@@ -348,16 +349,27 @@ void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
     if (int index = BuildingIndexOnScene(building); index != -1) {
         Camera& camera = scene().world().camera;
         const Vec3 target = buildingsOnScene[index]->gameObject()->worldPosition();
-        camera.orthographicSize = selectedOrthographicSize;
-        camera.position = {target.x, target.y - selectedCameraDrop, camera.position.z};
+        // The zoom stays the player's.
+        const float drop = selectedCameraDrop * camera.orthographicSize;
+        camera.position = {target.x, target.y - drop, camera.position.z};
     }
+}
+
+bool UIBuild::OpenBuildScreenAt(const ScriptableBuilding& building) {
+    const bool listed = std::any_of(buildings.begin(), buildings.end(),
+                                    [&](const ScriptableBuilding* b) { return b->name == building.name; });
+    if (!listed || (building.buildingType != operatingMode && !TabOpen(building.buildingType))) return false;
+    if (menu.lastMenuShown != menu.panelBuild) menu.OnClickButtonBuild();
+    ShowTab(building.buildingType);
+    SelectBuilding(building);
+    return true;
 }
 
 void UIBuild::OpenBuildingManager(const ScriptableBuilding& building) {
     Log::Info("Click on building");
     selectedBuilding = &building;
-    // From the map the build screen may be closed; the panel lives in it.
-    if (!menu.panelBuild->activeSelf()) menu.OnClickButtonBuild();
+    // From the map the build screen may be closed, or sliding out; the panel lives in it.
+    if (menu.lastMenuShown != menu.panelBuild) menu.OnClickButtonBuild();
     manage->Show();
 }
 
@@ -495,10 +507,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
     RefreshRequirements(building, level);
 
     const bool belowMax = level < building.maxLevel;
-    buttonBuildUpgradeApply->interactable =
-        Global::WorkersFree() >= builders && CheckRequiredIngredients(building, level) &&
-        CheckRequiredResearches(building, level) && CheckRequiredBuildings(building, level) && belowMax &&
-        !record->buildComplete;
+    buttonBuildUpgradeApply->interactable = CanStartConstruction(building);
     buttonBuildUpgradeApply->label()->text = level < 1  ? stringBuild
                                              : belowMax ? stringUpgrade
                                                         : stringMaxlevel;
@@ -506,9 +515,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
     const int32_t coins = building.coins.Get(level);
     buttonBuildUpgradeShop->SetActive(building.canBuildForCoins);
     buttonBuildUpgradeShop->label()->text = std::to_string(coins);
-    buttonBuildUpgradeShop->interactable = Global::GetCoinsAmount() >= coins &&
-                                           CheckRequiredResearches(building, level) &&
-                                           CheckRequiredBuildings(building, level) && belowMax;
+    buttonBuildUpgradeShop->interactable = CanCompleteForCoins(building);
     buttonBuildManage->interactable = Global::BuildingIsManaged(building) && level > 0;
 }
 
@@ -570,16 +577,14 @@ void UIBuild::OnClickApply() {
     const Buildings* record = building ? RecordOf(*building) : nullptr;
     if (!record) return;
     const bool firstConstruction = record->level == 0;
-    StartConstruction(*building);
-    if (firstConstruction) MoveCamera();
+    if (StartConstruction(*building) && firstConstruction) MoveCamera();
 }
 
 void UIBuild::OnClickShop() {
     UIAudio::Click();
     const ScriptableBuilding* building = selectedBuilding;
     if (!building || !RecordOf(*building)) return;
-    CompleteConstructionForCoins(*building);
-    if (RecordOf(*building)->level == 1) MoveCamera();
+    if (CompleteConstructionForCoins(*building) && RecordOf(*building)->level == 1) MoveCamera();
 }
 
 bool UIBuild::AdReady() {

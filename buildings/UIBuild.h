@@ -34,8 +34,8 @@ public:
     static inline bool showBuilding = false;
     static inline bool showBuildingInfo = false;
 
-    static constexpr float selectedOrthographicSize = 3.5f;
-    static constexpr float selectedCameraDrop = 1.5f;  // the building shows above the info panel
+    // Of the view's half height: the selected building shows above the info panel, at any zoom.
+    static constexpr float selectedCameraDrop = 0.43f;
 
     static inline UIBuildSceneData sceneData;
     static void ReadSceneData(SceneData& data);
@@ -65,6 +65,9 @@ public:
     void MoveCamera();
     // What a slot's button does: shows the info panel and brings the building into view.
     void SelectBuilding(const ScriptableBuilding& building);
+    // A tap on an unbuilt plot: the build screen at that building's tab with its info panel.
+    // False when the building is not in the build list or its tab is still closed.
+    bool OpenBuildScreenAt(const ScriptableBuilding& building);
     // Selects the building and shows its manage panel (ShowDropdowns fills its tool choosers).
     void OpenBuildingManager(const ScriptableBuilding& building);
     void ShowDropdowns();

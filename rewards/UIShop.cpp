@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
+#include "rewards/ShopPurchases.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
@@ -299,7 +299,7 @@ void UIShop::Update(float dt) {
 }
 
 bool UIShop::CanPay(int32_t price) {
-    if (Global::GetCoinsAmount() >= price) return true;
+    if (Global::CanPayCoins(price)) return true;
     ShowError(errorText);
     return false;
 }
@@ -330,13 +330,10 @@ void UIShop::BuyResource(int index) {
 void UIShop::BuyInhabitants(int index) {
     if (index < 0 || index >= static_cast<int>(inhabitants.size())) return;
     const InhabitantsListForShop& offer = inhabitants[static_cast<size_t>(index)];
-    if (!CanPay(offer.price)) return;
-    Global::DecreaseCoins(offer.price);
-    // Those without a home wait in the stock and move in as housing grows.
-    const int32_t room = std::max(0, Global::AvailableInhabitantsMax() - Global::inhabitantsCurrent);
-    const int32_t moved = std::min(offer.amount, room);
-    Global::inhabitantsCurrent += moved;
-    Global::inhabitantsStock += offer.amount - moved;
+    if (!Global::BuyInhabitantsForCoins(offer.amount, offer.price)) {
+        ShowError(errorText);
+        return;
+    }
     OpenPanelWhatBuying("Inhabitants", offer.amount, spriteInhabitant);
     buyType = ShopBuyType::inhabitants;
     buyingSlot = index;

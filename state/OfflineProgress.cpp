@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "buildings/Construction.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
 #include "platform/base/Random.h"
@@ -90,11 +91,7 @@ void AddMining(int index, float availableSeconds, float interval) {
 void CompleteConstruction(int index) {
     Buildings building = buildings[index];
     const ScriptableBuilding& definition = *building.item;
-    if (definition.buildingType == BuildingsType::mining) building.workersMining = building.workersBuild;
-    building.level += 1;
-    building.time = 0;
-    building.buildComplete = false;
-    building.workersBuild = 0;
+    FinishConstruction(building);
     buildings[index] = building;
     std::string text = "Completed construction of the " + building.name;
     if (UIInfo::singleton) UIInfo::singleton->Show(text);

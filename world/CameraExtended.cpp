@@ -28,6 +28,10 @@ bool PointerWentDown() {
            (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began);
 }
 
+bool PointerWentUp() {
+    return Input::GetMouseButtonUp(0) || (Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Ended);
+}
+
 bool PointerHeld() {
     return Input::GetMouseButton(0) || Input::touchCount() > 0;
 }
@@ -79,6 +83,11 @@ void CameraExtended::Update(float) {
         touch = camera->ScreenToWorldPoint(PointerPosition());
         dragFromMap = !Utils::IsCursorOverUserInterface();
     }
+    if (PointerWentDown()) {
+        pressPosition = PointerPosition();
+        pressPinched = false;
+    }
+    if (Input::touchCount() > 1) pressPinched = true;
     if (PointerHeld() && dragFromMap && !Utils::IsCursorOverUserInterface())
         camera->position = camera->position + (touch - camera->ScreenToWorldPoint(PointerPosition()));
 
@@ -101,19 +110,23 @@ Vec3 CameraExtended::ClampToLimits(Vec3 position) const {
 }
 
 void CameraExtended::SelectionHandling() {
-    if (!PointerWentDown() || Utils::IsCursorOverUserInterface() || Input::touchCount() > 1) return;
+    if (!PointerWentUp() || !dragFromMap || pressPinched || Utils::IsCursorOverUserInterface()) return;
+    if ((PointerPosition() - pressPosition).Length() >= tapSlop) return;
     const Vec3 point = camera->ScreenToWorldPoint(PointerPosition());
     if (const Collider2D* hit = scene().world().Raycast({point.x, point.y})) {
         const auto* building =
             dynamic_cast<const Building*>(scene().GetComponentInParent<Entity>(hit->gameObject()));
         const int index = building ? building->indexInGlobalList : -1;
-        if (building && building->building && Global::BuildingIsManaged(*building->building) && index >= 0 &&
-            index < static_cast<int>(Global::buildings.size()) && Global::buildings[index].level > 0 &&
+        if (building && building->building && index >= 0 && index < static_cast<int>(Global::buildings.size()) &&
             UIBuild::singleton) {
-            Log::Info(hit->gameObject().name);
-            UIBuild::singleton->OpenBuildingManager(*building->building);
-            UIBuild::singleton->ShowDropdowns();
-            return;
+            const int32_t level = Global::buildings[static_cast<size_t>(index)].level;
+            if (level > 0 && Global::BuildingIsManaged(*building->building)) {
+                Log::Info(hit->gameObject().name);
+                UIBuild::singleton->OpenBuildingManager(*building->building);
+                UIBuild::singleton->ShowDropdowns();
+                return;
+            }
+            if (level == 0 && UIBuild::singleton->OpenBuildScreenAt(*building->building)) return;
         }
     }
     CloseAllScreens();

@@ -33,8 +33,10 @@ public:
 
     // Orthographic size = size - increment, kept within [zoomMin, zoomMax].
     void Zoom(float increment);
-    // The tap rule; acts only on the frame the pointer went down off the interface.
+    // The tap rule; acts on the frame a press that began off the interface is let go, when the
+    // pointer moved less than tapSlop pixels meanwhile (a press that turns into a drag pans).
     void SelectionHandling();
+    static constexpr float tapSlop = 8;
     // position with x and y kept inside the limits for the camera's current size.
     Vec3 ClampToLimits(Vec3 position) const;
 
@@ -53,6 +55,9 @@ private:
 
     // A drag moves the map only when it started off the interface.
     bool dragFromMap = false;
+    // Where the press began, and whether a second finger joined it (a pinch is no tap).
+    Vec2 pressPosition;
+    bool pressPinched = false;
     // The finger that is touch 0, so that lifting it from a pinch re-grabs under the other one.
     std::optional<int> firstFinger;
 };

@@ -91,6 +91,7 @@ TEST_F(ConstructionTest, StartingPaysReservesBuildersAndSetsTheCountdown) {
         ContentFixture town;
         auto& timber = town.Resource("Wood");
         auto& hut = town.Building("Hut");
+        hut.maxLevel = 1;
         hut.buildTime = {60, 1.5f};  // 60 at level 0
         hut.workersNeed = {4, 2};
         hut.ingredients = {{30, 1, 0, 9, &timber}};
@@ -98,7 +99,7 @@ TEST_F(ConstructionTest, StartingPaysReservesBuildersAndSetsTheCountdown) {
         Global::adsDisabled = c.adsDisabled;
         Global::resources[0].amount = 50;
         Global::buildings[0].showRedPrompt = true;
-        StartConstruction(hut);
+        ASSERT_TRUE(StartConstruction(hut));
         const Buildings& record = Global::buildings[0];
         EXPECT_FLOAT_EQ(record.time, c.time);
         EXPECT_TRUE(record.buildComplete);

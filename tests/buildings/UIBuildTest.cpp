@@ -155,8 +155,9 @@ TEST_F(UIBuildTest, BuildingFromThePanelStartsTheCountdownAndMovesTheCameraThenC
     Click("UIBuild/content/0/button");
     EXPECT_TRUE(UIBuild::showBuildingInfo);
     Camera& camera = Engine::ActiveScene()->world().camera;
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 3.5f);
-    EXPECT_EQ(camera.position, (Vec3{4, 4.5f, -10}));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5) << "the player's zoom stays";
+    EXPECT_EQ(camera.position.x, 4);
+    EXPECT_FLOAT_EQ(camera.position.y, 6 - UIBuild::selectedCameraDrop * 5) << "the building above the info panel";
     Click("UIBuild/buttonInfoBuild");
     EXPECT_EQ(TextAt("UIBuild/text_BuildUpgrade_LevelValue"), "1");
     EXPECT_EQ(TextAt("UIBuild/text_BuildUpgrade_TimeValue"), "1m");

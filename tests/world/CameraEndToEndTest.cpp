@@ -12,7 +12,7 @@ TEST(CameraEndToEnd, ATapOnTheBuiltHutManagesItAndTheMapDragsAndZooms) {
     TempDir temp;
     const RunResult run = RunGame(temp, std::string(kBuildTheWoodcuttersHut) +
                                             "expect UIMenu/panelBuild shown false\n"
-                                            "tap 270 521\n"
+                                            "tap 270 760\n"  // the hut, low in the view: the camera keeps its zoom and limits
                                             "wait 0.5\n"
                                             "expect UIBuild/panelBuildingManage shown true\n"
                                             "expect UIBuild/textBuildingManageName text Woodcutter's Hut\n"

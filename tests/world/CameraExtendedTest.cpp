@@ -62,7 +62,11 @@ protected:
         Input::PushMouseButton(0, true, point);
         Frame();
         Input::PushMouseButton(0, false, point);
-        Frame();
+        Settle();
+    }
+    // Screens slide in or out over a few frames.
+    void Settle() {
+        for (int frame = 0; frame < 30; ++frame) Frame();
     }
     static void SetAllScreenFlags(bool value) {
         for (bool* flag :
@@ -153,39 +157,83 @@ TEST_F(CameraExtendedTest, TheFingerLeftAfterAPinchGrabsTheMapWhereItIs) {
     EXPECT_NEAR(under.y, grabbed.y, 1e-4);
 }
 
-TEST_F(CameraExtendedTest, ATapOpensABuiltManagedBuildingAndClosesScreensOtherwise) {
+TEST_F(CameraExtendedTest, ATapOpensABuiltManagedBuildingOrTheBuildScreenAtAPlotAndClosesScreensOtherwise) {
+    enum class Opens { manager, buildScreen, nothing };
     struct Case {
         const char* what;
         Vec2 point;
         int32_t sawmillLevel;
-        bool opensManager;
+        bool sawmillListed;
+        Opens opens;
     };
     const Case cases[] = {
-        {"the built sawmill", onSawmill, 1, true},
-        {"the sawmill before it is built", onSawmill, 0, false},
-        {"a built building with nothing to manage", onShed, 1, false},
-        {"empty ground", onGround, 1, false},
+        {"the built sawmill", onSawmill, 1, true, Opens::manager},
+        {"the sawmill's plot", onSawmill, 0, true, Opens::buildScreen},
+        {"a plot of a building the build list does not offer", onSawmill, 0, false, Opens::nothing},
+        {"a built building with nothing to manage", onShed, 1, true, Opens::nothing},
+        {"empty ground", onGround, 1, true, Opens::nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Global::buildings[0].level = c.sawmillLevel;
         Global::buildings[1].level = 1;
+        UIBuild::singleton->buildings.clear();
+        if (c.sawmillListed) UIBuild::singleton->buildings.push_back(&sawmill);
         screens->menu->OnClickButtonTown();
         Frame();
         SetAllScreenFlags(true);
         UIBoosts::showBoosts = false;
         Tap(c.point);
-        EXPECT_EQ(ManagePanelShown(), c.opensManager);
-        if (c.opensManager) {
+        EXPECT_EQ(ManagePanelShown(), c.opens == Opens::manager);
+        if (c.opens == Opens::manager) {
             EXPECT_EQ(UIBuild::selectedBuilding, &sawmill);
             screens->Click("UIBuild/buttonManageClose");
+            screens->menu->DisbleAllPanels(nullptr);  // and the build screen it opened in
+            Settle();
             continue;
         }
         EXPECT_FALSE(screens->Shown("UIMenu/panelTown")) << "the open screen closes";
+        if (c.opens == Opens::buildScreen) {
+            EXPECT_TRUE(screens->Shown("UIMenu/panelBuild"));
+            EXPECT_TRUE(UIBuild::showBuildingInfo);
+            EXPECT_EQ(UIBuild::selectedBuilding, &sawmill);
+            screens->menu->DisbleAllPanels(nullptr);
+            Settle();
+            continue;
+        }
         EXPECT_FALSE(UITown::showInfo || UITown::showResources || UITown::showInstruments ||
                      UITown::showQuests || UIBuild::showBuilding || UIBuild::showBuildingInfo ||
                      UIResearch::showResearchPanel || UIPeoples::showHeroes || UIShop::showShop);
         EXPECT_TRUE(UIBoosts::showBoosts);
+    }
+}
+
+TEST_F(CameraExtendedTest, APressThatTurnsIntoADragPansInsteadOfOpeningTheBuilding) {
+    Global::buildings[0].level = 1;
+    struct Case {
+        const char* what;
+        float moved;  // pixels between press and release
+        bool opens;
+    };
+    const Case cases[] = {{"held still", 0, true}, {"a small wobble", 5, true}, {"a drag", 40, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera->position = {0, 0, -10};
+        Input::PushMouseButton(0, true, onSawmill);
+        Frame();
+        EXPECT_FALSE(ManagePanelShown()) << "nothing opens on the press";
+        const Vec2 release{onSawmill.x - c.moved, onSawmill.y};
+        Input::PushMouseMove(release);
+        Frame();
+        Input::PushMouseButton(0, false, release);
+        Frame();
+        EXPECT_EQ(ManagePanelShown(), c.opens);
+        if (c.opens) {
+            screens->Click("UIBuild/buttonManageClose");
+            screens->menu->DisbleAllPanels(nullptr);
+            Settle();
+        }
+        if (c.moved > 0) EXPECT_GT(camera->position.x, 0) << "the map moved with the pointer";
     }
 }
 
