@@ -38,12 +38,12 @@ IdlePanel::Version IdlePanel::Russian() {
             contentIdleTimeRus, buttonShowAdRus,        buttonCloseIdleTimeRus};
 }
 
-IdlePanel::IdlePanel(Canvas& canvas, Widget& parent) {
+IdlePanel::IdlePanel(const ScreenFields& field, Widget& parent) {
     idleTimeSlotTemplate = UIQuestTaskSlot::CreateTemplate(rowsWidth);
-    Build(canvas, parent, English(),
+    Build(field, parent, English(),
           {"Eng", FontSet::English, "Welcome back!", "You were away for", "Triple it: watch a video",
            "Collect"});
-    Build(canvas, parent, Russian(),
+    Build(field, parent, Russian(),
           {"Rus", FontSet::Russian, "С возвращением!", "Вас не было", "Утроить за видео", "Забрать"});
     GameADS::SetRewardReceiver(AdsType::idleTime, [this] {
         Global::GrantIdleTimeWithVideo();
@@ -55,52 +55,43 @@ IdlePanel::~IdlePanel() {
     GameADS::SetRewardReceiver(AdsType::idleTime, {});
 }
 
-void IdlePanel::Build(Canvas& canvas, Widget& parent, Version version, const Texts& texts) {
+void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version, const Texts& texts) {
     const std::string suffix = texts.suffix;
-    Panel& dialog = ScreenStyle::AddDialog(parent, "panelIdleTime" + suffix, boxHeight);
+    Panel& dialog = field(ScreenStyle::AddDialog(parent, "panelIdleTime" + suffix, boxHeight));
     Panel& box = ScreenStyle::DialogBox(dialog);
     ScreenStyle::AddTitle(box, texts.title);
     Text& awayFor = ScreenStyle::AddParagraph(box, "caption", texts.awayFor, 70, 30);
     awayFor.color = ScreenStyle::mutedText;
-    version.textAwayTimeCurrent = &ScreenStyle::AddParagraph(box, "textAwayTimeCurrent", "", 100, 46);
+    version.textAwayTimeCurrent =
+        &field(ScreenStyle::AddParagraph(box, "textAwayTimeCurrent" + suffix, "", 100, 46));
     version.textAwayTimeCurrent->fontSize = 34;
-    version.textAwayTimeMax = &ScreenStyle::AddParagraph(box, "textAwayTimeMax", "", 150, 30);
+    version.textAwayTimeMax = &field(ScreenStyle::AddParagraph(box, "textAwayTimeMax" + suffix, "", 150, 30));
     version.textAwayTimeMax->fontSize = 20;
     version.textAwayTimeMax->color = ScreenStyle::mutedText;
 
-    version.panelResources = &box.AddChild<Panel>("panelResources");
+    version.panelResources = &field(box.AddChild<Panel>("panelResources" + suffix));
     version.panelResources->Place(24, 190, rowsWidth, 290);
     version.panelResources->backgroundColor = ScreenStyle::insetColor;
-    version.contentIdleTime = &version.panelResources->AddChild<Panel>("contentIdleTime");
+    version.contentIdleTime = &field(version.panelResources->AddChild<Panel>("contentIdleTime" + suffix));
     version.contentIdleTime->Stretch(4);
     version.contentIdleTime->layout = PanelLayout::Vertical;
     version.contentIdleTime->spacing = 4;
     version.contentIdleTime->scrollable = true;
 
-    version.buttonShowAd = &ScreenStyle::AddDialogButton(box, "buttonShowAd", texts.showAd, 496);
+    version.buttonShowAd =
+        &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, texts.showAd, 496));
     version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
-    version.buttonClose = &ScreenStyle::AddDialogButton(box, "buttonClose", texts.close, 566);
+    version.buttonClose =
+        &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, texts.close, 566));
     version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
     ScreenStyle::UseFontSet(dialog, texts.fonts);
     version.panel = &dialog;
-
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panelIdleTime", version.panel},
-        {"textAwayTimeCurrent", version.textAwayTimeCurrent},
-        {"textAwayTimeMax", version.textAwayTimeMax},
-        {"panelResources", version.panelResources},
-        {"contentIdleTime", version.contentIdleTime},
-        {"buttonShowAd", version.buttonShowAd},
-        {"buttonCloseIdleTime", version.buttonClose},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register("UIGameHelper/" + (field + suffix), *widget);
 }
 
 float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
     Global::IdleReturn idle = Global::ReturnFromAbsence();
     // A second return while the panel is open adds to the waiting yield; the panel shows the sum.
-    if (idle.showPanel)
-        Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
+    if (idle.showPanel) Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
     return idle.pendingSeconds;
 }
 

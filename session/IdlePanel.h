@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenFields.h"
 
 class IdlePanel {
 public:
     // Builds both versions under parent (the interface root) and takes the idleTime video reward.
-    IdlePanel(Canvas& canvas, Widget& parent);
+    IdlePanel(const ScreenFields& field, Widget& parent);
     ~IdlePanel();
     IdlePanel(const IdlePanel&) = delete;
     IdlePanel& operator=(const IdlePanel&) = delete;
@@ -57,6 +57,6 @@ private:
     struct Texts;
     Version English();
     Version Russian();
-    void Build(Canvas& canvas, Widget& parent, Version version, const Texts& texts);
+    void Build(const ScreenFields& field, Widget& parent, Version version, const Texts& texts);
     void Fill(bool russian, float availableSeconds, bool showResources);
 };

@@ -32,7 +32,6 @@ void UITown::Awake() {
 }
 
 void UITown::BuildScreen() {
-    Canvas& canvas = scene().canvas();
     Panel& parent = *menu.panelTown;
 
     Panel& tabs = parent.AddChild<Panel>("tabs");
@@ -42,15 +41,14 @@ void UITown::BuildScreen() {
     tabs.offsetMax = {-8, 8 + tabRowHeight};
     tabs.layout = PanelLayout::Horizontal;
     tabs.spacing = 6;
-    auto addTab = [&](const char* field, const char* caption, void (UITown::*handler)()) {
-        Button& button = tabs.AddChild<Button>(field, caption);
+    auto addTab = [&](const char* name, const char* caption, void (UITown::*handler)()) {
+        Button& button = field(tabs.AddChild<Button>(name, caption));
         button.offsetMin = {0, 0};
         button.offsetMax = {126, tabRowHeight};
         button.color = ScreenStyle::tabColor;
         button.label()->fontSize = 22;
         button.label()->color = ScreenStyle::darkText;
         button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
-        canvas.Register(std::string("UITown/") + field, button);
         return &button;
     };
     buttonTownInfo = addTab("buttonTownInfo", "Town", &UITown::OnClickButtonTownInfo);
@@ -58,14 +56,13 @@ void UITown::BuildScreen() {
     buttonInstruments = addTab("buttonInstruments", "Tools", &UITown::OnClickButtonInstruments);
     buttonQuests = addTab("buttonQuests", "Quests", &UITown::OnClickButtonQuests);
 
-    auto addTabPanel = [&](const char* field) {
-        Panel& panel = menu.panelTown->AddChild<Panel>(field);
+    auto addTabPanel = [&](const char* name) {
+        Panel& panel = field(menu.panelTown->AddChild<Panel>(name));
         panel.anchorMin = {0, 0};
         panel.anchorMax = {1, 1};
         panel.offsetMin = {8, 16 + tabRowHeight};
         panel.offsetMax = {-8, -8};
         panel.SetActive(false);
-        canvas.Register(std::string("UITown/") + field, panel);
         return &panel;
     };
     panelTownInfo = addTabPanel("panelTownInfo");
@@ -92,14 +89,13 @@ void UITown::BuildScreen() {
                                            "Water tower", textWaterAmountMaxCaption);
 }
 
-Text* UITown::AddFigureRow(const char* captionField, const char* valueField, const char* caption,
+Text* UITown::AddFigureRow(const char* captionName, const char* valueName, const char* caption,
                            Text*& captionLabel) {
-    Canvas& canvas = scene().canvas();
-    Panel& row = panelTownInfo->AddChild<Panel>(std::string(valueField) + "Row");
+    Panel& row = panelTownInfo->AddChild<Panel>(std::string(valueName) + "Row");
     row.offsetMin = {0, 0};
     row.offsetMax = {Canvas::referenceWidth - 16, figureRowHeight};
     row.backgroundColor = ScreenStyle::insetColor;
-    captionLabel = &row.AddChild<Text>(captionField, caption);
+    captionLabel = &field(row.AddChild<Text>(captionName, caption));
     captionLabel->anchorMin = {0, 0};
     captionLabel->anchorMax = {0.55f, 1};
     captionLabel->offsetMin = {16, 0};
@@ -107,7 +103,7 @@ Text* UITown::AddFigureRow(const char* captionField, const char* valueField, con
     captionLabel->alignment = TextAlignment::Left;
     captionLabel->fontSize = 22;
     captionLabel->color = ScreenStyle::mutedText;
-    Text& value = row.AddChild<Text>(valueField);
+    Text& value = field(row.AddChild<Text>(valueName));
     value.anchorMin = {0.55f, 0};
     value.anchorMax = {1, 1};
     value.offsetMin = {0, 0};
@@ -115,8 +111,6 @@ Text* UITown::AddFigureRow(const char* captionField, const char* valueField, con
     value.alignment = TextAlignment::Right;
     value.fontSize = 26;
     value.color = ScreenStyle::darkText;
-    canvas.Register(std::string("UITown/") + captionField, *captionLabel);
-    canvas.Register(std::string("UITown/") + valueField, value);
     return &value;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 #include "ui/UIMenu.h"
 
 // From assets/scenes/game/UITown.json.
@@ -70,10 +71,11 @@ public:
 
 private:
     void BuildScreen();
-    Text* AddFigureRow(const char* captionField, const char* valueField, const char* caption,
+    Text* AddFigureRow(const char* captionName, const char* valueName, const char* caption,
                        Text*& captionLabel);
     void SelectTab(bool info, bool resources, bool instruments, bool quests);
     void RefreshFigures();
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UITown"};
 };
