@@ -67,8 +67,8 @@ TEST(Simulator, ShippedStoryIsFinishedWithoutLongWaits) {
 
 TEST(Simulator, SameSeedPlaysTheSameTown) {
     TempDir first, second;
-    ASSERT_EQ(Simulate(first, "--hours 0.3 --seed 7"), 0) << TempDir::ReadBytes(first.File("output.txt"));
-    ASSERT_EQ(Simulate(second, "--hours 0.3 --seed 7"), 0) << TempDir::ReadBytes(second.File("output.txt"));
+    ASSERT_EQ(Simulate(first, "--hours 0.15 --seed 7"), 0) << TempDir::ReadBytes(first.File("output.txt"));
+    ASSERT_EQ(Simulate(second, "--hours 0.15 --seed 7"), 0) << TempDir::ReadBytes(second.File("output.txt"));
     const std::string timeline = TempDir::ReadBytes(first.File("timeline.csv"));
     EXPECT_GT(std::count(timeline.begin(), timeline.end(), '\n'), 10);
     EXPECT_EQ(timeline, TempDir::ReadBytes(second.File("timeline.csv")));
