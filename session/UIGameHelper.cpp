@@ -12,6 +12,7 @@
 #include "state/OfflineProgress.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
+#include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UISettings.h"
@@ -106,7 +107,8 @@ Panel& UIGameHelper::BuildBetaPanel(const char* panelName, const char* toggleNam
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
     label->text = texts.betaToggle;
-    Button& close = field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
+    Button& close =
+        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
     close.onClick.AddSceneListener([this] { ClosePanelBeta(); });
     ScreenStyle::UseFontSet(dialog, fonts);
     return dialog;
@@ -141,6 +143,7 @@ void UIGameHelper::Start() {
     }
     if (Global::firstLogin) FirstLogin();
     LoadLastSession();
+    GameSaving::TellStartNotice();
     QuestEngineHooks::CheckQuests();
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
@@ -159,14 +162,14 @@ void UIGameHelper::Update(float /*dt*/) {
 
 void UIGameHelper::OnApplicationPause(bool paused) {
     if (paused)
-        Global::SaveAllData();
+        GameSaving::SaveAndTell();
     else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    Global::SaveAllData();
+    GameSaving::SaveAndTell();
 }
 
 void UIGameHelper::FirstLogin() {
