@@ -9,6 +9,7 @@
 #include "economy/Trade.h"
 #include "quests/QuestEngine.h"
 #include "research/Research.h"
+#include "state/PlayerHooks.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ PlayerTurn SimulatedPlayer::TakeTurn() {
     bool acted = ClaimEarnedRewards();
     const ScriptableQuest* quest = Global::FindCurrentStoryQuest();
     if (!quest) {
-        QuestEngineHooks::CheckQuests();
+        PlayerHooks::CheckQuests();
         quest = Global::FindCurrentStoryQuest();
     }
     if (quest && !acted) acted = WorkTowards(*quest);
@@ -70,7 +71,7 @@ bool SimulatedPlayer::ClaimEarnedRewards() {
         if (Global::QuestCompletedPersent(*record.item) < 100) continue;
         if (Global::ClaimQuestReward(*record.item)) claimed = true;
     }
-    if (claimed) QuestEngineHooks::CheckQuests();
+    if (claimed) PlayerHooks::CheckQuests();
     return claimed;
 }
 
