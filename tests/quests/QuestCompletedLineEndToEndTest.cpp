@@ -14,6 +14,7 @@ TEST(QuestCompletedLineEndToEnd, TheMessageLineSaysTheFirstQuestIsCompleted) {
                                   "wait 3\n"
                                   "click UIGameHelper/panelBetaEng/buttonClose\n"
                                   "wait 3.5\n"
+                                  "click UIQuests/buttonOk\n"
                                   "click UIMenu/buttonBuild\n"
                                   "wait 0.5\n"
                                   "click UIBuild/content/0/button\n"
