@@ -22,6 +22,7 @@
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UISaves.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
@@ -84,6 +85,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             // Before the session: its start shows the saved settings on this panel.
             scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
                                   *scene.FindComponent<UIQuests>());
+            scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>());
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },

@@ -2,6 +2,7 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -10,6 +11,7 @@
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"
 #include "state/OfflineProgress.h"
+#include "state/SaveBackups.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
@@ -158,15 +160,15 @@ void UIGameHelper::Update(float /*dt*/) {
 }
 
 void UIGameHelper::OnApplicationPause(bool paused) {
-    if (paused)
-        Global::SaveAllData();
-    else
+    if (paused) {
+        if (Global::SaveAllData()) Global::BackupAtPause(Clock::UtcNow());
+    } else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    Global::SaveAllData();
+    if (Global::SaveAllData()) Global::BackupAtQuit(Clock::UtcNow());
 }
 
 void UIGameHelper::FirstLogin() {

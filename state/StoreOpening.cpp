@@ -9,6 +9,7 @@
 namespace {
 
 std::unique_ptr<PreferenceStore> current;
+std::string currentFolder;
 
 }  // namespace
 
@@ -19,11 +20,17 @@ StoreOpening OpenStore(const std::string& dataFolder) {
     PreferenceStore::OpenResult result = PreferenceStore::Open(path, Clock::UtcNow());
     if (!result.store) return {false, result.message};
     current = std::move(result.store);
+    currentFolder = dataFolder;
     return {true, result.message};
 }
 
 void CloseStore() {
     current.reset();
+    currentFolder.clear();
+}
+
+const std::string& DataFolder() {
+    return currentFolder;
 }
 
 PreferenceStore& Preferences() {

@@ -15,6 +15,8 @@ struct StoreOpening {
 // Opens prefs.sqlite3 in the data folder (which must exist) and uses it from now on.
 StoreOpening OpenStore(const std::string& dataFolder);
 void CloseStore();
+// The folder of the store opened last ("" while the in-memory one stands in).
+const std::string& DataFolder();
 PreferenceStore& Preferences();
 
 }  // namespace Global

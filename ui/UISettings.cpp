@@ -20,7 +20,7 @@
 namespace {
 
 const Sprite gearPicture{"ui/settings.png"};
-constexpr float settingsBoxHeight = 760;
+constexpr float settingsBoxHeight = 836;
 constexpr Color warningColor{0.76f, 0.33f, 0.22f, 1};
 
 void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
@@ -111,7 +111,7 @@ void UISettings::BuildSettingsPanel() {
     buttonOpenInstagram =
         &AddLinkButton(box, "buttonOpenInstagram", "Our photos", 248, 598, &UISettings::OpenInstagram);
 
-    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "New game", 678));
+    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "New game", savesRowY + 76));
     buttonNewGame->color = warningColor;
     buttonNewGame->label()->color = ScreenStyle::lightText;
     buttonNewGame->onClick.AddSceneListener([this] { OnClickButtonNewGame(); });
