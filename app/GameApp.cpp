@@ -16,6 +16,7 @@
 #include "session/Scenes.h"
 #include "state/SaveFormat.h"
 #include "state/StoreOpening.h"
+#include "ui/GameSaving.h"
 
 namespace {
 int Fail(const std::string& message) {
@@ -54,6 +55,7 @@ int RunGame(const LaunchOptions& options) {
         Global::CloseStore();
         return *exitCode;
     }
+    GameSaving::SetMovedAsideSave(store.movedAside);
 
     if (!options.systemLanguage.empty()) SetSystemLanguage(options.systemLanguage);
     Random::Seed(options.seed ? static_cast<std::uint32_t>(*options.seed) : std::random_device{}());
@@ -92,5 +94,7 @@ int RunGame(const LaunchOptions& options) {
     Engine::Reset();
     desktop.reset();
     Global::CloseStore();
+    // The failure itself was logged as it happened.
+    if (!GameSaving::LastSaveSucceeded() && exitCode == 0) exitCode = 1;
     return exitCode;
 }

@@ -14,6 +14,7 @@
 #include "state/SaveBackups.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
+#include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UISettings.h"
@@ -108,7 +109,8 @@ Panel& UIGameHelper::BuildBetaPanel(const char* panelName, const char* toggleNam
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
     label->text = texts.betaToggle;
-    Button& close = field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
+    Button& close =
+        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
     close.onClick.AddSceneListener([this] { ClosePanelBeta(); });
     ScreenStyle::UseFontSet(dialog, fonts);
     return dialog;
@@ -143,6 +145,7 @@ void UIGameHelper::Start() {
     }
     if (Global::firstLogin) FirstLogin();
     LoadLastSession();
+    GameSaving::TellStartNotice();
     QuestEngineHooks::CheckQuests();
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
@@ -161,14 +164,14 @@ void UIGameHelper::Update(float /*dt*/) {
 
 void UIGameHelper::OnApplicationPause(bool paused) {
     if (paused) {
-        if (Global::SaveAllData()) Global::BackupAtPause(Clock::UtcNow());
+        if (GameSaving::SaveAndTell()) Global::BackupAtPause(Clock::UtcNow());
     } else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    if (Global::SaveAllData()) Global::BackupAtQuit(Clock::UtcNow());
+    if (GameSaving::SaveAndTell()) Global::BackupAtQuit(Clock::UtcNow());
 }
 
 void UIGameHelper::FirstLogin() {
