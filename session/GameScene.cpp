@@ -86,7 +86,6 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             // Before the session: its start shows the saved settings on this panel.
             scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
                                   *scene.FindComponent<UIQuests>());
-            scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>());
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
@@ -97,6 +96,8 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
                 if (UIInfo::singleton) UIInfo::singleton->Show(text);
             });
         },
+        // Last, so its dialogs lie over every other screen: one may be offered at start.
+        [](Scene& scene) { scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>()); },
     };
 }
 

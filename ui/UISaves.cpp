@@ -14,6 +14,7 @@
 #include "state/SaveCode.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
+#include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UISettings.h"
@@ -42,9 +43,11 @@ void UISaves::Awake() {
     BuildRestoreConfirm();
     BuildImport();
     BuildMessage();
+    BuildRestoreOffer();
 }
 
 void UISaves::Start() {
+    if (!offeredFile.empty()) panelRestoreOffer->SetActive(true);
     if (messageAfterReload.empty()) return;
     ShowMessage(messageAfterReload);
     messageAfterReload.clear();
@@ -146,6 +149,34 @@ void UISaves::BuildMessage() {
     });
 }
 
+void UISaves::BuildRestoreOffer() {
+    panelRestoreOffer = &field(ScreenStyle::AddDialog(parent, "panelRestoreOffer", 480));
+    Panel& box = ScreenStyle::DialogBox(*panelRestoreOffer);
+    ScreenStyle::AddTitle(box, "Your save could not be read");
+    textRestoreOffer = &field(ScreenStyle::AddParagraph(box, "textRestoreOffer", "", 76, 210));
+    buttonRestoreOfferApply =
+        &field(ScreenStyle::AddDialogButton(box, "buttonRestoreOfferApply", "Restore the backup", 300));
+    buttonRestoreOfferDecline =
+        &field(ScreenStyle::AddDialogButton(box, "buttonRestoreOfferDecline", "Begin a new town", 380));
+    buttonRestoreOfferApply->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        panelRestoreOffer->SetActive(false);
+        Restore(offeredFile);
+    });
+    buttonRestoreOfferDecline->onClick.AddSceneListener([this] {
+        UIAudio::Click();
+        panelRestoreOffer->SetActive(false);
+    });
+    // Taken here, before the session's start would tell that a new town begins.
+    const std::vector<Global::SaveBackup> backups = Global::ListBackups(Global::DataFolder());
+    if (backups.empty()) return;
+    const std::string keptAs = std::filesystem::path(GameSaving::TakeMovedAsideSave()).filename().string();
+    if (keptAs.empty()) return;
+    offeredFile = backups.front().file;
+    textRestoreOffer->text = "It is kept aside as " + keptAs + ". The newest good backup is from " +
+                             BackupLine(backups.front()) + ". Restore it, or begin a new town?";
+}
+
 void UISaves::ShowMessage(const std::string& message) {
     textSaveMessage->text = message;
     panelSaveMessage->SetActive(true);
@@ -175,8 +206,12 @@ void UISaves::ChooseBackup(int index) {
 
 void UISaves::ConfirmRestore() {
     panelRestoreConfirm->SetActive(false);
+    Restore(chosenFile);
+}
+
+void UISaves::Restore(const std::string& file) {
     Global::SaveAllData();  // the town as it is now is what the backup before the restore keeps
-    const Global::BackupResult result = Global::RestoreBackup(Global::DataFolder(), chosenFile, Clock::UtcNow());
+    const Global::BackupResult result = Global::RestoreBackup(Global::DataFolder(), file, Clock::UtcNow());
     if (!result.done) return ShowMessage(result.message);
     Reload(result.message);
 }

@@ -46,6 +46,11 @@ public:
     Button* buttonImportClipboard = nullptr;
     Button* buttonImportFile = nullptr;
     Button* buttonImportCancel = nullptr;
+    // At start, when the save could not be read and was moved aside: the newest good backup.
+    Panel* panelRestoreOffer = nullptr;
+    Text* textRestoreOffer = nullptr;
+    Button* buttonRestoreOfferApply = nullptr;
+    Button* buttonRestoreOfferDecline = nullptr;
     Panel* panelSaveMessage = nullptr;
     Text* textSaveMessage = nullptr;
     Button* buttonSaveMessageClose = nullptr;
@@ -56,6 +61,8 @@ private:
     void BuildRestoreConfirm();
     void BuildImport();
     void BuildMessage();
+    void BuildRestoreOffer();
+    void Restore(const std::string& file);
     void ShowMessage(const std::string& message);
     void Import(const std::string& code);
     // After the store was replaced: the game starts again on it, the message waiting for it.
@@ -68,5 +75,6 @@ private:
     UISettings& settings;
     std::vector<std::string> listedFiles;
     std::string chosenFile;
+    std::string offeredFile;  // the backup the start offers, else empty
     const ScreenFields field{*this, "UISaves"};
 };

@@ -102,6 +102,29 @@ TEST(SavesEndToEnd, ABackupIsRestoredFromTheListAndTheRestoreUndone) {
     EXPECT_EQ(TownOf(temp, "undone.json"), TownOf(temp, "fresh.json"));
 }
 
+TEST(SavesEndToEnd, ADamagedSaveAtStartOffersTheNewestBackupAndTakesIt) {
+    TempDir temp;
+    ASSERT_EQ(RunGame(temp, std::string(kBuildTheWoodcuttersHut) + "dump played.json\nquit\n").exitCode, 0);
+    TempDir::WriteBytes(temp.File("data/prefs.sqlite3"), "SQLite format 3" + std::string(8192, '\x5a'));
+    std::filesystem::remove(temp.File("data/prefs.sqlite3-wal"));
+    const RunResult run = RunGame(temp,
+                                  "clock +3600\n"
+                                  "wait 4\n"
+                                  "expect UISaves/panelRestoreOffer shown true\n"
+                                  "screenshot shots/offer.png\n"
+                                  "click UISaves/buttonRestoreOfferApply\n"
+                                  "wait 6\n"
+                                  "click UISaves/buttonSaveMessageClose\n"
+                                  "dump restored.json\n"
+                                  "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(TownOf(temp, "restored.json"), TownOf(temp, "played.json"));
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.File("data")))
+        keptAside |= entry.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0;
+    EXPECT_TRUE(keptAside);
+}
+
 TEST(SavesEndToEnd, TheCommandLineMovesATownAndRefusesADamagedCode) {
     TempDir temp;
     ASSERT_EQ(RunGame(temp, std::string(kBuildTheWoodcuttersHut) + "dump played.json\nquit\n").exitCode, 0);
