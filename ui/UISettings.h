@@ -27,7 +27,7 @@ public:
     static inline UISettingsSceneData sceneData;
     static void ReadSceneData(SceneData& data);
     // Where UISaves puts its row of buttons, above New game.
-    static constexpr float savesRowY = 678;
+    static constexpr float savesRowY = 788;
 
     // The panels go under parent; the gear goes into the menu's top bar.
     UISettings(Widget& parent, UIMenu& menu, UIQuests& quests);
@@ -65,14 +65,16 @@ public:
     Text* textMusic = nullptr;
     Text* textSounds = nullptr;
     Text* textNotifications = nullptr;
+    Text* textLanguages = nullptr;
+    Panel* panelLanguages = nullptr;  // the row UILanguages puts its buttons into
     UIQuests* quests;
 
 private:
     void BuildSettingsPanel();
     void BuildNewGameConfirm();
-    Toggle& AddSwitch(Panel& box, const char* name, const std::string& caption, float y, bool& setting,
+    Toggle& AddSwitch(Panel& box, const char* name, const std::string& captionKey, float y, bool& setting,
                       const char* key);
-    Button& AddLinkButton(Panel& box, const char* name, const std::string& caption, float x, float y,
+    Button& AddLinkButton(Panel& box, const char* name, const std::string& captionKey, float x, float y,
                           void (UISettings::*handler)());
     Routine ShowMenuBarsAfterChapter();
 
