@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Simulator.h"
+
 struct LaunchOptions {
     std::string dataDir;    // empty: $XDG_DATA_HOME/dustmere
     std::string assetsDir;  // empty: the assets folder beside the executable
@@ -16,6 +18,7 @@ struct LaunchOptions {
     std::string checkContentDir;  // empty: the assets folder in use
     std::string exportSaveFile;   // set: write the save code there and exit
     std::string importSaveFile;   // set: import the save code read from there and exit
+    std::optional<SimulationOptions> simulate;  // `dustmere simulate ...`
 };
 
 struct ParseResult {
