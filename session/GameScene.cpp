@@ -24,6 +24,7 @@
 #include "ui/UILanguages.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UISaves.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
@@ -94,6 +95,8 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIRateUs>(scene.canvas().root());
         },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
+        // Last, so its dialogs lie over every other screen: one may be offered at start.
+        [](Scene& scene) { scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>()); },
     };
 }
 

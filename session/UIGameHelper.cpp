@@ -2,6 +2,7 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -11,6 +12,7 @@
 #include "session/UIRateUs.h"
 #include "state/OfflineProgress.h"
 #include "state/PlayerHooks.h"
+#include "state/SaveBackups.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
 #include "ui/GameSaving.h"
@@ -162,15 +164,15 @@ void UIGameHelper::Update(float /*dt*/) {
 }
 
 void UIGameHelper::OnApplicationPause(bool paused) {
-    if (paused)
-        GameSaving::SaveAndTell();
-    else
+    if (paused) {
+        if (GameSaving::SaveAndTell()) Global::BackupAtPause(Clock::UtcNow());
+    } else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    GameSaving::SaveAndTell();
+    if (GameSaving::SaveAndTell()) Global::BackupAtQuit(Clock::UtcNow());
 }
 
 void UIGameHelper::FirstLogin() {
