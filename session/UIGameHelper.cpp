@@ -106,7 +106,8 @@ Panel& UIGameHelper::BuildBetaPanel(const char* panelName, const char* toggleNam
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
     label->text = texts.betaToggle;
-    Button& close = field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
+    Button& close =
+        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
     close.onClick.AddSceneListener([this] { ClosePanelBeta(); });
     ScreenStyle::UseFontSet(dialog, fonts);
     return dialog;
