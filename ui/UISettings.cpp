@@ -14,6 +14,7 @@
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/GameSaving.h"
 #include "ui/UITown.h"
 #include "ui/WidgetFactory.h"
 
@@ -224,7 +225,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
         helper->StartChapterHiding();
     }
     StartRoutine(ShowMenuBarsAfterChapter());
-    Global::SaveAllData();
+    GameSaving::SaveAndTell();
     for (bool* flag :
          {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
           &UIBuild::showBuilding, &UIResearch::showResearchPanel, &UIBoosts::showBoosts,

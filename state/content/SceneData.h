@@ -65,6 +65,7 @@ public:
     int64_t WholeNumber(const Json& entry, const std::string& path, const char* key, int64_t max = INT32_MAX);
 
 private:
+    void Unreadable(const std::string& message);
     template <class T>
     const T* Named(const Json& name, const std::string& keyPath, const char* kind,
                    const std::vector<std::unique_ptr<T>>& assets);
@@ -73,6 +74,7 @@ private:
     std::string file_;
     Json object_;
     ContentProblems problems_;
+    bool unreadable_ = false;  // the file's own fault is told; nothing is reported after it
 };
 
 template <class Kind>
