@@ -4,8 +4,8 @@
 
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
-#include "rewards/FortuneTexts.h"
 #include "state/Global.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 
 namespace Fortune {
@@ -62,9 +62,10 @@ void GrantHeroParts(const ScriptablePeople& hero, int32_t amount, FortuneGrant& 
         return;
     }
     heroes[index].parts += amount;
-    Notify(hero.image, FortuneTexts::wonHeroParts + name + " / " + std::to_string(amount), NotificationsType::people);
+    Notify(hero.image, Texts::Format("fortune.wonHeroParts", {{"hero", name}, {"amount", std::to_string(amount)}}),
+           NotificationsType::people);
     if (HeroCanUpgrade(heroes[index])) {
-        Notify(hero.image, FortuneTexts::heroPartsCollected + name, NotificationsType::none);
+        Notify(hero.image, Texts::Format("fortune.heroPartsCollected", {{"hero", name}}), NotificationsType::none);
         grant.heroReadyToUpgrade = true;
     }
 }
@@ -74,15 +75,17 @@ void GrantHeroParts(const ScriptablePeople& hero, int32_t amount, FortuneGrant& 
 FortuneGrant AddFortuneReward(const Reward& reward) {
     FortuneGrant grant;
     if (reward.workers > 0) {
-        grant.shown.push_back({FortuneTexts::inhabitants, reward.workers, reward.image});
+        grant.shown.push_back({Texts::Get("fortune.inhabitants"), reward.workers, reward.image});
         inhabitantsCurrent += reward.workers;  // a prize is not held back by the housing
-        Notify(reward.image, FortuneTexts::wonWorkers + std::to_string(reward.workers), NotificationsType::none);
+        Notify(reward.image, Texts::Format("fortune.wonWorkers", {{"amount", std::to_string(reward.workers)}}),
+               NotificationsType::none);
     }
     const ScriptableItem* item = reward.item.item;
     if (item == nullptr) return grant;
     const int64_t amount = reward.item.amount;
     const auto amount32 = static_cast<int32_t>(amount);
-    const std::string won = FortuneTexts::wonItem + ShownName(*item) + " : " + std::to_string(amount);
+    const std::string won =
+        Texts::Format("fortune.wonItem", {{"item", ShownName(*item)}, {"amount", std::to_string(amount)}});
     if (const auto* hero = dynamic_cast<const ScriptablePeople*>(item)) {
         GrantHeroParts(*hero, amount32, grant);
     } else if (dynamic_cast<const ScriptableResource*>(item)) {

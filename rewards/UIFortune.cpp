@@ -8,11 +8,12 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Scene.h"
-#include "rewards/FortuneTexts.h"
 #include "rewards/GameADS.h"
 #include "state/DateTimeText.h"
 #include "state/Global.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/PushMessageHooks.h"
 #include "ui/ScreenStyle.h"
@@ -38,16 +39,16 @@ constexpr float slotSide = 92;
 constexpr float slotRadius = 138;
 constexpr float degreesPerSector = 360.0f / Fortune::sectors;
 
-const char* WheelName(FortuneType wheel) {
+const char* WheelKey(FortuneType wheel) {
     switch (wheel) {
         case FortuneType::rare:
-            return FortuneTexts::rare;
+            return "fortune.rare";
         case FortuneType::legendary:
-            return FortuneTexts::legendary;
+            return "fortune.legendary";
         case FortuneType::normal:
             break;
     }
-    return FortuneTexts::normal;
+    return "fortune.normal";
 }
 
 Color RarityColor(int rarity) {
@@ -169,7 +170,7 @@ void UIFortune::Awake() {
         const auto refresh = std::chrono::minutes(timeAdRefresh);
         Global::timeLastShowAdsForFortune = FormatDateTime(Clock::UtcNow() + refresh);
         if (Global::showPushMessage)
-            PushMessageHooks::CreateNotification(FortuneTexts::freeSpinDue,
+            PushMessageHooks::CreateNotification(Texts::Get("fortune.freeSpinDue"),
                                                  static_cast<float>(timeAdRefresh) * 60.0f);
         if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::fortune));
     });
@@ -180,8 +181,9 @@ void UIFortune::Awake() {
     if (singleton == this) GameADS::SetRewardReceiver(AdsType::fortune, [this] { TurnForAds(); });
 }
 
-Button& UIFortune::AddWheelButton(Panel& box, const char* name, const char* caption, float x, FortuneType wheel) {
-    Button& button = field(AddButton(box, name, caption, x, 64, 144, 52, 22));
+Button& UIFortune::AddWheelButton(Panel& box, const char* name, float x, FortuneType wheel) {
+    Button& button = field(AddButton(box, name, "", x, 64, 144, 52, 22));
+    FixedText::Bind(*button.label(), WheelKey(wheel));
     button.label()->color = ScreenStyle::darkText;
     button.onClick.AddSceneListener([this, wheel] {
         UIAudio::Click();
@@ -197,11 +199,11 @@ void UIFortune::CreateWidgets() {
 
     panel = &field(ScreenStyle::AddDialog(parent, "panel", boxHeight));
     Panel& box = ScreenStyle::DialogBox(*panel);
-    AddText(box, "textTitle", 0, 8, boxWidth, 48, 32, TextAlignment::Center, FortuneTexts::title).color =
+    FixedText::Bind(AddText(box, "textTitle", 0, 8, boxWidth, 48, 32, TextAlignment::Center), "fortune.title").color =
         ScreenStyle::darkText;
-    buttonNormal = &AddWheelButton(box, "buttonNormal", FortuneTexts::normal, 16, FortuneType::normal);
-    buttonRare = &AddWheelButton(box, "buttonRare", FortuneTexts::rare, 168, FortuneType::rare);
-    buttonLegendary = &AddWheelButton(box, "buttonLegendary", FortuneTexts::legendary, 320, FortuneType::legendary);
+    buttonNormal = &AddWheelButton(box, "buttonNormal", 16, FortuneType::normal);
+    buttonRare = &AddWheelButton(box, "buttonRare", 168, FortuneType::rare);
+    buttonLegendary = &AddWheelButton(box, "buttonLegendary", 320, FortuneType::legendary);
     textRarity = &field(AddText(box, "textRarity", 0, 122, boxWidth, 36, 26, TextAlignment::Center));
 
     const float wheelLeft = (boxWidth - wheelSide) / 2;
@@ -222,14 +224,15 @@ void UIFortune::CreateWidgets() {
     buttonTurn->color = ScreenStyle::goldColor;
     buttonTurn->label()->color = ScreenStyle::darkText;
     AddImage(*buttonTurn, "imageCoins", 14, 14, 36, 36).sprite = &coinsPicture;
-    buttonTurnAd = &field(AddButton(box, "buttonTurnAd", FortuneTexts::watchAd, 250, 610, 190, 64, 24));
+    buttonTurnAd = &field(AddButton(box, "buttonTurnAd", "", 250, 610, 190, 64, 24));
     buttonTurnAd->color = ScreenStyle::videoOfferColor;
     buttonTurnAd->label()->color = ScreenStyle::darkText;
     panelTurn = &field(AddPanel(box, "panelTurn", 40, 690, 400, 44));
-    AddText(*panelTurn, "textTurn", 0, 0, 400, 44, 24, TextAlignment::Center, FortuneTexts::spinning).color =
-        ScreenStyle::mutedText;
+    FixedText::Bind(AddText(*panelTurn, "textTurn", 0, 0, 400, 44, 24, TextAlignment::Center), "fortune.spinning")
+        .color = ScreenStyle::mutedText;
     panelTurn->SetActive(false);
-    buttonClose = &field(ScreenStyle::AddDialogButton(box, "buttonClose", FortuneTexts::close, 770));
+    buttonClose = &field(ScreenStyle::AddDialogButton(box, "buttonClose", "", 770));
+    FixedText::Bind(*buttonClose->label(), "fortune.close");
 
     panelWhatBuying = &field(AddPanel(box, "panelWhatBuying", 40, 250, 400, 300, ScreenStyle::sectionColor));
     panelWhatBuying->raycastTarget = true;
@@ -238,8 +241,9 @@ void UIFortune::CreateWidgets() {
     imageLogo = &field(AddImage(*panelWhatBuying, "imageLogo", 140, 64, 120, 120));
     textAmount = &field(AddText(*panelWhatBuying, "textAmount", 10, 190, 380, 32, 24, TextAlignment::Center));
     textAmount->color = ScreenStyle::darkText;
-    buttonCloseWhatBuying = &field(AddButton(*panelWhatBuying, "buttonCloseWhatBuying", FortuneTexts::close, 100,
-                                             232, 200, 52, 24));
+    buttonCloseWhatBuying =
+        &field(AddButton(*panelWhatBuying, "buttonCloseWhatBuying", "", 100, 232, 200, 52, 24));
+    FixedText::Bind(*buttonCloseWhatBuying->label(), "fortune.close");
     buttonCloseWhatBuying->color = ScreenStyle::tabColor;
     buttonCloseWhatBuying->label()->color = ScreenStyle::darkText;
     panelWhatBuying->SetActive(false);
@@ -281,7 +285,7 @@ void UIFortune::RefreshButtons() {
         buttonTurnAd->label()->text = remaining;
         buttonTurnAd->interactable = false;
     } else {
-        buttonTurnAd->label()->text = FortuneTexts::watchAd;
+        buttonTurnAd->label()->text = Texts::Get("fortune.watchAd");
         buttonTurnAd->interactable = VideoReady() && canWeTurn && type == FortuneType::normal;
     }
     // Locked while a spin runs: the prize is the one of the wheel paid for.
@@ -290,7 +294,7 @@ void UIFortune::RefreshButtons() {
         button->interactable = canWeTurn;
         button->color = wheel == type ? ScreenStyle::selectedColor : ScreenStyle::unselectedColor;
     }
-    textRarity->text = WheelName(type);
+    textRarity->text = Texts::Get(WheelKey(type));
     textRarity->color = RarityColor(static_cast<int>(type));
 }
 
@@ -311,7 +315,7 @@ void UIFortune::RefreshSlots() {
         UIFortuneSlot slot(*content->child(k));
         if (reward.workers >= 1) {
             slot.image->sprite = reward.image;
-            slot.textName->text = FortuneTexts::workers;
+            slot.textName->text = Texts::Get("fortune.workers");
             slot.textAmount->text = std::to_string(reward.workers);
             slot.imageRarity->color = colorNormal;
         } else if (const ScriptableItem* item = reward.item.item) {
@@ -395,7 +399,7 @@ void UIFortune::AddReward(int index) {
 void UIFortune::OpenPanelWhatBuying(const std::string& itemName, int32_t amount, const Sprite* logo) {
     panelTurn->SetActive(false);
     textWinning->text = itemName;
-    textAmount->text = FortuneTexts::amount + std::to_string(amount);
+    textAmount->text = Texts::Format("fortune.amount", {{"amount", std::to_string(amount)}});
     imageLogo->sprite = logo;
     panelWhatBuying->SetActive(true);
 }

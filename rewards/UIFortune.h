@@ -95,7 +95,7 @@ public:
 
 private:
     void CreateWidgets();
-    Button& AddWheelButton(Panel& box, const char* name, const char* caption, float x, FortuneType wheel);
+    Button& AddWheelButton(Panel& box, const char* name, float x, FortuneType wheel);
     // Takes nothing: the caller has paid (coins or the ad timer) for a spin of `type`.
     void StartSpin();
     Routine TurnTheWheel();
