@@ -39,38 +39,9 @@ const char* RarityName(RarityType type) {
     return "Normal";
 }
 
-// A whole number from 1 to max under key of a list entry; 0 and a problem otherwise.
-int64_t WholeNumber(SceneData& data, const SceneData::Json& entry, const std::string& path, const char* key,
-                    int64_t max = INT32_MAX) {
-    const bool valid = entry.contains(key) && entry[key].is_number_integer() &&
-                       entry[key].get<int64_t>() >= 1 && entry[key].get<int64_t>() <= max;
-    if (!valid) {
-        data.Problem(path + "." + key, "must be a whole number from 1 to " + std::to_string(max));
-        return 0;
-    }
-    return entry[key].get<int64_t>();
-}
-
 // The text under key of a list entry; empty when missing or not a text.
 std::string TextField(const SceneData::Json& entry, const char* key) {
     return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : "";
-}
-
-// Calls read(entry, "key[i]") for every object of the array under key.
-template <class Read>
-void ForEachEntry(SceneData& data, const std::string& key, Read read) {
-    const SceneData::Json& list = data.Value(key);
-    if (!list.is_array()) {
-        if (!list.is_null()) data.Problem(key, "must be an array of objects");
-        return;
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string path = key + "[" + std::to_string(i) + "]";
-        if (list[i].is_object())
-            read(list[i], path);
-        else
-            data.Problem(path, "must be an object");
-    }
 }
 
 // A buy row: the whole row is the button; a picture, a name and the price in coins on top.
@@ -99,7 +70,7 @@ Panel& AddList(Panel& content, const char* heading, const char* name, size_t row
 
 void UIShop::ReadSceneData(SceneData& data) {
     sceneData = {};
-    ForEachEntry(data, "resourcesItems", [&](const SceneData::Json& entry, const std::string& path) {
+    data.ForEachEntry("resourcesItems", [&](const SceneData::Json& entry, const std::string& path) {
         const ScriptableItem* item =
             data.ItemNamed(entry.contains("item") ? entry["item"] : SceneData::Json(), path + ".item");
         // Only resources have a shop stock to put a pack into.
@@ -107,30 +78,30 @@ void UIShop::ReadSceneData(SceneData& data) {
             data.Problem(path + ".item", "\"" + item->name + "\" is not a resource");
             item = nullptr;
         }
-        const int64_t amount = WholeNumber(data, entry, path, "amount", INT64_MAX);
-        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
+        const int64_t amount = data.WholeNumber(entry, path, "amount", INT64_MAX);
+        const auto price = static_cast<int32_t>(data.WholeNumber(entry, path, "price"));
         if (item && amount && price) sceneData.resourcesItems.push_back({nullptr, {item, amount}, price});
     });
-    ForEachEntry(data, "inhabitants", [&](const SceneData::Json& entry, const std::string& path) {
-        const auto amount = static_cast<int32_t>(WholeNumber(data, entry, path, "amount"));
-        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
+    data.ForEachEntry("inhabitants", [&](const SceneData::Json& entry, const std::string& path) {
+        const auto amount = static_cast<int32_t>(data.WholeNumber(entry, path, "amount"));
+        const auto price = static_cast<int32_t>(data.WholeNumber(entry, path, "price"));
         if (amount && price) sceneData.inhabitants.push_back({nullptr, amount, price});
     });
-    ForEachEntry(data, "heroes", [&](const SceneData::Json& entry, const std::string& path) {
+    data.ForEachEntry("heroes", [&](const SceneData::Json& entry, const std::string& path) {
         const std::string type = TextField(entry, "type");
         const bool known = type == "normal" || type == "rare" || type == "legendary";
         if (!known) data.Problem(path + ".type", "must be \"normal\", \"rare\" or \"legendary\"");
         const RarityType rarity = type == "rare"        ? RarityType::rare
                                   : type == "legendary" ? RarityType::legendary
                                                         : RarityType::normal;
-        const auto amount = static_cast<int32_t>(WholeNumber(data, entry, path, "amount"));
-        const auto price = static_cast<int32_t>(WholeNumber(data, entry, path, "price"));
+        const auto amount = static_cast<int32_t>(data.WholeNumber(entry, path, "amount"));
+        const auto price = static_cast<int32_t>(data.WholeNumber(entry, path, "price"));
         if (known && amount && price) sceneData.heroes.push_back({nullptr, rarity, amount, price, nullptr});
     });
-    ForEachEntry(data, "coinPacks", [&](const SceneData::Json& entry, const std::string& path) {
+    data.ForEachEntry("coinPacks", [&](const SceneData::Json& entry, const std::string& path) {
         const std::string productId = TextField(entry, "productId");
         if (productId.empty()) data.Problem(path + ".productId", "must be a store product identifier");
-        const int64_t coins = WholeNumber(data, entry, path, "coins", INT64_MAX);
+        const int64_t coins = data.WholeNumber(entry, path, "coins", INT64_MAX);
         if (!productId.empty() && coins) sceneData.coinPacks.push_back({nullptr, productId, coins});
     });
     sceneData.errorText = data.String("errorText");

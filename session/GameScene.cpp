@@ -13,6 +13,7 @@
 #include "research/UIResearch.h"
 #include "rewards/GameADS.h"
 #include "rewards/UIBoosts.h"
+#include "rewards/UIFortune.h"
 #include "rewards/UIShop.h"
 #include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
@@ -80,7 +81,10 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIShop>(menu);
             scene.Add<CameraExtended>(scene.world().camera);
         },
-        [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
+        [](Scene& scene) {
+            scene.Add<UINotifications>(scene.canvas().root());
+            scene.Add<UIFortune>(scene.canvas().root());
+        },
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
         [](Scene& scene) { scene.Add<GameADS>(); },
         [assetsDir](Scene& scene) {

@@ -4,6 +4,7 @@
 #include "heroes/UIPeoples.h"
 #include "research/UIResearch.h"
 #include "rewards/UIBoosts.h"
+#include "rewards/UIFortune.h"
 #include "rewards/UIShop.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
@@ -33,6 +34,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("UIPeoples", UIPeoples::ReadSceneData);
     read("UIBoosts", UIBoosts::ReadSceneData);
     read("UIShop", UIShop::ReadSceneData);
+    read("UIFortune", UIFortune::ReadSceneData);
     read("UIGameHelper", UIGameHelper::ReadSceneData);
     read("UIRateUs", UIRateUs::ReadSceneData);
     read("UISettings", UISettings::ReadSceneData);
@@ -52,6 +54,7 @@ void Reset() {
     UIPeoples::sceneData = {};
     UIBoosts::sceneData = {};
     UIShop::sceneData = {};
+    UIFortune::sceneData = {};
     UIGameHelper::sceneData = {};
     UIRateUs::sceneData = {};
     UISettings::sceneData = {};

@@ -914,6 +914,58 @@ def ui_pieces():
             "ui/notifications.png": bell_button(), "ui/notification_null.png": notice_icon()}
 
 
+def fortune_pieces():
+    return {"ui/fortune_wheel.png": fortune_wheel(), "ui/fortune_pointer.png": fortune_pointer(),
+            "ui/fortune_button.png": fortune_button()}
+
+
+def fortune_wheel(size=512, sectors=9):
+    # Sector k is centred k * 360 / sectors degrees clockwise from the top, the prize pictures
+    # lie over it; the wheel is turned as a whole by the screen.
+    c = Canvas(size, size)
+    centre, radius = size / 2, size / 2 - 2
+    c.circle(centre, centre, radius, DARK_BROWN)
+    c.circle(centre, centre, radius - 14, GOLD)
+    inner = radius - 22
+    colors = (rgb("f3e2b8"), rgb("e2b877"), rgb("cf9a5a"))
+    step = 360 / sectors
+    for k in range(sectors):
+        start = math.radians(k * step - step / 2 - 90)
+        end = math.radians(k * step + step / 2 - 90)
+        arc = [(centre + inner * math.cos(start + (end - start) * i / 24),
+                centre + inner * math.sin(start + (end - start) * i / 24)) for i in range(25)]
+        c.polygon([(centre, centre)] + arc, colors[k % 3])
+    for k in range(sectors):
+        a = math.radians(k * step - step / 2 - 90)
+        c.line(centre, centre, centre + inner * math.cos(a), centre + inner * math.sin(a), 5, DARK_BROWN)
+        c.circle(centre + (radius - 7) * math.cos(a), centre + (radius - 7) * math.sin(a), 5, WHITE)
+    c.circle(centre, centre, 34, DARK_BROWN)
+    c.circle(centre, centre, 26, GOLD)
+    return c
+
+
+def fortune_pointer(size=64):
+    c = Canvas(size, size)
+    c.polygon([(4, 4), (60, 4), (32, 62)], DARK_BROWN)
+    c.polygon([(12, 9), (52, 9), (32, 50)], RED)
+    return c
+
+
+def fortune_button(size=96):
+    c = Canvas(size, size)
+    c.circle(48, 48, 46, DARK_BROWN)
+    c.circle(48, 48, 41, rgb("cf8c3f"))
+    c.circle(48, 52, 30, DARK_BROWN)
+    for k in range(6):
+        start, end = math.radians(k * 60 - 90), math.radians(k * 60 - 30)
+        arc = [(48 + 27 * math.cos(start + (end - start) * i / 8),
+                52 + 27 * math.sin(start + (end - start) * i / 8)) for i in range(9)]
+        c.polygon([(48, 52)] + arc, GOLD if k % 2 else rgb("f3e2b8"))
+    c.circle(48, 52, 6, DARK_BROWN)
+    c.polygon([(40, 10), (56, 10), (48, 26)], RED)
+    return c
+
+
 def inhabitants_icon(size=96):
     c = Canvas(size, size)
     s = size / 96
@@ -1202,7 +1254,7 @@ def all_pictures():
         pictures["researches/%s.png" % slug] = lambda slug=slug: research_icon(slug)
     for slug in QUESTS:
         pictures["quests/%s.png" % slug] = lambda slug=slug: quest_icon(slug)
-    for path, canvas in (list(ui_pieces().items()) + list(menu_icons().items()) + list(settings_icons().items()) +
+    for path, canvas in (list(ui_pieces().items()) + list(fortune_pieces().items()) + list(menu_icons().items()) + list(settings_icons().items()) +
                          list(map_pieces().items())):
         pictures[path] = lambda canvas=canvas: canvas
     pictures["map/background.png"] = map_background

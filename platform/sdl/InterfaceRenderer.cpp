@@ -1,5 +1,7 @@
 #include "platform/sdl/InterfaceRenderer.h"
 
+#include <cmath>
+
 #include "platform/sdl/TextDrawing.h"
 
 namespace {
@@ -116,6 +118,10 @@ void InterfaceRenderer::DrawText(const Text& text, bool greyed) {
 }
 
 void InterfaceRenderer::DrawImage(const Image& image, bool greyed) {
+    if (image.rotation != 0 && image.sprite) {
+        DrawTurnedImage(image, greyed);
+        return;
+    }
     const float fill = image.fillAmount();
     if (fill <= 0) return;
     Rect rect = image.rect();
@@ -133,6 +139,19 @@ void InterfaceRenderer::DrawImage(const Image& image, bool greyed) {
     } else {
         Fill(rect, nullptr, image.color, greyed);
     }
+}
+
+void InterfaceRenderer::DrawTurnedImage(const Image& image, bool greyed) {
+    const Rect& rect = image.rect();
+    const ImVec2 centre((rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2);
+    const float radians = image.rotation * 3.14159265f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float hw = rect.Width() / 2, hh = rect.Height() / 2;
+    // Screen y points down, so this turn is clockwise as seen.
+    auto corner = [&](float x, float y) { return ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c); };
+    list->AddImageQuad(textures.Get(*image.sprite), corner(-hw, -hh), corner(hw, -hh), corner(hw, hh),
+                       corner(-hw, hh), ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1),
+                       ToImGui(image.color, greyed));
 }
 
 void InterfaceRenderer::DrawSelectable(const Selectable& selectable, bool greyed) {

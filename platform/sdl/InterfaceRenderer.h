@@ -17,6 +17,7 @@ private:
     void DrawPanel(const Panel& panel, bool greyed);
     void DrawText(const Text& text, bool greyed);
     void DrawImage(const Image& image, bool greyed);
+    void DrawTurnedImage(const Image& image, bool greyed);
     void DrawSelectable(const Selectable& selectable, bool greyed);
     void DrawToggle(const Toggle& toggle, bool greyed);
     void DrawSlider(const Slider& slider, bool greyed);

@@ -13,6 +13,8 @@ public:
     const Sprite* sprite = nullptr;  // nullptr draws a plain rectangle of the tint
     Color color{1, 1, 1, 1};
     FillDirection fillDirection = FillDirection::LeftToRight;
+    // Degrees clockwise about the centre (a wheel). A turned picture is always drawn whole.
+    float rotation = 0;
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // clamped to 0..1 (NaN counts as 0)

@@ -243,3 +243,13 @@ std::vector<ScriptableItemAndAmount> SceneData::ItemsAndAmounts(const std::strin
     }
     return entries;
 }
+
+int64_t SceneData::WholeNumber(const Json& entry, const std::string& path, const char* key, int64_t max) {
+    const bool valid = entry.contains(key) && entry[key].is_number_integer() && entry[key].get<int64_t>() >= 1 &&
+                       entry[key].get<int64_t>() <= max;
+    if (!valid) {
+        Problem(path + "." + key, "must be a whole number from 1 to " + std::to_string(max));
+        return 0;
+    }
+    return entry[key].get<int64_t>();
+}

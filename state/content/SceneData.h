@@ -57,6 +57,13 @@ public:
     const ScriptableQuest* QuestNamed(const Json& name, const std::string& keyPath);
     void Problem(const std::string& keyPath, const std::string& message);
 
+    // Lists of objects: read(entry, "key[i]") for every object of the array under key; a value
+    // that is not an array, or an entry that is not an object, is a problem.
+    template <class Read>
+    void ForEachEntry(const std::string& key, Read read);
+    // A whole number from 1 to max under key of a list entry; 0 and a problem otherwise.
+    int64_t WholeNumber(const Json& entry, const std::string& path, const char* key, int64_t max = INT32_MAX);
+
 private:
     void Unreadable(const std::string& message);
     template <class T>
@@ -81,4 +88,20 @@ std::vector<const Kind*> SceneData::ItemsOfKind(const std::string& key, const st
             Problem(key + "[" + std::to_string(i) + "]", "\"" + items[i]->name + "\" is not a " + kindName);
     }
     return found;
+}
+
+template <class Read>
+void SceneData::ForEachEntry(const std::string& key, Read read) {
+    const Json& list = Value(key);
+    if (!list.is_array()) {
+        if (!list.is_null()) Problem(key, "must be an array of objects");
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string path = key + "[" + std::to_string(i) + "]";
+        if (list[i].is_object())
+            read(list[i], path);
+        else
+            Problem(path, "must be an object");
+    }
 }
