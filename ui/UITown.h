@@ -58,7 +58,7 @@ public:
     Text* textCartsValue = nullptr;
     Text* textItemsAmountMaxValue = nullptr;
     Text* textWaterAmountMaxValue = nullptr;
-    // The captions beside the figures; the language files set them later.
+    // The captions beside the figures.
     Text* textTownNameCaption = nullptr;
     Text* textTownDollarsCaption = nullptr;
     Text* textInhabitantsCaption = nullptr;
@@ -70,7 +70,7 @@ public:
 
 private:
     void BuildScreen();
-    Text* AddFigureRow(const char* captionField, const char* valueField, const char* caption,
+    Text* AddFigureRow(const char* captionField, const char* valueField, const char* captionKey,
                        Text*& captionLabel);
     void SelectTab(bool info, bool resources, bool instruments, bool quests);
     void RefreshFigures();
