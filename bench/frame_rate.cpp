@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +16,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/sdl/Desktop.h"
+#include "session/GameSceneData.h"
 #include "session/Scenes.h"
+#include "state/content/ContentLoader.h"
+#include "state/Global.h"
 
 namespace {
 
@@ -39,6 +43,42 @@ void EnterGameScene(Desktop& desktop) {
     Scenes::Register(DUSTMERE_SOURCE_DIR "/assets");
     Engine::LoadScene(Scenes::game);
     Engine::Frame(frameSeconds);
+}
+
+// The shipped content and scene data, as the game starts with them.
+void InstallShippedTown() {
+    LoadedContent loaded = LoadContent(DUSTMERE_SOURCE_DIR "/assets");
+    if (!loaded.problems.empty()) std::abort();
+    InstallContent(std::move(loaded.content));
+    Global::Reset();
+    Global::CreateNullLists();
+    if (!GameSceneData::Load(DUSTMERE_SOURCE_DIR "/assets").empty()) std::abort();
+}
+
+// The town at work: every mining building built with miners, carriers on duty and goods in its
+// store, and the sky given a minute to fill with clouds.
+void BringTheMapToLife() {
+    for (Buildings& record : Global::buildings) {
+        if (record.item->minedResources.empty()) continue;
+        record.level = 1;
+        record.workersMining = 4;
+        record.workersTransportation = 2;
+        for (int64_t& stock : record.resources) stock = 500;
+    }
+    for (int i = 0; i < 3600; ++i) Engine::Frame(frameSeconds);
+}
+
+// What moves on the map now: carriers on duty and clouds in the sky.
+void CountMovers(benchmark::State& state) {
+    const World& world = Engine::ActiveScene()->world();
+    int carriers = 0, clouds = 0;
+    for (std::size_t i = 0; i < world.rootCount(); ++i) {
+        const WorldObject& object = *world.root(i);
+        if (object.name == "carrier" && object.activeSelf()) ++carriers;
+        if (object.name == "cloud") ++clouds;
+    }
+    state.counters["carriers_walking"] = carriers;
+    state.counters["clouds"] = clouds;
 }
 
 void BareFrame(Desktop& desktop) {
@@ -107,6 +147,22 @@ void BM_GameSceneFrame(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MovingMapFrame(benchmark::State& state) {
+    std::unique_ptr<Desktop> desktop = OpenOffscreen();
+    if (!desktop) return state.SkipWithError("no offscreen window");
+    InstallShippedTown();
+    EnterGameScene(*desktop);
+    BringTheMapToLife();
+    for (auto _ : state) GameFrame(*desktop);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    CountMovers(state);
+    Engine::Reset();
+    Global::Reset();
+    InstallContent({});
+}
+BENCHMARK(BM_MovingMapFrame)->Unit(benchmark::kMillisecond);
 
 // Both sides in turn on one window, so machine load affects them alike.
 void BM_GameAgainstBare(benchmark::State& state) {

@@ -40,12 +40,13 @@ const char* LevelCaption() {
     return Global::language == Languages::Rus ? "Уровень " : "Level ";
 }
 
-// A caption over a list of rows; its height follows the rows.
-Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& caption, Panel*& rows) {
-    Panel& panel = AddPanel(parent, name, 0, 0, 480, 40);
+// A caption over a list of rows; its height follows the rows. Both are fields of the screen.
+Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name,
+                    const std::string& caption, const std::string& rowsName, Panel*& rows) {
+    Panel& panel = field(AddPanel(parent, name, 0, 0, 480, 40));
     panel.layout = PanelLayout::Vertical;
     AddText(panel, "caption", 0, 0, 480, 34, 24, TextAlignment::Left, caption);
-    rows = &AddPanel(panel, "content", 0, 0, 480, 0);
+    rows = &field(AddPanel(panel, rowsName, 0, 0, 480, 0));
     rows->layout = PanelLayout::Vertical;
     rows->spacing = 4;
     return panel;
@@ -120,10 +121,9 @@ void UIBuild::Awake() {
     CreateBuildList(*menu.panelBuild);
     CreateInfoPanel(*menu.panelBuild);
     CreateBuildUpgradePanel(*menu.panelBuild);
-    manage = std::make_unique<UIBuildingManage>(*this, menu);
+    manage = std::make_unique<UIBuildingManage>(*this, menu, field);
     panelBuildingManage = manage->panelBuildingManage;
     menu.panelsCheck.push_back(panelBuildingInfo);
-    RegisterWidgets();
     BindButtons();
     if (singleton == this)
         GameADS::SetRewardReceiver(AdsType::building, [] {
@@ -132,16 +132,16 @@ void UIBuild::Awake() {
 }
 
 void UIBuild::CreateBuildList(Widget& parent) {
-    panelBuildList = &parent.AddChild<Panel>("panelBuildList");
+    panelBuildList = &field(parent.AddChild<Panel>("panelBuildList"));
     panelBuildList->Stretch();
-    buttonSocial = &AddButton(*panelBuildList, "buttonSocial", "Social", 10, 8, 122, 56, 22);
-    buttonMining = &AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22);
-    buttonStorages = &AddButton(*panelBuildList, "buttonStorages", "Storages", 268, 8, 122, 56, 22);
-    buttonFactorys = &AddButton(*panelBuildList, "buttonFactorys", "Factories", 397, 8, 122, 56, 22);
+    buttonSocial = &field(AddButton(*panelBuildList, "buttonSocial", "Social", 10, 8, 122, 56, 22));
+    buttonMining = &field(AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22));
+    buttonStorages = &field(AddButton(*panelBuildList, "buttonStorages", "Storages", 268, 8, 122, 56, 22));
+    buttonFactorys = &field(AddButton(*panelBuildList, "buttonFactorys", "Factories", 397, 8, 122, 56, 22));
     // The tab in use cannot be pressed, which greys it like a locked one: a bar marks it.
     tabMarker = &AddImage(*panelBuildList, "tabMarker", 10, 64, 122, 6);
     tabMarker->color = ScreenStyle::barColor;
-    content = &panelBuildList->AddChild<Panel>("content");
+    content = &field(panelBuildList->AddChild<Panel>("content"));
     content->anchorMax = {1, 1};
     content->offsetMin = {10, 74};
     content->offsetMax = {-10, -6};
@@ -152,7 +152,7 @@ void UIBuild::CreateBuildList(Widget& parent) {
 }
 
 void UIBuild::CreateInfoPanel(Widget& parent) {
-    panelBuildingInfo = &parent.AddChild<Panel>("panelBuildingInfo");
+    panelBuildingInfo = &field(parent.AddChild<Panel>("panelBuildingInfo"));
     // Along the bottom of the build screen, over the list.
     panelBuildingInfo->anchorMin = {0, 1};
     panelBuildingInfo->anchorMax = {1, 1};
@@ -164,112 +164,73 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
     panelBuildingInfo->SetActive(false);
     Panel& info = *panelBuildingInfo;
 
-    imageInfoBuilding = &AddImage(info, "imageInfoBuilding", 12, 12, 140, 140);
-    textNameValue = &AddText(info, "textNameValue", 164, 10, 290, 48, 30);
-    buttonInfoClose = &AddButton(info, "buttonInfoClose", "X", 462, 8, 48, 48, 26);
-    imageLevel = &AddImage(info, "imageLevel", 164, 64, 120, 40);
+    imageInfoBuilding = &field(AddImage(info, "imageInfoBuilding", 12, 12, 140, 140));
+    textNameValue = &field(AddText(info, "textNameValue", 164, 10, 290, 48, 30));
+    buttonInfoClose = &field(AddButton(info, "buttonInfoClose", "X", 462, 8, 48, 48, 26));
+    imageLevel = &field(AddImage(info, "imageLevel", 164, 64, 120, 40));
     imageLevel->color = ScreenStyle::goldColor;
-    textLevelValue = &AddText(*imageLevel, "textLevelValue", 0, 0, 120, 40, 24, TextAlignment::Center);
-    textTimeValue = &AddText(info, "textTimeValue", 296, 64, 210, 40, 24);
+    textLevelValue = &field(AddText(*imageLevel, "textLevelValue", 0, 0, 120, 40, 24, TextAlignment::Center));
+    textTimeValue = &field(AddText(info, "textTimeValue", 296, 64, 210, 40, 24));
     textDescriptionValue =
-        &AddText(info, "textDescriptionValue", 12, 160, 496, 104, 20, TextAlignment::TopLeft);
-    panelADS = &AddPanel(info, "panelADS", 12, 274, 190, 72);
-    buttonADS = &AddButton(*panelADS, "buttonADS", "Watch video", 0, 0, 190, 72, 22);
-    buttonInfoBuild = &AddButton(info, "buttonInfoBuild", stringBuild, 212, 274, 146, 72);
-    buttonInfoManage = &AddButton(info, "buttonInfoManage", "Manage", 366, 274, 142, 72);
+        &field(AddText(info, "textDescriptionValue", 12, 160, 496, 104, 20, TextAlignment::TopLeft));
+    panelADS = &field(AddPanel(info, "panelADS", 12, 274, 190, 72));
+    buttonADS = &field(AddButton(*panelADS, "buttonADS", "Watch video", 0, 0, 190, 72, 22));
+    buttonInfoBuild = &field(AddButton(info, "buttonInfoBuild", stringBuild, 212, 274, 146, 72));
+    buttonInfoManage = &field(AddButton(info, "buttonInfoManage", "Manage", 366, 274, 142, 72));
 }
 
 void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
-    panelBuildUpgrade = &parent.AddChild<Panel>("panelBuildUpgrade");
+    panelBuildUpgrade = &field(parent.AddChild<Panel>("panelBuildUpgrade"));
     panelBuildUpgrade->Stretch();
     panelBuildUpgrade->backgroundColor = ScreenStyle::screenColor;
     panelBuildUpgrade->raycastTarget = true;
     panelBuildUpgrade->SetActive(false);
     Panel& panel = *panelBuildUpgrade;
 
-    text_BuildUpgrade_Name = &AddText(panel, "text_BuildUpgrade_Name", 20, 12, 430, 48, 30);
-    buttonBuildUpgradeClose = &AddButton(panel, "buttonBuildUpgradeClose", "X", 472, 10, 52, 52, 26);
-    image_BuildUpgrade = &AddImage(panel, "image_BuildUpgrade", 20, 70, 150, 150);
-    textBuildTimeValue = &AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center);
+    text_BuildUpgrade_Name = &field(AddText(panel, "text_BuildUpgrade_Name", 20, 12, 430, 48, 30));
+    buttonBuildUpgradeClose = &field(AddButton(panel, "buttonBuildUpgradeClose", "X", 472, 10, 52, 52, 26));
+    image_BuildUpgrade = &field(AddImage(panel, "image_BuildUpgrade", 20, 70, 150, 150));
+    textBuildTimeValue =
+        &field(AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center));
     AddText(panel, "captionLevel", 190, 70, 140, 36, 22, TextAlignment::Left, "Level");
-    text_BuildUpgrade_LevelValue = &AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24);
+    text_BuildUpgrade_LevelValue =
+        &field(AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24));
     AddText(panel, "captionTime", 190, 110, 140, 36, 22, TextAlignment::Left, "Time");
-    text_BuildUpgrade_TimeValue = &AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24);
+    text_BuildUpgrade_TimeValue =
+        &field(AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24));
     AddText(panel, "captionWorkers", 190, 150, 140, 36, 22, TextAlignment::Left, "Builders");
-    text_BuildUpgrade_WorkersValue = &AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24);
-    text_BuildUpgrade_Capacity = &AddPanel(panel, "text_BuildUpgrade_Capacity", 190, 190, 330, 36);
+    text_BuildUpgrade_WorkersValue =
+        &field(AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24));
+    text_BuildUpgrade_Capacity = &field(AddPanel(panel, "text_BuildUpgrade_Capacity", 190, 190, 330, 36));
     AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 140, 36, 22, TextAlignment::Left, "Capacity");
     text_BuildUpgrade_CapacityValue =
-        &AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 140, 0, 190, 36, 24);
+        &field(AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 140, 0, 190, 36, 24));
 
-    panelBuildAds = &AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, ScreenStyle::videoOfferColor);
+    panelBuildAds = &field(AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, ScreenStyle::videoOfferColor));
     AddText(*panelBuildAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
-    buttonBuildADS = &AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 306, 6, 188, 52, 22);
+    buttonBuildADS = &field(AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 306, 6, 188, 52, 22));
 
     Panel& requirements = AddPanel(panel, "requirements", 30, 342, 480, 340);
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
-    panelIngredients = &AddRowsPanel(requirements, "panelIngredients", "Ingredients", contentIngredients);
-    panelResearch = &AddRowsPanel(requirements, "panelResearch", "Researches", contentResearch);
-    panelBuildings = &AddRowsPanel(requirements, "panelBuildings", "Buildings", contentBuildings);
+    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients",
+                                     "contentIngredients", contentIngredients);
+    panelResearch =
+        &AddRowsPanel(field, requirements, "panelResearch", "Researches", "contentResearch", contentResearch);
+    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings",
+                                   contentBuildings);
     ingredientResourceSlotTemplate = UIIngredientSlot::CreateResourceTemplate();
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
 
-    buttonBuildUpgradeApply = &AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28);
-    buttonBuildUpgradeShop = &AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28);
+    buttonBuildUpgradeApply =
+        &field(AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28));
+    buttonBuildUpgradeShop = &field(AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28));
     buttonBuildUpgradeShop->color = ScreenStyle::goldColor;
     AddImage(*buttonBuildUpgradeShop, "imageCoins", 12, 20, 40, 40).sprite = &coinsIcon;
     buttonBuildUpgradeShop->label()->offsetMin.x = 44;
-    buttonBuildManage = &AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80);
-}
-
-void UIBuild::RegisterWidgets() {
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panelBuildList", panelBuildList},
-        {"buttonSocial", buttonSocial},
-        {"buttonMining", buttonMining},
-        {"buttonStorages", buttonStorages},
-        {"buttonFactorys", buttonFactorys},
-        {"content", content},
-        {"panelBuildingInfo", panelBuildingInfo},
-        {"imageInfoBuilding", imageInfoBuilding},
-        {"textNameValue", textNameValue},
-        {"textDescriptionValue", textDescriptionValue},
-        {"textTimeValue", textTimeValue},
-        {"imageLevel", imageLevel},
-        {"textLevelValue", textLevelValue},
-        {"panelADS", panelADS},
-        {"buttonADS", buttonADS},
-        {"buttonInfoBuild", buttonInfoBuild},
-        {"buttonInfoManage", buttonInfoManage},
-        {"buttonInfoClose", buttonInfoClose},
-        {"panelBuildUpgrade", panelBuildUpgrade},
-        {"image_BuildUpgrade", image_BuildUpgrade},
-        {"text_BuildUpgrade_Name", text_BuildUpgrade_Name},
-        {"text_BuildUpgrade_LevelValue", text_BuildUpgrade_LevelValue},
-        {"text_BuildUpgrade_TimeValue", text_BuildUpgrade_TimeValue},
-        {"textBuildTimeValue", textBuildTimeValue},
-        {"text_BuildUpgrade_WorkersValue", text_BuildUpgrade_WorkersValue},
-        {"text_BuildUpgrade_Capacity", text_BuildUpgrade_Capacity},
-        {"text_BuildUpgrade_CapacityValue", text_BuildUpgrade_CapacityValue},
-        {"panelBuildAds", panelBuildAds},
-        {"buttonBuildADS", buttonBuildADS},
-        {"panelIngredients", panelIngredients},
-        {"contentIngredients", contentIngredients},
-        {"panelResearch", panelResearch},
-        {"contentResearch", contentResearch},
-        {"panelBuildings", panelBuildings},
-        {"contentBuildings", contentBuildings},
-        {"buttonBuildUpgradeApply", buttonBuildUpgradeApply},
-        {"buttonBuildUpgradeShop", buttonBuildUpgradeShop},
-        {"buttonBuildManage", buttonBuildManage},
-        {"buttonBuildUpgradeClose", buttonBuildUpgradeClose},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
-    manage->Register(canvas);
+    buttonBuildManage = &field(AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80));
 }
 
 void UIBuild::BindButtons() {

@@ -15,6 +15,7 @@
 #include "state/ContentDefinitions.h"
 #include "state/Records.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 #include "ui/UIMenu.h"
 #include "world/Building.h"
 
@@ -133,7 +134,6 @@ private:
     void CreateBuildList(Widget& parent);
     void CreateInfoPanel(Widget& parent);
     void CreateBuildUpgradePanel(Widget& parent);
-    void RegisterWidgets();
     void BindButtons();
 
     void RefreshBuildList();
@@ -149,4 +149,5 @@ private:
     void OnClickManage();
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UIBuild"};
 };

@@ -5,7 +5,6 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
-#include "platform/ui/Canvas.h"
 #include "research/ResearchRequirements.h"
 #include "state/ContentTexts.h"
 #include "state/Global.h"
@@ -90,7 +89,8 @@ Buildings* RecordOf(const ScriptableBuilding& building) {
 
 }  // namespace
 
-UIBuildingCraft::UIBuildingCraft(Panel& manageList, Widget& buildScreen) {
+UIBuildingCraft::UIBuildingCraft(Panel& manageList, Widget& buildScreen, const ScreenFields& field)
+    : field(field) {
     CreateSection(manageList);
     CreateErrorPanel(buildScreen);
     buttonCraftProcessing->onClick.AddSceneListener([this] { ShowTab(RecipeType::processing); });
@@ -113,19 +113,22 @@ UIBuildingCraft::~UIBuildingCraft() {
 }
 
 void UIBuildingCraft::CreateSection(Panel& manageList) {
-    panelCraft = &AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, ScreenStyle::sectionColor);
+    panelCraft =
+        &field(AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, ScreenStyle::sectionColor));
     Panel& section = *panelCraft;
     AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, "Crafting");
     AddText(section, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
     textWorkersFreeValueCraft =
-        &AddText(section, "textWorkersFreeValueCraft", 450, 4, 60, 34, 24, TextAlignment::Center, "0");
-    buttonCraftProcessing = &AddButton(section, "buttonCraftProcessing", "Goods", 12, tabsY, 160, 48, 22);
-    buttonCraftInstruments = &AddButton(section, "buttonCraftInstruments", "Tools", 180, tabsY, 160, 48, 22);
-    buttonCraftWeapons = &AddButton(section, "buttonCraftWeapons", "Weapons", 348, tabsY, 160, 48, 22);
-    textNoRecipes = &AddText(section, "textNoRecipes", 12, listY, slotWidth, noRecipesHeight, 20,
-                             TextAlignment::Center, "No recipes of this kind here");
+        &field(AddText(section, "textWorkersFreeValueCraft", 450, 4, 60, 34, 24, TextAlignment::Center, "0"));
+    buttonCraftProcessing =
+        &field(AddButton(section, "buttonCraftProcessing", "Goods", 12, tabsY, 160, 48, 22));
+    buttonCraftInstruments =
+        &field(AddButton(section, "buttonCraftInstruments", "Tools", 180, tabsY, 160, 48, 22));
+    buttonCraftWeapons = &field(AddButton(section, "buttonCraftWeapons", "Weapons", 348, tabsY, 160, 48, 22));
+    textNoRecipes = &field(AddText(section, "textNoRecipes", 12, listY, slotWidth, noRecipesHeight, 20,
+                                   TextAlignment::Center, "No recipes of this kind here"));
     textNoRecipes->color = ScreenStyle::mutedText;
-    craftContent = &AddPanel(section, "craftContent", 12, listY, slotWidth, 0);
+    craftContent = &field(AddPanel(section, "craftContent", 12, listY, slotWidth, 0));
     craftContent->layout = PanelLayout::Vertical;
     craftContent->spacing = slotSpacing;
     recipeSlotTemplate = CreateRecipeSlotTemplate();
@@ -133,27 +136,11 @@ void UIBuildingCraft::CreateSection(Panel& manageList) {
 }
 
 void UIBuildingCraft::CreateErrorPanel(Widget& buildScreen) {
-    panelError = &ScreenStyle::AddDialog(buildScreen, "panelError", 220);
+    panelError = &field(ScreenStyle::AddDialog(buildScreen, "panelError", 220));
     Panel& box = ScreenStyle::DialogBox(*panelError);
-    textError = &ScreenStyle::AddParagraph(box, "textError", "", 30, 90);
+    textError = &field(ScreenStyle::AddParagraph(box, "textError", "", 30, 90));
     textError->fontSize = 26;
-    buttonErrorClose = &ScreenStyle::AddDialogButton(box, "buttonErrorClose", "OK", 134);
-}
-
-void UIBuildingCraft::Register(Canvas& canvas) {
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panelCraft", panelCraft},
-        {"textWorkersFreeValueCraft", textWorkersFreeValueCraft},
-        {"buttonCraftProcessing", buttonCraftProcessing},
-        {"buttonCraftInstruments", buttonCraftInstruments},
-        {"buttonCraftWeapons", buttonCraftWeapons},
-        {"craftContent", craftContent},
-        {"textNoRecipes", textNoRecipes},
-        {"panelError", panelError},
-        {"textError", textError},
-        {"buttonErrorClose", buttonErrorClose},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
+    buttonErrorClose = &field(ScreenStyle::AddDialogButton(box, "buttonErrorClose", "OK", 134));
 }
 
 std::vector<const ScriptableRecipe*> UIBuildingCraft::RecipesByType(

@@ -12,8 +12,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/Records.h"
-
-class Canvas;
+#include "ui/ScreenFields.h"
 
 class UIBuildingCraft {
 public:
@@ -21,13 +20,13 @@ public:
     static constexpr Color colorDisabled{0.62f, 0.55f, 0.47f, 1};
 
     // The section goes into the manage panel's list, the error panel over the building screen.
-    // The first one made takes the production tick's messages.
-    UIBuildingCraft(Panel& manageList, Widget& buildScreen);
+    // The first one made takes the production tick's messages. Its widgets are fields of the
+    // building screen.
+    UIBuildingCraft(Panel& manageList, Widget& buildScreen, const ScreenFields& field);
     ~UIBuildingCraft();
     UIBuildingCraft(const UIBuildingCraft&) = delete;
     UIBuildingCraft& operator=(const UIBuildingCraft&) = delete;
 
-    void Register(Canvas& canvas);
     // Every frame while the manage panel shows the building.
     void Refresh(const ScriptableBuilding& building, const Buildings& record);
     // Starts the stopped recipe, or stops the running one, of the building.
@@ -63,4 +62,5 @@ private:
     static std::string StartRefusal(const ScriptableRecipe& recipe, int freeWorkers);
 
     static inline UIBuildingCraft* tickMessagesTarget = nullptr;
+    const ScreenFields field;
 };

@@ -8,7 +8,6 @@
 #include "heroes/Heroes.h"
 #include "heroes/UIPeoples.h"
 #include "platform/base/Log.h"
-#include "platform/ui/Canvas.h"
 #include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
@@ -41,15 +40,16 @@ struct SliderRow {
     Text* value;
 };
 
-// A caption, a whole-number slider and the label of its value, one row at y.
-SliderRow AddSliderRow(Panel& section, const std::string& caption, const std::string& sliderName,
-                       const std::string& valueName, float y) {
+// A caption, a whole-number slider and the label of its value, one row at y; the slider and the
+// label are fields of the screen.
+SliderRow AddSliderRow(const ScreenFields& field, Panel& section, const std::string& caption,
+                       const std::string& sliderName, const std::string& valueName, float y) {
     AddText(section, sliderName + "Caption", 12, y, 170, 44, 22, TextAlignment::Left, caption);
-    Slider& slider = section.AddChild<Slider>(sliderName, 0.0f, 0.0f);
+    Slider& slider = field(section.AddChild<Slider>(sliderName, 0.0f, 0.0f));
     slider.Place(190, y + 10, 250, 24);
     slider.SetWholeNumbers(true);
     slider.fillColor = ScreenStyle::sliderFillColor;
-    Text& value = AddText(section, valueName, 450, y, 60, 44, 24, TextAlignment::Center, "0");
+    Text& value = field(AddText(section, valueName, 450, y, 60, 44, 24, TextAlignment::Center, "0"));
     return {&slider, &value};
 }
 
@@ -128,24 +128,25 @@ int WorkerSliderLimit(int freeWorkers, int assigned, int workersMax,
     return std::max(limit, 0);
 }
 
-UIBuildingManage::UIBuildingManage(UIBuild& build, UIMenu& menu) : build(build), menu(menu) {
+UIBuildingManage::UIBuildingManage(UIBuild& build, UIMenu& menu, const ScreenFields& field)
+    : build(build), menu(menu), field(field) {
     CreateWidgets(*menu.panelBuild);
-    craft = std::make_unique<UIBuildingCraft>(*body, *menu.panelBuild);
+    craft = std::make_unique<UIBuildingCraft>(*body, *menu.panelBuild, field);
     BindButtons();
 }
 
 void UIBuildingManage::CreateWidgets(Widget& parent) {
-    panelBuildingManage = &parent.AddChild<Panel>("panelBuildingManage");
+    panelBuildingManage = &field(parent.AddChild<Panel>("panelBuildingManage"));
     panelBuildingManage->Stretch();
     panelBuildingManage->backgroundColor = ScreenStyle::screenColor;
     panelBuildingManage->raycastTarget = true;
     panelBuildingManage->SetActive(false);
     Panel& panel = *panelBuildingManage;
 
-    textBuildingManageName = &AddText(panel, "textBuildingManageName", 20, 12, 376, 48, 30);
+    textBuildingManageName = &field(AddText(panel, "textBuildingManageName", 20, 12, 376, 48, 30));
     // Left of the gift button that hangs over the top right corner.
-    buttonManageClose = &AddButton(panel, "buttonManageClose", "X", 400, 10, 52, 52, 26);
-    buttonManageBuild = &AddButton(panel, "buttonManageBuild", "Upgrade", 0, 0, 280, 72, 28);
+    buttonManageClose = &field(AddButton(panel, "buttonManageClose", "X", 400, 10, 52, 52, 26));
+    buttonManageBuild = &field(AddButton(panel, "buttonManageBuild", "Upgrade", 0, 0, 280, 72, 28));
     buttonManageBuild->anchorMin = buttonManageBuild->anchorMax = {0.5f, 1};
     buttonManageBuild->offsetMin = {-140, -84};
     buttonManageBuild->offsetMax = {140, -12};
@@ -159,33 +160,36 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     body->scrollable = true;
     Panel& list = *body;
 
-    panelManageDescription = &AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, ScreenStyle::sectionColor);
-    textManageDescription = &AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 68, 20,
-                                     TextAlignment::TopLeft);
+    panelManageDescription =
+        &field(AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, ScreenStyle::sectionColor));
+    textManageDescription = &field(AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 68,
+                                           20, TextAlignment::TopLeft));
 
-    panelManageAds = &AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, ScreenStyle::videoOfferColor);
+    panelManageAds =
+        &field(AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, ScreenStyle::videoOfferColor));
     AddText(*panelManageAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
-    buttonManageADS = &AddButton(*panelManageAds, "buttonManageADS", "Watch video", 300, 6, 210, 52, 22);
+    buttonManageADS =
+        &field(AddButton(*panelManageAds, "buttonManageADS", "Watch video", 300, 6, 210, 52, 22));
 
-    Panel& manager = *(panelManager = &AddSection(list, "panelManager", "Manager", 172));
-    buttonAddManager = &AddButton(manager, "buttonAddManager", "Assign", 370, 6, 140, 44, 22);
-    imageManagerRarity = &AddImage(manager, "imageManagerRarity", 12, 46, 116, 116);
-    imageManagerLogo = &AddImage(manager, "imageManagerLogo", 20, 54, 100, 100);
-    managerLevel = &AddImage(manager, "managerLevel", 94, 128, 40, 40);
+    Panel& manager = *(panelManager = &field(AddSection(list, "panelManager", "Manager", 172)));
+    buttonAddManager = &field(AddButton(manager, "buttonAddManager", "Assign", 370, 6, 140, 44, 22));
+    imageManagerRarity = &field(AddImage(manager, "imageManagerRarity", 12, 46, 116, 116));
+    imageManagerLogo = &field(AddImage(manager, "imageManagerLogo", 20, 54, 100, 100));
+    managerLevel = &field(AddImage(manager, "managerLevel", 94, 128, 40, 40));
     managerLevel->color = ScreenStyle::goldColor;
     textManagerLevel = &AddText(*managerLevel, "textManagerLevel", 0, 0, 40, 40, 22, TextAlignment::Center);
-    textManagerName = &AddText(manager, "textManagerName", 144, 46, 366, 40, 26);
+    textManagerName = &field(AddText(manager, "textManagerName", 144, 46, 366, 40, 26));
     textManagerBonuses =
-        &AddText(manager, "textManagerBonuses", 144, 90, 366, 76, 18, TextAlignment::TopLeft);
+        &field(AddText(manager, "textManagerBonuses", 144, 90, 366, 76, 18, TextAlignment::TopLeft));
 
-    Panel& send = *(panelSendWorkers = &AddSection(list, "panelSendWorkers", "Send workers", 194));
+    Panel& send = *(panelSendWorkers = &field(AddSection(list, "panelSendWorkers", "Send workers", 194)));
     AddText(send, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
     textSendWorkersFreeValue =
-        &AddText(send, "textSendWorkersFreeValue", 450, 4, 60, 34, 24, TextAlignment::Center, "0");
-    SliderRow hunters = AddSliderRow(send, "Hunters", "sliderHunters", "textHuntersValue", 44);
+        &field(AddText(send, "textSendWorkersFreeValue", 450, 4, 60, 34, 24, TextAlignment::Center, "0"));
+    SliderRow hunters = AddSliderRow(field, send, "Hunters", "sliderHunters", "textHuntersValue", 44);
     SliderRow woodAndRock =
-        AddSliderRow(send, "Wood and rock", "sliderWoodAndRock", "textWoodAndRockValue", 92);
-    SliderRow water = AddSliderRow(send, "Water", "sliderWater", "textWaterValue", 140);
+        AddSliderRow(field, send, "Wood and rock", "sliderWoodAndRock", "textWoodAndRockValue", 92);
+    SliderRow water = AddSliderRow(field, send, "Water", "sliderWater", "textWaterValue", 140);
     sliderHunters = hunters.slider;
     textHuntersValue = hunters.value;
     sliderWoodAndRock = woodAndRock.slider;
@@ -195,93 +199,44 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     // Nothing gathers wood and rock yet: the slider shows, but cannot be moved.
     sliderWoodAndRock->interactable = false;
 
-    Panel& workers = *(panelWorkers = &AddSection(list, "panelWorkers", "Workers", 272));
+    Panel& workers = *(panelWorkers = &field(AddSection(list, "panelWorkers", "Workers", 272)));
     AddText(workers, "captionFree", 190, 4, 80, 34, 22, TextAlignment::Right, "Free");
     textWorkersFreeValue =
-        &AddText(workers, "textWorkersFreeValue", 276, 4, 60, 34, 24, TextAlignment::Center);
+        &field(AddText(workers, "textWorkersFreeValue", 276, 4, 60, 34, 24, TextAlignment::Center));
     AddText(workers, "captionMax", 350, 4, 100, 34, 22, TextAlignment::Right, "Max");
-    textWorkersMaxValue = &AddText(workers, "textWorkersMaxValue", 450, 4, 60, 34, 24, TextAlignment::Center);
-    SliderRow miners = AddSliderRow(workers, "Miners", "sliderWorkers", "textWorkersValue", 46);
+    textWorkersMaxValue =
+        &field(AddText(workers, "textWorkersMaxValue", 450, 4, 60, 34, 24, TextAlignment::Center));
+    SliderRow miners = AddSliderRow(field, workers, "Miners", "sliderWorkers", "textWorkersValue", 46);
     sliderWorkers = miners.slider;
     textWorkersValue = miners.value;
-    dropdownMiningTool = &AddToolChooser(workers, "dropdownMiningTool", 96);
-    textMineBonus = &AddText(workers, "textMineBonus", 284, 96, 226, 48, 18);
+    dropdownMiningTool = &field(AddToolChooser(workers, "dropdownMiningTool", 96));
+    textMineBonus = &field(AddText(workers, "textMineBonus", 284, 96, 226, 48, 18));
     SliderRow carriers =
-        AddSliderRow(workers, "Carriers", "sliderTransportation", "textTransportationValue", 160);
+        AddSliderRow(field, workers, "Carriers", "sliderTransportation", "textTransportationValue", 160);
     sliderTransportation = carriers.slider;
     textTransportationValue = carriers.value;
-    dropdownTransportationTool = &AddToolChooser(workers, "dropdownTransportationTool", 210);
-    textTransportationBonus = &AddText(workers, "textTransportationBonus", 284, 206, 226, 56, 18);
+    dropdownTransportationTool = &field(AddToolChooser(workers, "dropdownTransportationTool", 210));
+    textTransportationBonus = &field(AddText(workers, "textTransportationBonus", 284, 206, 226, 56, 18));
 
-    panelMining = &AddSection(list, "panelMining", "Mining", captionHeight);
-    contentResource = &AddPanel(*panelMining, "contentResource", 12, captionHeight, sectionWidth - 24, 0);
+    panelMining = &field(AddSection(list, "panelMining", "Mining", captionHeight));
+    contentResource =
+        &field(AddPanel(*panelMining, "contentResource", 12, captionHeight, sectionWidth - 24, 0));
     contentResource->layout = PanelLayout::Vertical;
     contentResource->spacing = slotSpacing;
     resourceSlotTemplate = CreateResourceSlotTemplate();
 
-    Panel& prayer = *(panelPrayer = &AddSection(list, "panelPrayer", "Prayer", 130));
+    Panel& prayer = *(panelPrayer = &field(AddSection(list, "panelPrayer", "Prayer", 130)));
     buttonPrayForBuildSpeed =
-        &AddButton(prayer, "buttonPrayForBuildSpeed", "Build speed", 12, 44, 240, 64, 22);
+        &field(AddButton(prayer, "buttonPrayForBuildSpeed", "Build speed", 12, 44, 240, 64, 22));
     buttonPrayForResearchSpeed =
-        &AddButton(prayer, "buttonPrayForResearchSpeed", "Research speed", 268, 44, 240, 64, 22);
-    imagePrayBuildSpeed = &AddImage(prayer, "imagePrayBuildSpeed", 12, 112, 240, 8);
-    imagePrayResearchSpeed = &AddImage(prayer, "imagePrayResearchSpeed", 268, 112, 240, 8);
+        &field(AddButton(prayer, "buttonPrayForResearchSpeed", "Research speed", 268, 44, 240, 64, 22));
+    imagePrayBuildSpeed = &field(AddImage(prayer, "imagePrayBuildSpeed", 12, 112, 240, 8));
+    imagePrayResearchSpeed = &field(AddImage(prayer, "imagePrayResearchSpeed", 268, 112, 240, 8));
     imagePrayBuildSpeed->color = imagePrayResearchSpeed->color = markerColor;
 
-    Panel& trade = *(panelSellBuy = &AddSection(list, "panelSellBuy", "Trade", 118));
-    buttonSell = &AddButton(trade, "buttonSell", "Sell", 12, 44, 240, 64);
-    buttonBuy = &AddButton(trade, "buttonBuy", "Buy", 268, 44, 240, 64);
-}
-
-void UIBuildingManage::Register(Canvas& canvas) {
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panelBuildingManage", panelBuildingManage},
-        {"textBuildingManageName", textBuildingManageName},
-        {"buttonManageClose", buttonManageClose},
-        {"buttonManageBuild", buttonManageBuild},
-        {"panelManageDescription", panelManageDescription},
-        {"textManageDescription", textManageDescription},
-        {"panelManageAds", panelManageAds},
-        {"buttonManageADS", buttonManageADS},
-        {"panelManager", panelManager},
-        {"imageManagerRarity", imageManagerRarity},
-        {"imageManagerLogo", imageManagerLogo},
-        {"managerLevel", managerLevel},
-        {"textManagerName", textManagerName},
-        {"textManagerBonuses", textManagerBonuses},
-        {"buttonAddManager", buttonAddManager},
-        {"panelSendWorkers", panelSendWorkers},
-        {"textSendWorkersFreeValue", textSendWorkersFreeValue},
-        {"sliderHunters", sliderHunters},
-        {"sliderWoodAndRock", sliderWoodAndRock},
-        {"sliderWater", sliderWater},
-        {"textHuntersValue", textHuntersValue},
-        {"textWoodAndRockValue", textWoodAndRockValue},
-        {"textWaterValue", textWaterValue},
-        {"panelWorkers", panelWorkers},
-        {"textWorkersFreeValue", textWorkersFreeValue},
-        {"textWorkersMaxValue", textWorkersMaxValue},
-        {"sliderWorkers", sliderWorkers},
-        {"textWorkersValue", textWorkersValue},
-        {"dropdownMiningTool", dropdownMiningTool},
-        {"textMineBonus", textMineBonus},
-        {"sliderTransportation", sliderTransportation},
-        {"textTransportationValue", textTransportationValue},
-        {"dropdownTransportationTool", dropdownTransportationTool},
-        {"textTransportationBonus", textTransportationBonus},
-        {"panelMining", panelMining},
-        {"contentResource", contentResource},
-        {"panelPrayer", panelPrayer},
-        {"buttonPrayForBuildSpeed", buttonPrayForBuildSpeed},
-        {"buttonPrayForResearchSpeed", buttonPrayForResearchSpeed},
-        {"imagePrayBuildSpeed", imagePrayBuildSpeed},
-        {"imagePrayResearchSpeed", imagePrayResearchSpeed},
-        {"panelSellBuy", panelSellBuy},
-        {"buttonSell", buttonSell},
-        {"buttonBuy", buttonBuy},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBuild/") + field, *widget);
-    craft->Register(canvas);
+    Panel& trade = *(panelSellBuy = &field(AddSection(list, "panelSellBuy", "Trade", 118)));
+    buttonSell = &field(AddButton(trade, "buttonSell", "Sell", 12, 44, 240, 64));
+    buttonBuy = &field(AddButton(trade, "buttonBuy", "Buy", 268, 44, 240, 64));
 }
 
 void UIBuildingManage::BindButtons() {

@@ -17,17 +17,17 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/Records.h"
+#include "ui/ScreenFields.h"
 
-class Canvas;
 class UIBuild;
 class UIMenu;
 
 class UIBuildingManage {
 public:
-    // The panel goes into the menu's build screen, over the build/upgrade panel.
-    UIBuildingManage(UIBuild& build, UIMenu& menu);
+    // The panel goes into the menu's build screen, over the build/upgrade panel; its widgets
+    // are fields of the building screen.
+    UIBuildingManage(UIBuild& build, UIMenu& menu, const ScreenFields& field);
 
-    void Register(Canvas& canvas);
     void Show();
     void Hide();
     bool shown() const { return panelBuildingManage->activeSelf(); }
@@ -110,6 +110,7 @@ private:
 
     UIBuild& build;
     UIMenu& menu;
+    const ScreenFields field;
 };
 
 // The most workers a mining or transport slider may hold: the free workers plus those already

@@ -1,11 +1,11 @@
 #pragma once
-// The list panel of a town tab: a scrolling column of resource rows filling the tab, registered
-// under the screen's name.
+// The list panel of a town tab: a scrolling column of resource rows filling the tab, both fields
+// of the screen.
 #include <memory>
 #include <string>
 
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
+#include "ui/ScreenFields.h"
 
 namespace StockListPanel {
 
@@ -17,6 +17,6 @@ struct Parts {
     std::unique_ptr<Panel> slotTemplate;
 };
 
-Parts Create(Panel& tab, Canvas& canvas, const std::string& screenName);
+Parts Create(Panel& tab, const ScreenFields& field);
 
 }  // namespace StockListPanel

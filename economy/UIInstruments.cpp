@@ -43,15 +43,13 @@ std::vector<Instrument> UIInstruments::AvailebleInstruments() {
 }
 
 void UIInstruments::Awake() {
-    StockListPanel::Parts parts =
-        StockListPanel::Create(*town.panelInstruments, scene().canvas(), "UIInstruments");
+    StockListPanel::Parts parts = StockListPanel::Create(*town.panelInstruments, field);
     panel = parts.panel;
     content = parts.content;
     slotTemplate = std::move(parts.slotTemplate);
-    textEmpty = &ScreenStyle::AddParagraph(*panel, "textEmpty", noToolsEnglish, 24, 120);
+    textEmpty = &field(ScreenStyle::AddParagraph(*panel, "textEmpty", noToolsEnglish, 24, 120));
     textEmpty->alignment = TextAlignment::Center;
     textEmpty->color = ScreenStyle::mutedText;
-    scene().canvas().Register("UIInstruments/textEmpty", *textEmpty);
 }
 
 void UIInstruments::Update(float /*dt*/) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/Global.h"
+#include "ui/ScreenFields.h"
 
 class UITown;
 
@@ -35,4 +36,5 @@ private:
     void RefreshList();
 
     UITown& town;
+    const ScreenFields field{*this, "UIInstruments"};
 };

@@ -21,13 +21,12 @@ UIResourceTracked::~UIResourceTracked() {
 
 void UIResourceTracked::Awake() {
     // Down the left edge under the top bar; the map between the rows still takes the taps.
-    content = &parent.AddChild<Panel>("panelResourceTracked");
+    content = &field(parent.AddChild<Panel>("content"));
     content->Place(8, topBarHeight + 8, UIResourceTrackedSlot::width,
                    stripRows * (UIResourceTrackedSlot::height + 4));
     content->layout = PanelLayout::Vertical;
     content->spacing = 4;
     slotTemplate = UIResourceTrackedSlot::CreateTemplate();
-    scene().canvas().Register("UIResourceTracked/content", *content);
 }
 
 void UIResourceTracked::Update(float /*dt*/) {

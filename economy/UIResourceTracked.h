@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
+#include "ui/ScreenFields.h"
 
 class UIResourceTracked : public Component {
 public:
@@ -20,4 +21,5 @@ public:
 
 private:
     Widget& parent;
+    const ScreenFields field{*this, "UIResourceTracked"};
 };

@@ -37,7 +37,6 @@ UIResourceTrade::~UIResourceTrade() {
 
 void UIResourceTrade::Awake() {
     CreateWidgets(*build.panelBuildingManage);
-    RegisterWidgets();
     buttonClose->onClick.AddSceneListener([this] {
         UIAudio::Click();
         Close();
@@ -49,7 +48,7 @@ void UIResourceTrade::Awake() {
 }
 
 void UIResourceTrade::CreateWidgets(Widget& parent) {
-    panel = &parent.AddChild<Panel>("panelTrade");
+    panel = &field(parent.AddChild<Panel>("panel"));
     panel->Stretch();
     panel->backgroundColor = ScreenStyle::screenColor;
     panel->raycastTarget = true;
@@ -57,9 +56,9 @@ void UIResourceTrade::CreateWidgets(Widget& parent) {
 
     ScreenStyle::AddTitle(*panel, "Trade");
     // Left of the gift button that hangs over the top right corner, as on the manage panel.
-    buttonClose = &AddButton(*panel, "buttonClose", "X", 400, 10, 52, 52, 26);
+    buttonClose = &field(AddButton(*panel, "buttonClose", "X", 400, 10, 52, 52, 26));
 
-    content = &panel->AddChild<Panel>("content");
+    content = &field(panel->AddChild<Panel>("content"));
     content->anchorMax = {1, 1};
     content->offsetMin = {10, ScreenStyle::titleHeight + 16};
     content->offsetMax = {-10, -sellBoxHeight - 20};
@@ -75,38 +74,20 @@ void UIResourceTrade::CreateWidgets(Widget& parent) {
     box.offsetMax = {-10, -10};
     box.backgroundColor = ScreenStyle::sectionColor;
 
-    textNameValue = &AddText(box, "textNameValue", 16, 8, 488, 48, 30, TextAlignment::Center, "-");
-    textAmount = &AddText(box, "textAmount", 16, 60, 200, 40, 24, TextAlignment::Left, "Amount");
-    textAmountValue = &AddText(box, "textAmountValue", 216, 60, 288, 40, 24, TextAlignment::Right, "0");
-    sliderSellValue = &box.AddChild<Slider>("sliderSellValue", 0.0f, 1.0f);
+    textNameValue = &field(AddText(box, "textNameValue", 16, 8, 488, 48, 30, TextAlignment::Center, "-"));
+    textAmount = &field(AddText(box, "textAmount", 16, 60, 200, 40, 24, TextAlignment::Left, "Amount"));
+    textAmountValue =
+        &field(AddText(box, "textAmountValue", 216, 60, 288, 40, 24, TextAlignment::Right, "0"));
+    sliderSellValue = &field(box.AddChild<Slider>("sliderSellValue", 0.0f, 1.0f));
     sliderSellValue->Place(16, 110, 488, 32);
     sliderSellValue->fillColor = ScreenStyle::sliderFillColor;
-    textDollars = &AddText(box, "textDollars", 16, 152, 200, 40, 24, TextAlignment::Left, "Dollars");
+    textDollars = &field(AddText(box, "textDollars", 16, 152, 200, 40, 24, TextAlignment::Left, "Dollars"));
     textDollarsValue =
-        &AddText(box, "textDollarsValue", 216, 152, 288, 40, 24, TextAlignment::Right, "0 / 0");
-    buttonSell = &AddButton(box, "buttonSell", "Sell", 16, 212, 236, 72, 28);
+        &field(AddText(box, "textDollarsValue", 216, 152, 288, 40, 24, TextAlignment::Right, "0 / 0"));
+    buttonSell = &field(AddButton(box, "buttonSell", "Sell", 16, 212, 236, 72, 28));
     // Nothing can be bought here yet: the button shows beside the buy prices, greyed out.
-    buttonBuy = &AddButton(box, "buttonBuy", "Buy", 268, 212, 236, 72, 28);
+    buttonBuy = &field(AddButton(box, "buttonBuy", "Buy", 268, 212, 236, 72, 28));
     buttonBuy->interactable = false;
-}
-
-void UIResourceTrade::RegisterWidgets() {
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panel", panel},
-        {"buttonClose", buttonClose},
-        {"content", content},
-        {"buttonSell", buttonSell},
-        {"buttonBuy", buttonBuy},
-        {"sliderSellValue", sliderSellValue},
-        {"textNameValue", textNameValue},
-        {"textAmount", textAmount},
-        {"textAmountValue", textAmountValue},
-        {"textDollars", textDollars},
-        {"textDollarsValue", textDollarsValue},
-    };
-    for (const auto& [field, widget] : fields)
-        canvas.Register(std::string("UIResourceTrade/") + field, *widget);
 }
 
 void UIResourceTrade::Open() {

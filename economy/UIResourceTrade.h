@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "ui/ScreenFields.h"
 #include "ui/ScreenStyle.h"
 
 class UIBuild;
@@ -51,10 +52,10 @@ public:
 
 private:
     void CreateWidgets(Widget& parent);
-    void RegisterWidgets();
     void RefreshList();
     void RefreshSelection();
     void OnClickSell();
 
     UIBuild& build;
+    const ScreenFields field{*this, "UIResourceTrade"};
 };

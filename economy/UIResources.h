@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
+#include "ui/ScreenFields.h"
 
 class UITown;
 
@@ -27,4 +28,5 @@ private:
     void RefreshList();
 
     UITown& town;
+    const ScreenFields field{*this, "UIResources"};
 };

@@ -63,17 +63,6 @@ UIPeoples::~UIPeoples() {
 
 void UIPeoples::Awake() {
     CreateWidgets(*menu.panelPeople);
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panelList", panelList},         {"content", content},
-        {"panelInfo", panelInfo},         {"rarityInfo", rarityInfo},
-        {"imageInfo", imageInfo},         {"textName", textName},
-        {"textParts", textParts},         {"textBonuses", textBonuses},
-        {"dropdownPlace", dropdownPlace}, {"buttonCloseInfoPanel", buttonCloseInfoPanel},
-        {"buttonUpgrade", buttonUpgrade},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIPeoples/") + field, *widget);
-
     buttonCloseInfoPanel->onClick.AddSceneListener([this] {
         UIAudio::Click();
         panelInfo->SetActive(false);
@@ -86,9 +75,9 @@ void UIPeoples::Awake() {
 }
 
 void UIPeoples::CreateWidgets(Widget& parent) {
-    panelList = &parent.AddChild<Panel>("panelList");
+    panelList = &field(parent.AddChild<Panel>("panelList"));
     panelList->Stretch();
-    content = &panelList->AddChild<Panel>("content");
+    content = &field(panelList->AddChild<Panel>("content"));
     content->Stretch(8);
     content->layout = PanelLayout::Grid;
     content->cellSize = {162, 236};
@@ -98,25 +87,25 @@ void UIPeoples::CreateWidgets(Widget& parent) {
     content->scrollable = true;
     peopleSlotTemplate = UIPeopleSlot::CreateTemplate();
 
-    panelInfo = &parent.AddChild<Panel>("panelInfo");
+    panelInfo = &field(parent.AddChild<Panel>("panelInfo"));
     panelInfo->Stretch(10);
     panelInfo->backgroundColor = ScreenStyle::screenColor;
     panelInfo->raycastTarget = true;
     panelInfo->SetActive(false);
     Panel& info = *panelInfo;
-    rarityInfo = &AddImage(info, "rarityInfo", frameX, frameY, frameSide, frameSide);
-    imageInfo = &AddImage(info, "imageInfo", frameX + 14, frameY + 14, frameSide - 28, frameSide - 28);
-    buttonCloseInfoPanel = &AddButton(info, "buttonCloseInfoPanel", "X", 440, 10, 52, 52, 26);
-    textName = &AddText(info, "textName", 20, 250, 480, 48, 32, TextAlignment::Center);
+    rarityInfo = &field(AddImage(info, "rarityInfo", frameX, frameY, frameSide, frameSide));
+    imageInfo = &field(AddImage(info, "imageInfo", frameX + 14, frameY + 14, frameSide - 28, frameSide - 28));
+    buttonCloseInfoPanel = &field(AddButton(info, "buttonCloseInfoPanel", "X", 440, 10, 52, 52, 26));
+    textName = &field(AddText(info, "textName", 20, 250, 480, 48, 32, TextAlignment::Center));
     AddText(info, "captionParts", 20, 300, 200, 40, 24, TextAlignment::Left, "Parts");
-    textParts = &AddText(info, "textParts", 220, 300, 280, 40, 26, TextAlignment::Right);
-    textBonuses = &AddText(info, "textBonuses", 20, 346, 480, 150, 22, TextAlignment::TopLeft);
+    textParts = &field(AddText(info, "textParts", 220, 300, 280, 40, 26, TextAlignment::Right));
+    textBonuses = &field(AddText(info, "textBonuses", 20, 346, 480, 150, 22, TextAlignment::TopLeft));
     AddText(info, "captionPlace", 20, 500, 200, 56, 24, TextAlignment::Left, "Manages");
-    dropdownPlace = &info.AddChild<Dropdown>("dropdownPlace");
+    dropdownPlace = &field(info.AddChild<Dropdown>("dropdownPlace"));
     dropdownPlace->Place(200, 500, 300, 56);
     dropdownPlace->color = ScreenStyle::chooserColor;
     dropdownPlace->label()->color = ScreenStyle::darkText;
-    buttonUpgrade = &AddButton(info, "buttonUpgrade", "Upgrade", 130, 580, 260, 80, 30);
+    buttonUpgrade = &field(AddButton(info, "buttonUpgrade", "Upgrade", 130, 580, 260, 80, 30));
 }
 
 void UIPeoples::Update(float) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 #include "ui/UIMenu.h"
 
 // From assets/scenes/game/UIPeoples.json.
@@ -78,5 +79,6 @@ private:
     void RotateRarityInfo(float degrees);
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UIPeoples"};
     float rarityInfoRotation_ = 0;
 };

@@ -31,40 +31,28 @@ UIQuestInfo::~UIQuestInfo() {
 }
 
 void UIQuestInfo::Awake() {
-    animationQuestInfo = &parent.AddChild<Panel>("animationQuestInfo");
+    animationQuestInfo = &field(parent.AddChild<Panel>("animationQuestInfo"));
     animationQuestInfo->Place(50, 300, width, 340);
     animationQuestInfo->background = &QuestStyle::panelPicture;
     animationQuestInfo->raycastTarget = true;
     animationQuestInfo->SetActive(false);
-    textQuestInfoName = &animationQuestInfo->AddChild<Text>("textQuestInfoName");
+    textQuestInfoName = &field(animationQuestInfo->AddChild<Text>("textQuestInfoName"));
     textQuestInfoName->Place(20, 16, width - 40, 40);
     textQuestInfoName->fontSize = 28;
     textQuestInfoName->color = ScreenStyle::questText;
-    textQuestInfoDescription = &animationQuestInfo->AddChild<Text>("textQuestInfoDescription");
+    textQuestInfoDescription = &field(animationQuestInfo->AddChild<Text>("textQuestInfoDescription"));
     textQuestInfoDescription->Place(24, 62, width - 48, 150);
     textQuestInfoDescription->fontSize = 20;
     textQuestInfoDescription->alignment = TextAlignment::TopLeft;
     textQuestInfoDescription->color = ScreenStyle::questText;
-    panelADS = &animationQuestInfo->AddChild<Panel>("panelADS");
+    panelADS = &field(animationQuestInfo->AddChild<Panel>("panelADS"));
     panelADS->Place(20, 212, width - 40, 52);
     panelADS->SetActive(false);
-    buttonADS = &AddButton(*panelADS, "buttonADS", "Watch a video", 0, 0, width - 40);
-    buttonClose = &AddButton(*animationQuestInfo, "buttonClose", "Close", 20, 272, 120);
-    buttonView = &AddButton(*animationQuestInfo, "buttonView", "View", 150, 272, 120);
-    buttonGetReward = &AddButton(*animationQuestInfo, "buttonGetReward", "Get Reward", 280, 272, 140);
+    buttonADS = &field(AddButton(*panelADS, "buttonADS", "Watch a video", 0, 0, width - 40));
+    buttonClose = &field(AddButton(*animationQuestInfo, "buttonClose", "Close", 20, 272, 120));
+    buttonView = &field(AddButton(*animationQuestInfo, "buttonView", "View", 150, 272, 120));
+    buttonGetReward = &field(AddButton(*animationQuestInfo, "buttonGetReward", "Get Reward", 280, 272, 140));
 
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"animationQuestInfo", animationQuestInfo},
-        {"textQuestInfoName", textQuestInfoName},
-        {"textQuestInfoDescription", textQuestInfoDescription},
-        {"panelADS", panelADS},
-        {"buttonADS", buttonADS},
-        {"buttonClose", buttonClose},
-        {"buttonView", buttonView},
-        {"buttonGetReward", buttonGetReward},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuestInfo/") + field, *widget);
     buttonADS->onClick.AddSceneListener(
         [] { UIAudio::Click(); });  // the video offer has no reward of its own
     // Opening a menu screen puts the popup away like the other secondary panels.

@@ -6,6 +6,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/Records.h"
+#include "ui/ScreenFields.h"
 
 class UIQuestInfo : public Component {
 public:
@@ -35,4 +36,5 @@ private:
     void OnClickGetReward();
 
     Widget& parent;
+    const ScreenFields field{*this, "UIQuestInfo"};
 };

@@ -25,16 +25,17 @@ constexpr float mainWidth = 492;
 constexpr float linesWidth = 460;
 
 // A captioned block of lines: the caption above a scrolling column of rows.
-Panel& AddLinesBlock(Widget& parent, const char* name, const char* captionName, Text*& caption,
-                     const char* contentName, Panel*& lines, float y) {
+// The caption and the column are fields of the screen.
+Panel& AddLinesBlock(const ScreenFields& field, Widget& parent, const char* name, const char* captionName,
+                     Text*& caption, const char* contentName, Panel*& lines, float y) {
     auto& block = parent.AddChild<Panel>(name);
     block.Place(16, y, linesWidth, 200);
-    caption = &block.AddChild<Text>(captionName);
+    caption = &field(block.AddChild<Text>(captionName));
     caption->Place(8, 0, linesWidth - 16, 32);
     caption->alignment = TextAlignment::Left;
     caption->fontSize = 22;
     caption->color = ScreenStyle::questText;
-    lines = &block.AddChild<Panel>(contentName);
+    lines = &field(block.AddChild<Panel>(contentName));
     lines->Place(0, 34, linesWidth, 166);
     lines->layout = PanelLayout::Vertical;
     lines->spacing = 4;
@@ -65,7 +66,6 @@ void UIQuests::Awake() {
     bottomMenu = &menu.animBottom->animation;
     CreateMainPanel();
     CreateList();
-    RegisterWidgets();
     SetCaptions();
     buttonOk->onClick.AddSceneListener([this] { OnClickOk(); });
     buttonGetReward->onClick.AddSceneListener([this] { OnClickGetReward(); });
@@ -73,64 +73,44 @@ void UIQuests::Awake() {
 }
 
 void UIQuests::CreateMainPanel() {
-    panelInMain = &overlayParent.AddChild<Panel>("panelInMain");
+    panelInMain = &field(overlayParent.AddChild<Panel>("panelInMain"));
     panelInMain->Place(24, 156, mainWidth, 690);  // below the video gift at the top right
     panelInMain->background = &QuestStyle::panelPicture;
     panelInMain->raycastTarget = true;  // the map under the panel takes no taps
     panelInMain->SetActive(false);
 
-    textName = &panelInMain->AddChild<Text>("textName");
+    textName = &field(panelInMain->AddChild<Text>("textName"));
     textName->Place(20, 18, mainWidth - 40, 44);
     textName->fontSize = 30;
     textName->color = ScreenStyle::questText;
-    textInfo = &panelInMain->AddChild<Text>("textInfo");
+    textInfo = &field(panelInMain->AddChild<Text>("textInfo"));
     textInfo->Place(24, 68, mainWidth - 48, 126);
     textInfo->fontSize = 20;
     textInfo->alignment = TextAlignment::TopLeft;
     textInfo->color = ScreenStyle::questText;
 
-    panelTasks =
-        &AddLinesBlock(*panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 196);
-    panelReward = &AddLinesBlock(*panelInMain, "panelReward", "textRewards", textRewards, "rewardContent",
-                                 rewardContent, 404);
+    panelTasks = &field(AddLinesBlock(field, *panelInMain, "panelTasks", "textTasks", textTasks,
+                                      "tasksContent", tasksContent, 196));
+    panelReward = &field(AddLinesBlock(field, *panelInMain, "panelReward", "textRewards", textRewards,
+                                       "rewardContent", rewardContent, 404));
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
-    buttonOk = &QuestStyle::AddButton(*panelInMain, "buttonOk", "OK", 24);
+    buttonOk = &field(QuestStyle::AddButton(*panelInMain, "buttonOk", "OK", 24));
     buttonOk->Place(24, 616, 200, 56);
-    buttonGetReward = &QuestStyle::AddButton(*panelInMain, "buttonGetReward", "Get Reward", 24);
+    buttonGetReward = &field(QuestStyle::AddButton(*panelInMain, "buttonGetReward", "Get Reward", 24));
     buttonGetReward->Place(mainWidth - 244, 616, 220, 56);
 }
 
 void UIQuests::CreateList() {
-    panel = &town.panelQuests->AddChild<Panel>("panel");
+    panel = &field(town.panelQuests->AddChild<Panel>("panel"));
     panel->Stretch();
-    content = &panel->AddChild<Panel>("content");
+    content = &field(panel->AddChild<Panel>("content"));
     content->Stretch(8);
     content->layout = PanelLayout::Vertical;
     content->spacing = 6;
     content->scrollable = true;
     questSlotTemplate = UIQuestSlot::CreateTemplate(500);
-}
-
-void UIQuests::RegisterWidgets() {
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panelInMain", panelInMain},
-        {"textName", textName},
-        {"textInfo", textInfo},
-        {"panelTasks", panelTasks},
-        {"textTasks", textTasks},
-        {"tasksContent", tasksContent},
-        {"panelReward", panelReward},
-        {"textRewards", textRewards},
-        {"rewardContent", rewardContent},
-        {"buttonOk", buttonOk},
-        {"buttonGetReward", buttonGetReward},
-        {"panel", panel},
-        {"content", content},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIQuests/") + field, *widget);
 }
 
 // The language file relabels these as well; here they follow English and Russian.
@@ -208,7 +188,8 @@ void UIQuests::RefreshMainPanel() {
     RefreshTasks();
     RefreshRewards();
     // A claimed quest keeps OK to close its panel.
-    const bool claimable = Global::QuestCompletedPersent(*quest) == 100 && Global::CanClaimQuestReward(*quest);
+    const bool claimable =
+        Global::QuestCompletedPersent(*quest) == 100 && Global::CanClaimQuestReward(*quest);
     buttonOk->SetActive(quest->autoCompleted || !claimable);
     buttonGetReward->SetActive(!quest->autoCompleted);
     buttonGetReward->interactable = claimable;

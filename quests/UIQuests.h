@@ -11,6 +11,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "ui/ScreenFields.h"
 
 class UIMenu;
 class UITown;
@@ -58,7 +59,6 @@ public:
 private:
     void CreateMainPanel();
     void CreateList();
-    void RegisterWidgets();
     void SetCaptions();
     void RaisePrompt(const ScriptableQuest& taken);
     void ShowMenuBars();
@@ -71,6 +71,7 @@ private:
     void OnClickGetReward();
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UIQuests"};
     UITown& town;
     Widget& overlayParent;
     Languages captionsLanguage = Languages::Eng;

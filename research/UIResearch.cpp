@@ -50,12 +50,13 @@ float MarkersWidth(int32_t levels) {
     return static_cast<float>(levels) * (markerSize + 4) - 4;
 }
 
-// A caption over a list of rows; its height follows the rows.
-Panel& AddRowsPanel(Panel& parent, const std::string& name, const std::string& caption, Panel*& rows) {
-    Panel& panel = AddPanel(parent, name, 0, 0, rowsWidth, 34);
+// A caption over a list of rows; its height follows the rows. Both are fields of the screen.
+Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name,
+                    const std::string& caption, const std::string& rowsName, Panel*& rows) {
+    Panel& panel = field(AddPanel(parent, name, 0, 0, rowsWidth, 34));
     panel.layout = PanelLayout::Vertical;
     AddText(panel, "caption", 0, 0, rowsWidth, 34, 22, TextAlignment::Left, caption);
-    rows = &AddPanel(panel, "content", 0, 0, rowsWidth, 0);
+    rows = &field(AddPanel(panel, rowsName, 0, 0, rowsWidth, 0));
     rows->layout = PanelLayout::Vertical;
     rows->spacing = 4;
     return panel;
@@ -169,11 +170,10 @@ UIResearch::~UIResearch() {
 void UIResearch::Awake() {
     BuildTree();
     BuildInfoPanel();
-    RegisterWidgets();
 }
 
 void UIResearch::BuildTree() {
-    content = &menu.panelResearch->AddChild<Panel>("content");
+    content = &field(menu.panelResearch->AddChild<Panel>("content"));
     content->anchorMax = {1, 1};
     content->offsetMin = {0, 8 + ScreenStyle::titleHeight};
     content->offsetMax = {0, -8};
@@ -233,7 +233,7 @@ void UIResearch::BuildLines(const std::vector<Panel*>& rows) {
 }
 
 void UIResearch::BuildInfoPanel() {
-    panelResearchInfo = &menu.panelResearch->AddChild<Panel>("panelResearchInfo");
+    panelResearchInfo = &field(menu.panelResearch->AddChild<Panel>("panelResearchInfo"));
     panelResearchInfo->anchorMax = {1, 1};
     panelResearchInfo->offsetMin = {10, 8};
     panelResearchInfo->offsetMax = {-10, -8};
@@ -243,37 +243,41 @@ void UIResearch::BuildInfoPanel() {
     panelResearchInfo->SetActive(false);
     Panel& info = *panelResearchInfo;
 
-    imageResearch = &AddImage(info, "imageResearch", 16, 16, 120, 120);
-    textNameValue = &AddText(info, "textNameValue", 150, 12, 250, 46, 28);
-    buttonClose = &AddButton(info, "buttonClose", "X", 404, 10, 46, 46, 26);
-    textLevelValue = &AddText(info, "textLevelValue", 150, 56, 300, 30, 20);
+    imageResearch = &field(AddImage(info, "imageResearch", 16, 16, 120, 120));
+    textNameValue = &field(AddText(info, "textNameValue", 150, 12, 250, 46, 28));
+    buttonClose = &field(AddButton(info, "buttonClose", "X", 404, 10, 46, 46, 26));
+    textLevelValue = &field(AddText(info, "textLevelValue", 150, 56, 300, 30, 20));
     textLevelValue->color = ScreenStyle::mutedText;
     auto figure = [&](const char* caption, float y, Text*& value) {
         AddText(info, std::string("caption") + caption, 150, y, 130, 32, 22, TextAlignment::Left, caption);
-        value = &AddText(info, std::string("text") + caption + "Value", 280, y, 226, 32, 22);
+        value = &field(AddText(info, std::string("text") + caption + "Value", 280, y, 226, 32, 22));
     };
     figure("Price", 88, textPriceValue);
     figure("Time", 120, textTimeValue);
     figure("Workers", 152, textWorkersValue);
-    textTimeLeftValue = &AddText(info, "textTimeLeftValue", 16, 140, 120, 40, 22, TextAlignment::Center);
+    textTimeLeftValue =
+        &field(AddText(info, "textTimeLeftValue", 16, 140, 120, 40, 22, TextAlignment::Center));
 
-    panelDescription = &AddPanel(info, "panelDescription", 16, 192, 488, 88, ScreenStyle::insetColor);
+    panelDescription = &field(AddPanel(info, "panelDescription", 16, 192, 488, 88, ScreenStyle::insetColor));
     textDescriptionValue =
-        &AddText(*panelDescription, "textDescriptionValue", 8, 4, 472, 80, 20, TextAlignment::TopLeft);
+        &field(AddText(*panelDescription, "textDescriptionValue", 8, 4, 472, 80, 20, TextAlignment::TopLeft));
 
     Panel& requirements = AddPanel(info, "requirements", 16, 292, rowsWidth, 340);
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
-    panelIngredients = &AddRowsPanel(requirements, "panelIngredients", "Ingredients", contentIngredients);
-    panelResearches = &AddRowsPanel(requirements, "panelResearches", "Researches", contentResearches);
-    panelBuildings = &AddRowsPanel(requirements, "panelBuildings", "Buildings", contentBuildings);
+    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients",
+                                     "contentIngredients", contentIngredients);
+    panelResearches = &AddRowsPanel(field, requirements, "panelResearches", "Researches", "contentResearches",
+                                    contentResearches);
+    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings",
+                                   contentBuildings);
     ingredientResourceSlotTemplate = UIIngredientSlot::CreateResourceTemplate();
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
 
-    buttonResearch = &AddButton(info, "buttonResearch", "Research", 16, 644, 300, 76, 28);
-    buttonResearchShop = &AddButton(info, "buttonResearchShop", "", 328, 644, 176, 76, 28);
+    buttonResearch = &field(AddButton(info, "buttonResearch", "Research", 16, 644, 300, 76, 28));
+    buttonResearchShop = &field(AddButton(info, "buttonResearchShop", "", 328, 644, 176, 76, 28));
     buttonResearchShop->color = ScreenStyle::goldColor;
     buttonResearchShop->label()->offsetMin = {40, 0};
     AddImage(*buttonResearchShop, "icon", 14, 20, 36, 36).sprite = &coinsIcon;
@@ -282,33 +286,6 @@ void UIResearch::BuildInfoPanel() {
     buttonResearchShop->onClick.AddSceneListener([this] { OnClickResearchShop(); });
     buttonClose->onClick.AddSceneListener([this] { OnClickClose(); });
     menu.panelsCheck.push_back(panelResearchInfo);
-}
-
-void UIResearch::RegisterWidgets() {
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"content", content},
-        {"panelResearchInfo", panelResearchInfo},
-        {"imageResearch", imageResearch},
-        {"textNameValue", textNameValue},
-        {"textLevelValue", textLevelValue},
-        {"textPriceValue", textPriceValue},
-        {"textTimeValue", textTimeValue},
-        {"textTimeLeftValue", textTimeLeftValue},
-        {"textWorkersValue", textWorkersValue},
-        {"panelDescription", panelDescription},
-        {"textDescriptionValue", textDescriptionValue},
-        {"panelIngredients", panelIngredients},
-        {"contentIngredients", contentIngredients},
-        {"panelResearches", panelResearches},
-        {"contentResearches", contentResearches},
-        {"panelBuildings", panelBuildings},
-        {"contentBuildings", contentBuildings},
-        {"buttonResearch", buttonResearch},
-        {"buttonResearchShop", buttonResearchShop},
-        {"buttonClose", buttonClose},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIResearch/") + field, *widget);
 }
 
 void UIResearch::Update(float dt) {

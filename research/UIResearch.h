@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 
 class UIMenu;
 
@@ -107,7 +108,6 @@ private:
     void BuildTree();
     void BuildLines(const std::vector<Panel*>& rows);
     void BuildInfoPanel();
-    void RegisterWidgets();
     void RefreshTree();
     void RefreshInfoPanel();
     void RefreshIngredients(const ScriptableResearch& research, int32_t level);
@@ -116,4 +116,5 @@ private:
     void HideInfoPanel();
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UIResearch"};
 };

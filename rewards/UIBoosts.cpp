@@ -42,16 +42,6 @@ UIBoosts::~UIBoosts() {
 
 void UIBoosts::Awake() {
     CreateWidgets(*menu.panelBoosts);
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"textBoostInTop", textBoostInTop},
-        {"content", content},
-        {"panelShop", panelShop},
-        {"buttonOpenShop", buttonOpenShop},
-        {"buttonCloseShop", buttonCloseShop},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIBoosts/") + field, *widget);
-
     buttonOpenShop->onClick.AddSceneListener([this] {
         panelShop->SetActive(false);
         menu.OnClickButtonShop();  // plays the click itself
@@ -68,9 +58,9 @@ void UIBoosts::Awake() {
 }
 
 void UIBoosts::CreateWidgets(Widget& parent) {
-    textBoostInTop = &AddText(parent, "textBoostInTop", 16, ScreenStyle::titleHeight + 8, 508, 84, 20,
-                              TextAlignment::TopLeft);
-    content = &parent.AddChild<Panel>("content");
+    textBoostInTop = &field(AddText(parent, "textBoostInTop", 16, ScreenStyle::titleHeight + 8, 508, 84, 20,
+                                    TextAlignment::TopLeft));
+    content = &field(parent.AddChild<Panel>("content"));
     content->anchorMax = {1, 1};
     content->offsetMin = {10, ScreenStyle::titleHeight + 100};
     content->offsetMax = {-10, -6};
@@ -79,11 +69,11 @@ void UIBoosts::CreateWidgets(Widget& parent) {
     content->scrollable = true;
     boostSlotTemplate = UIBoostSlot::CreateTemplate();
 
-    panelShop = &ScreenStyle::AddDialog(parent, "panelShop", 250);
+    panelShop = &field(ScreenStyle::AddDialog(parent, "panelShop", 250));
     Panel& box = ScreenStyle::DialogBox(*panelShop);
     ScreenStyle::AddParagraph(box, "textShop", "Not enough coins. Coins can be bought in the shop.", 24, 80);
-    buttonOpenShop = &ScreenStyle::AddDialogButton(box, "buttonOpenShop", "Shop", 104);
-    buttonCloseShop = &ScreenStyle::AddDialogButton(box, "buttonCloseShop", "Close", 174);
+    buttonOpenShop = &field(ScreenStyle::AddDialogButton(box, "buttonOpenShop", "Shop", 104));
+    buttonCloseShop = &field(ScreenStyle::AddDialogButton(box, "buttonCloseShop", "Close", 174));
 }
 
 void UIBoosts::Update(float dt) {

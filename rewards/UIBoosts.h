@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 #include "ui/UIMenu.h"
 
 // From assets/scenes/game/UIBoosts.json.
@@ -56,6 +57,7 @@ private:
     std::string DisplayName(const std::string& name) const;
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UIBoosts"};
     // The boost a video was asked for; it is granted when the video ends.
     const ScriptableBoost* videoBoost = nullptr;
 };

@@ -156,7 +156,6 @@ UIShop::~UIShop() {
 
 void UIShop::Awake() {
     CreateWidgets();
-    RegisterWidgets();
     buttonBuyMore->onClick.AddSceneListener([this] {
         UIAudio::Click();
         BuyMore();
@@ -177,7 +176,7 @@ void UIShop::Awake() {
 
 void UIShop::CreateWidgets() {
     Panel& parent = *menu.panelShop;
-    Panel& content = parent.AddChild<Panel>("content");
+    Panel& content = field(parent.AddChild<Panel>("content"));
     content.anchorMax = {1, 1};
     content.offsetMin = {10, ScreenStyle::titleHeight + 8};
     content.offsetMax = {-10, -6};
@@ -186,7 +185,7 @@ void UIShop::CreateWidgets() {
     content.scrollable = true;
 
     // The offers are fixed for the visit, so their buttons are bound once here.
-    Panel& resourceList = AddList(content, "Resources", "resourcesItems", resourcesItems.size());
+    Panel& resourceList = field(AddList(content, "Resources", "resourcesItems", resourcesItems.size()));
     for (size_t i = 0; i < resourcesItems.size(); ++i) {
         ScriptableItemAmountAndPrice& offer = resourcesItems[i];
         offer.button = &AddOfferRow(resourceList, offer.item.item->image, "", offer.price);
@@ -195,7 +194,7 @@ void UIShop::CreateWidgets() {
             BuyResource(static_cast<int>(i));
         });
     }
-    Panel& inhabitantList = AddList(content, "Inhabitants", "inhabitants", inhabitants.size());
+    Panel& inhabitantList = field(AddList(content, "Inhabitants", "inhabitants", inhabitants.size()));
     for (size_t i = 0; i < inhabitants.size(); ++i) {
         InhabitantsListForShop& offer = inhabitants[i];
         offer.button = &AddOfferRow(inhabitantList, spriteInhabitant,
@@ -205,7 +204,7 @@ void UIShop::CreateWidgets() {
             BuyInhabitants(static_cast<int>(i));
         });
     }
-    Panel& heroList = AddList(content, "Hero parts", "heroes", heroes.size());
+    Panel& heroList = field(AddList(content, "Hero parts", "heroes", heroes.size()));
     for (size_t i = 0; i < heroes.size(); ++i) {
         HeroesListForShop& offer = heroes[i];
         offer.button = &AddOfferRow(
@@ -220,8 +219,8 @@ void UIShop::CreateWidgets() {
 
     AddText(content, "coinPacksHeading", 0, 0, listWidth, 40, 26, TextAlignment::Left, "Coin packs");
     const auto packRows = static_cast<float>((coinPacks.size() + coinPackColumns - 1) / coinPackColumns);
-    Panel& packs = AddPanel(content, "coinPacks", 0, 0, listWidth,
-                            packRows ? packRows * (coinPackHeight + rowSpacing) - rowSpacing : 0);
+    Panel& packs = field(AddPanel(content, "coinPacks", 0, 0, listWidth,
+                                  packRows ? packRows * (coinPackHeight + rowSpacing) - rowSpacing : 0));
     packs.layout = PanelLayout::Grid;
     packs.columns = coinPackColumns;
     packs.spacing = rowSpacing;
@@ -241,41 +240,20 @@ void UIShop::CreateWidgets() {
         });
     }
 
-    panelWhatBuying = &ScreenStyle::AddDialog(parent, "panelWhatBuying", 380);
+    panelWhatBuying = &field(ScreenStyle::AddDialog(parent, "panelWhatBuying", 380));
     Panel& result = ScreenStyle::DialogBox(*panelWhatBuying);
-    textWhatBuying = &ScreenStyle::AddParagraph(result, "textWhatBuying", "", 24, 40);
+    textWhatBuying = &field(ScreenStyle::AddParagraph(result, "textWhatBuying", "", 24, 40));
     textWhatBuying->fontSize = 28;
-    imageLogo = &AddImage(result, "imageLogo", 192, 72, 96, 96);
-    textAmount = &ScreenStyle::AddParagraph(result, "textAmount", "", 180, 36);
-    buttonBuyMore = &ScreenStyle::AddDialogButton(result, "buttonBuyMore", "Buy more", 230);
-    buttonCloseWhatBuying = &ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "Close", 300);
+    imageLogo = &field(AddImage(result, "imageLogo", 192, 72, 96, 96));
+    textAmount = &field(ScreenStyle::AddParagraph(result, "textAmount", "", 180, 36));
+    buttonBuyMore = &field(ScreenStyle::AddDialogButton(result, "buttonBuyMore", "Buy more", 230));
+    buttonCloseWhatBuying =
+        &field(ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "Close", 300));
 
-    panelError = &ScreenStyle::AddDialog(parent, "panelError", 200);
+    panelError = &field(ScreenStyle::AddDialog(parent, "panelError", 200));
     Panel& error = ScreenStyle::DialogBox(*panelError);
-    textError = &ScreenStyle::AddParagraph(error, "textError", errorText, 24, 80);
-    buttonCloseError = &ScreenStyle::AddDialogButton(error, "buttonCloseError", "Close", 116);
-}
-
-void UIShop::RegisterWidgets() {
-    Panel& content = *As<Panel>(menu.panelShop->FindChild("content"));
-    const std::pair<const char*, Widget*> fields[] = {
-        {"content", &content},
-        {"resourcesItems", content.FindChild("resourcesItems")},
-        {"inhabitants", content.FindChild("inhabitants")},
-        {"heroes", content.FindChild("heroes")},
-        {"coinPacks", content.FindChild("coinPacks")},
-        {"panelWhatBuying", panelWhatBuying},
-        {"textWhatBuying", textWhatBuying},
-        {"textAmount", textAmount},
-        {"imageLogo", imageLogo},
-        {"buttonBuyMore", buttonBuyMore},
-        {"buttonCloseWhatBuying", buttonCloseWhatBuying},
-        {"panelError", panelError},
-        {"textError", textError},
-        {"buttonCloseError", buttonCloseError},
-    };
-    Canvas& canvas = scene().canvas();
-    for (const auto& [field, widget] : fields) canvas.Register(std::string("UIShop/") + field, *widget);
+    textError = &field(ScreenStyle::AddParagraph(error, "textError", errorText, 24, 80));
+    buttonCloseError = &field(ScreenStyle::AddDialogButton(error, "buttonCloseError", "Close", 116));
 }
 
 void UIShop::Update(float dt) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 #include "ui/UIMenu.h"
 
 struct ScriptableItemAmountAndPrice {
@@ -98,12 +99,12 @@ public:
 
 private:
     void CreateWidgets();
-    void RegisterWidgets();
     void BuyMore();
     // False, with the error panel, when the coins are short of price.
     bool CanPay(int32_t price);
     void ShowError(const std::string& message);
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UIShop"};
     std::string errorText;
 };

@@ -26,6 +26,15 @@ RULE_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes",
 # Screen parts in the rule folders whose names do not start with "UI".
 SCREEN_PARTS = {"economy/StockListPanel.h", "economy/StockListPanel.cpp"}
 SCANNED = ["app", "platform"] + GAME_FOLDERS
+# Includes of a screen by a rule that stay until the rules report through the one hook form
+# and the menu's flags leave the menu screen; each is (file, included header).
+WAITING_FOR_THE_HOOK_FORM = {
+    ("state/OfflineProgress.cpp", "ui/UIInfo.h"),
+    ("buildings/Construction.cpp", "ui/UIInfo.h"),
+    ("buildings/ProductionTick.cpp", "ui/UIInfo.h"),
+    ("research/Research.cpp", "ui/UIInfo.h"),
+    ("heroes/Heroes.cpp", "ui/UIMenu.h"),
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -74,7 +83,7 @@ def why_broken(source, target, system):
         return "only app/ may use the SDL backend"
     if target_folder == "app" and source_folder != "app":
         return "only app/ may include app/"
-    if is_rule(source) and is_screen(target):
+    if is_rule(source) and is_screen(target) and (source, target) not in WAITING_FOR_THE_HOOK_FORM:
         return "a rule may not include a screen"
     return None
 

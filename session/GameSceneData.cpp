@@ -18,6 +18,7 @@
 namespace GameSceneData {
 
 ContentProblems Load(const std::filesystem::path& assetsDir) {
+    Reset();
     ContentProblems problems;
     // Each component reads its own keys into its static sceneData, which it copies when created.
     auto read = [&](const char* component, void (*reader)(SceneData&)) {
@@ -41,6 +42,20 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("MovementSystem", MapMotion::ReadPaths);
     read("CloudManagerScript", MapMotion::ReadClouds);
     return problems;
+}
+
+void Reset() {
+    UIMenu::sceneData = {};
+    UITown::sceneData = {};
+    UIResearch::sceneData = {};
+    UIBuild::sceneData = {};
+    UIPeoples::sceneData = {};
+    UIBoosts::sceneData = {};
+    UIShop::sceneData = {};
+    UIGameHelper::sceneData = {};
+    UIRateUs::sceneData = {};
+    UISettings::sceneData = {};
+    CameraExtended::sceneData = {};
 }
 
 }  // namespace GameSceneData

@@ -13,4 +13,8 @@ inline constexpr const char* scene = "game";
 // Reads and keeps the data of every game-scene component; the problems, empty when all is well.
 ContentProblems Load(const std::filesystem::path& assetsDir);
 
+// Every component's data back to its built-in values. The data points into the installed content,
+// so whoever replaces the content clears it too (Load starts with it).
+void Reset();
+
 }  // namespace GameSceneData

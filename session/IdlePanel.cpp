@@ -30,10 +30,10 @@ IdlePanel::Version IdlePanel::Russian() {
             contentIdleTimeRus, buttonShowAdRus,        buttonCloseIdleTimeRus};
 }
 
-IdlePanel::IdlePanel(Canvas& canvas, Widget& parent) {
+IdlePanel::IdlePanel(const ScreenFields& field, Widget& parent) {
     idleTimeSlotTemplate = UIQuestTaskSlot::CreateTemplate(rowsWidth);
-    Build(canvas, parent, English(), "Eng");
-    Build(canvas, parent, Russian(), "Rus");
+    Build(field, parent, English(), "Eng");
+    Build(field, parent, Russian(), "Rus");
     GameADS::SetRewardReceiver(AdsType::idleTime, [this] {
         Global::GrantIdleTimeWithVideo();
         ClosePanelIdleTime();
@@ -44,52 +44,43 @@ IdlePanel::~IdlePanel() {
     GameADS::SetRewardReceiver(AdsType::idleTime, {});
 }
 
-void IdlePanel::Build(Canvas& canvas, Widget& parent, Version version, const std::string& suffix) {
-    Panel& dialog = ScreenStyle::AddDialog(parent, "panelIdleTime" + suffix, boxHeight);
+void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version, const std::string& suffix) {
+    Panel& dialog = field(ScreenStyle::AddDialog(parent, "panelIdleTime" + suffix, boxHeight));
     Panel& box = ScreenStyle::DialogBox(dialog);
     FixedText::Bind(ScreenStyle::AddTitle(box, ""), "idle.title");
     Text& awayFor = FixedText::Bind(ScreenStyle::AddParagraph(box, "caption", "", 70, 30), "idle.awayFor");
     awayFor.color = ScreenStyle::mutedText;
-    version.textAwayTimeCurrent = &ScreenStyle::AddParagraph(box, "textAwayTimeCurrent", "", 100, 46);
+    version.textAwayTimeCurrent =
+        &field(ScreenStyle::AddParagraph(box, "textAwayTimeCurrent" + suffix, "", 100, 46));
     version.textAwayTimeCurrent->fontSize = 34;
-    version.textAwayTimeMax = &ScreenStyle::AddParagraph(box, "textAwayTimeMax", "", 150, 30);
+    version.textAwayTimeMax = &field(ScreenStyle::AddParagraph(box, "textAwayTimeMax" + suffix, "", 150, 30));
     version.textAwayTimeMax->fontSize = 20;
     version.textAwayTimeMax->color = ScreenStyle::mutedText;
 
-    version.panelResources = &box.AddChild<Panel>("panelResources");
+    version.panelResources = &field(box.AddChild<Panel>("panelResources" + suffix));
     version.panelResources->Place(24, 190, rowsWidth, 290);
     version.panelResources->backgroundColor = ScreenStyle::insetColor;
-    version.contentIdleTime = &version.panelResources->AddChild<Panel>("contentIdleTime");
+    version.contentIdleTime = &field(version.panelResources->AddChild<Panel>("contentIdleTime" + suffix));
     version.contentIdleTime->Stretch(4);
     version.contentIdleTime->layout = PanelLayout::Vertical;
     version.contentIdleTime->spacing = 4;
     version.contentIdleTime->scrollable = true;
 
-    version.buttonShowAd = &ScreenStyle::AddDialogButton(box, "buttonShowAd", "", 496);
+    version.buttonShowAd =
+        &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, "", 496));
     FixedText::Bind(*version.buttonShowAd->label(), "idle.tripleWithVideo");
     version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
-    version.buttonClose = &ScreenStyle::AddDialogButton(box, "buttonClose", "", 566);
+    version.buttonClose =
+        &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, "", 566));
     FixedText::Bind(*version.buttonClose->label(), "idle.collect");
     version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
     version.panel = &dialog;
-
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panelIdleTime", version.panel},
-        {"textAwayTimeCurrent", version.textAwayTimeCurrent},
-        {"textAwayTimeMax", version.textAwayTimeMax},
-        {"panelResources", version.panelResources},
-        {"contentIdleTime", version.contentIdleTime},
-        {"buttonShowAd", version.buttonShowAd},
-        {"buttonCloseIdleTime", version.buttonClose},
-    };
-    for (const auto& [field, widget] : fields) canvas.Register("UIGameHelper/" + (field + suffix), *widget);
 }
 
 float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
     Global::IdleReturn idle = Global::ReturnFromAbsence();
     // A second return while the panel is open adds to the waiting yield; the panel shows the sum.
-    if (idle.showPanel)
-        Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
+    if (idle.showPanel) Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
     return idle.pendingSeconds;
 }
 

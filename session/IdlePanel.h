@@ -8,14 +8,14 @@
 #include <string>
 
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenFields.h"
 
 class IdlePanel {
 public:
     // Builds both versions under parent (the interface root) and takes the idleTime video reward.
-    IdlePanel(Canvas& canvas, Widget& parent);
+    IdlePanel(const ScreenFields& field, Widget& parent);
     ~IdlePanel();
     IdlePanel(const IdlePanel&) = delete;
     IdlePanel& operator=(const IdlePanel&) = delete;
@@ -58,6 +58,6 @@ private:
     };
     Version English();
     Version Russian();
-    void Build(Canvas& canvas, Widget& parent, Version version, const std::string& suffix);
+    void Build(const ScreenFields& field, Widget& parent, Version version, const std::string& suffix);
     void Fill(bool russian, float availableSeconds, bool showResources);
 };

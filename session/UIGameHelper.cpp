@@ -61,8 +61,7 @@ void UIGameHelper::Awake() {
 }
 
 void UIGameHelper::BuildScreen() {
-    Canvas& canvas = scene().canvas();
-    buttonRewardForAds = &parent.AddChild<Button>("buttonRewardForAds");
+    buttonRewardForAds = &field(parent.AddChild<Button>("buttonRewardForAds"));
     // In the top bar, left of the notifications bell: nothing of a screen lies under it.
     buttonRewardForAds->anchorMin = buttonRewardForAds->anchorMax = {1, 0};
     buttonRewardForAds->offsetMin = {-130, 6};
@@ -70,7 +69,6 @@ void UIGameHelper::BuildScreen() {
     buttonRewardForAds->sprite = &giftIcon;
     buttonRewardForAds->color = ScreenStyle::untinted;
     buttonRewardForAds->SetActive(false);
-    canvas.Register("UIGameHelper/buttonRewardForAds", *buttonRewardForAds);
 
     BuildRewardForAds();
     // The chapter lies under the beta notice: it is read once the notice is closed.
@@ -81,28 +79,26 @@ void UIGameHelper::BuildScreen() {
     panelBetaRus =
         &BuildBetaPanel("panelBetaRus", "toggleInfoRus", toggleInfoRus, sceneData.rus, FontSet::Russian);
     // Over the notices: it opens on a return, the latest thing to tell the player.
-    idlePanel = std::make_unique<IdlePanel>(canvas, parent);
+    idlePanel = std::make_unique<IdlePanel>(field, parent);
 }
 
-Panel& UIGameHelper::BuildChapterPanel(const char* field, const UIGameHelperSceneData::Texts& texts,
+Panel& UIGameHelper::BuildChapterPanel(const char* name, const UIGameHelperSceneData::Texts& texts,
                                        FontSet fonts) {
-    Panel& dialog = ScreenStyle::AddDialog(parent, field, 440);
+    Panel& dialog = field(ScreenStyle::AddDialog(parent, name, 440));
     Panel& box = ScreenStyle::DialogBox(dialog);
     ScreenStyle::AddTitle(box, texts.chapterTitle);
     ScreenStyle::AddParagraph(box, "text", texts.chapterText, 80, 340).fontSize = 25;
     ScreenStyle::UseFontSet(dialog, fonts);
-    scene().canvas().Register(std::string("UIGameHelper/") + field, dialog);
     return dialog;
 }
 
-Panel& UIGameHelper::BuildBetaPanel(const char* panelField, const char* toggleField, Toggle*& toggle,
+Panel& UIGameHelper::BuildBetaPanel(const char* panelName, const char* toggleName, Toggle*& toggle,
                                     const UIGameHelperSceneData::Texts& texts, FontSet fonts) {
-    Canvas& canvas = scene().canvas();
-    Panel& dialog = ScreenStyle::AddDialog(parent, panelField, 440);
+    Panel& dialog = field(ScreenStyle::AddDialog(parent, panelName, 440));
     Panel& box = ScreenStyle::DialogBox(dialog);
     ScreenStyle::AddTitle(box, texts.betaTitle);
     ScreenStyle::AddParagraph(box, "text", texts.betaText, 72, 200);
-    toggle = &box.AddChild<Toggle>(toggleField);
+    toggle = &field(box.AddChild<Toggle>(toggleName));
     toggle->Place(40, 290, 400, 44);
     toggle->color = ScreenStyle::untinted;
     Text* label = toggle->label();
@@ -111,38 +107,28 @@ Panel& UIGameHelper::BuildBetaPanel(const char* panelField, const char* toggleFi
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
     label->text = texts.betaToggle;
-    Button& close = ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356);
+    Button& close =
+        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
     close.onClick.AddSceneListener([this] { ClosePanelBeta(); });
     ScreenStyle::UseFontSet(dialog, fonts);
-    const std::string path = std::string("UIGameHelper/") + panelField;
-    canvas.Register(path, dialog);
-    canvas.Register(path + "/buttonClose", close);
-    canvas.Register(std::string("UIGameHelper/") + toggleField, *toggle);
     return dialog;
 }
 
 void UIGameHelper::BuildRewardForAds() {
-    Canvas& canvas = scene().canvas();
-    panelRewardForAds = &ScreenStyle::AddDialog(parent, "panelRewardForAds", 440);
+    panelRewardForAds = &field(ScreenStyle::AddDialog(parent, "panelRewardForAds", 440));
     Panel& box = ScreenStyle::DialogBox(*panelRewardForAds);
-    textInfo = &ScreenStyle::AddParagraph(box, "textInfo", "", 24, 80);
-    adsImage = &box.AddChild<Image>("adsImage");
+    textInfo = &field(ScreenStyle::AddParagraph(box, "textInfo", "", 24, 80));
+    adsImage = &field(box.AddChild<Image>("adsImage"));
     adsImage->anchorMin = adsImage->anchorMax = {0.5f, 0};
     adsImage->offsetMin = {-56, 110};
     adsImage->offsetMax = {56, 222};
     adsImage->raycastTarget = false;
-    textAmount = &ScreenStyle::AddParagraph(box, "textAmount", "", 232, 40);
+    textAmount = &field(ScreenStyle::AddParagraph(box, "textAmount", "", 232, 40));
     textAmount->fontSize = 26;
-    buttonWatchAd = &ScreenStyle::AddDialogButton(box, "buttonWatchAd", "", 290);
+    buttonWatchAd = &field(ScreenStyle::AddDialogButton(box, "buttonWatchAd", "", 290));
     buttonWatchAd->onClick.AddSceneListener([this] { ShowAdInGame(); });
-    buttonCloseRewardForAds = &ScreenStyle::AddDialogButton(box, "buttonCloseRewardForAds", "", 362);
+    buttonCloseRewardForAds = &field(ScreenStyle::AddDialogButton(box, "buttonCloseRewardForAds", "", 362));
     buttonCloseRewardForAds->onClick.AddSceneListener([this] { CloseRewardForAds(); });
-    canvas.Register("UIGameHelper/panelRewardForAds", *panelRewardForAds);
-    canvas.Register("UIGameHelper/textInfo", *textInfo);
-    canvas.Register("UIGameHelper/adsImage", *adsImage);
-    canvas.Register("UIGameHelper/textAmount", *textAmount);
-    canvas.Register("UIGameHelper/buttonWatchAd", *buttonWatchAd);
-    canvas.Register("UIGameHelper/buttonCloseRewardForAds", *buttonCloseRewardForAds);
 }
 
 void UIGameHelper::OnEnable() {

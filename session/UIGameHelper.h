@@ -16,6 +16,7 @@
 #include "session/IdlePanel.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 
 // From assets/scenes/game/UIGameHelper.json: the start resources, the gift list and the texts.
 struct UIGameHelperSceneData {
@@ -91,12 +92,13 @@ public:
 
 private:
     void BuildScreen();
-    Panel& BuildChapterPanel(const char* field, const UIGameHelperSceneData::Texts& texts, FontSet fonts);
-    Panel& BuildBetaPanel(const char* panelField, const char* toggleField, Toggle*& toggle,
+    Panel& BuildChapterPanel(const char* name, const UIGameHelperSceneData::Texts& texts, FontSet fonts);
+    Panel& BuildBetaPanel(const char* panelName, const char* toggleName, Toggle*& toggle,
                           const UIGameHelperSceneData::Texts& texts, FontSet fonts);
     void BuildRewardForAds();
     Routine PopulationRoutine();
     Routine ChapterHidingRoutine();
 
     Widget& parent;
+    const ScreenFields field{*this, "UIGameHelper"};
 };

@@ -52,13 +52,12 @@ void UILoadingManager::BuildScreen() {
     bar.color = {0.1f, 0.07f, 0.05f, 1};
     bar.raycastTarget = false;
 
-    imageLoading = &bar.AddChild<Image>("imageLoading");
+    imageLoading = &field(bar.AddChild<Image>("imageLoading"));
     imageLoading->Stretch(5);
     imageLoading->color = {0.93f, 0.68f, 0.29f, 1};
     imageLoading->fillDirection = FillDirection::LeftToRight;
     imageLoading->SetFillAmount(0);
     imageLoading->raycastTarget = false;
-    canvas.Register("UILoadingManager/imageLoading", *imageLoading);
 }
 
 Routine UILoadingManager::Load() {

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Image.h"
+#include "ui/ScreenFields.h"
 
 class UILoadingManager : public Component {
 public:
@@ -15,4 +16,6 @@ public:
 private:
     void BuildScreen();
     Routine Load();
+
+    const ScreenFields field{*this, "UILoadingManager"};
 };

@@ -39,23 +39,18 @@ void UIRateUs::Awake() {
     panelRateUsRus = &BuildPanel("panelRateUsRus", sceneData.rus);
 }
 
-Panel& UIRateUs::BuildPanel(const char* field, const UIRateUsSceneData::Texts& texts) {
-    Canvas& canvas = scene().canvas();
-    const std::string path = std::string("UIRateUs/") + field;
-    Panel& dialog = ScreenStyle::AddDialog(parent, field, 420);
+Panel& UIRateUs::BuildPanel(const char* name, const UIRateUsSceneData::Texts& texts) {
+    Panel& dialog = field(ScreenStyle::AddDialog(parent, name, 420));
+    const ScreenFields inside = field.Inside(dialog);
     Panel& box = ScreenStyle::DialogBox(dialog);
     ScreenStyle::AddTitle(box, texts.title);
     ScreenStyle::AddParagraph(box, "text", texts.text, 72, 110);
-    Button& rate = ScreenStyle::AddDialogButton(box, "buttonRate", texts.rate, 190);
-    Button& email = ScreenStyle::AddDialogButton(box, "buttonEmail", texts.email, 262);
-    Button& close = ScreenStyle::AddDialogButton(box, "buttonClose", texts.close, 334);
+    Button& rate = inside(ScreenStyle::AddDialogButton(box, "buttonRate", texts.rate, 190));
+    Button& email = inside(ScreenStyle::AddDialogButton(box, "buttonEmail", texts.email, 262));
+    Button& close = inside(ScreenStyle::AddDialogButton(box, "buttonClose", texts.close, 334));
     rate.onClick.AddSceneListener([this] { Rate(); });
     email.onClick.AddSceneListener([this] { sendEmail(); });
     close.onClick.AddSceneListener([this] { Close(); });
-    canvas.Register(path, dialog);
-    canvas.Register(path + "/buttonRate", rate);
-    canvas.Register(path + "/buttonEmail", email);
-    canvas.Register(path + "/buttonClose", close);
     return dialog;
 }
 

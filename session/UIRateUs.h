@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 
 // From assets/scenes/game/UIRateUs.json: the two link settings and the panels' texts.
 struct UIRateUsSceneData {
@@ -37,7 +38,8 @@ public:
     Panel* panelRateUsRus = nullptr;
 
 private:
-    Panel& BuildPanel(const char* field, const UIRateUsSceneData::Texts& texts);
+    Panel& BuildPanel(const char* name, const UIRateUsSceneData::Texts& texts);
 
     Widget& parent;
+    const ScreenFields field{*this, "UIRateUs"};
 };

@@ -992,12 +992,14 @@ def carrier(loaded, size=128):
     s = size
     settler(c, s, rgb("3a6ea5"), stride=0.06)
     if loaded:
-        # A sack of goods on the back and the arms holding it.
-        c.ellipse(s * 0.33, s * 0.44, s * 0.16, s * 0.19, OUTLINE)
-        c.ellipse(s * 0.33, s * 0.44, s * 0.14, s * 0.17, TAN)
-        c.rect(s * 0.28, s * 0.27, s * 0.38, s * 0.3, BROWN)
-        for dx in (-0.06, 0.0, 0.06):
-            c.rect(s * (0.28 + dx), s * 0.33, s * (0.34 + dx), s * 0.37, shade(BROWN, 0.9))
+        # A bundle of goods on the back, strapped on, and the arms holding it.
+        c.rounded_rect(s * 0.12, s * 0.3, s * 0.44, s * 0.62, s * 0.05, OUTLINE)
+        c.rounded_rect(s * 0.14, s * 0.32, s * 0.42, s * 0.6, s * 0.04, TAN)
+        for dy in (0.36, 0.44, 0.52):
+            c.circle(s * 0.2, s * (dy + 0.02), s * 0.035, BROWN)
+            c.circle(s * 0.28, s * (dy + 0.02), s * 0.035, BROWN)
+            c.circle(s * 0.36, s * (dy + 0.02), s * 0.035, BROWN)
+        c.rect(s * 0.12, s * 0.45, s * 0.44, s * 0.48, DARK_BROWN)
         c.line(s * 0.52, s * 0.5, s * 0.42, s * 0.42, s * 0.05, SKIN)
     else:
         c.line(s * 0.5, s * 0.5, s * 0.6, s * 0.66, s * 0.05, SKIN)

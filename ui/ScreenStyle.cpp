@@ -33,7 +33,7 @@ Panel& DialogBox(Panel& dialog) {
     return *As<Panel>(dialog.FindChild("box"));
 }
 
-Text& AddParagraph(Widget& box, const char* name, const std::string& text, float y, float height) {
+Text& AddParagraph(Widget& box, const std::string& name, const std::string& text, float y, float height) {
     Text& paragraph = box.AddChild<Text>(name, text);
     paragraph.anchorMin = {0, 0};
     paragraph.anchorMax = {1, 0};
@@ -50,7 +50,7 @@ void UseFontSet(Widget& widget, FontSet set) {
     for (std::size_t i = 0; i < widget.childCount(); ++i) UseFontSet(*widget.child(i), set);
 }
 
-Button& AddDialogButton(Widget& panel, const char* name, const std::string& caption, float y) {
+Button& AddDialogButton(Widget& panel, const std::string& name, const std::string& caption, float y) {
     Button& button = panel.AddChild<Button>(name, caption);
     button.anchorMin = {0.5f, 0};
     button.anchorMax = {0.5f, 0};

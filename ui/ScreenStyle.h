@@ -50,11 +50,11 @@ Text& AddTitle(Widget& screen, const std::string& title);
 Panel& AddDialog(Widget& parent, const std::string& name, float boxHeight);
 Panel& DialogBox(Panel& dialog);
 // A wrapped paragraph in a dialog box, from y down by height.
-Text& AddParagraph(Widget& box, const char* name, const std::string& text, float y, float height);
+Text& AddParagraph(Widget& box, const std::string& name, const std::string& text, float y, float height);
 // Every label in the subtree takes the font set (English for English texts, Russian otherwise).
 void UseFontSet(Widget& widget, FontSet set);
 // A centred button of the dialog panels, 300 wide, from y down.
-Button& AddDialogButton(Widget& panel, const char* name, const std::string& caption, float y);
+Button& AddDialogButton(Widget& panel, const std::string& name, const std::string& caption, float y);
 // A row template of a list: a "button" under the whole row and an "image" square of side
 // imageSide at (imageX, imageY). The row's own widgets go on top.
 std::unique_ptr<Panel> CreateListRow(const std::string& name, float width, float height, float imageX,

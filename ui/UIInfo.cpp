@@ -12,7 +12,7 @@ UIInfo::~UIInfo() {
 }
 
 void UIInfo::Awake() {
-    panel = &parent.AddChild<Panel>("panelInfo");
+    panel = &field(parent.AddChild<Panel>("panel"));
     // For its few seconds the message lies over the top bar: a panel's title and its buttons
     // stay in sight, and presses pass through to the bar.
     panel->anchorMin = {0, 0};
@@ -21,13 +21,10 @@ void UIInfo::Awake() {
     panel->offsetMax = {0, 64};
     panel->backgroundColor = {0.08f, 0.06f, 0.04f, 0.82f};
     panel->SetActive(false);
-    text = &panel->AddChild<Text>("text");
+    text = &field(panel->AddChild<Text>("text"));
     text->Stretch(4);
     text->color = {1, 0.95f, 0.85f, 1};
     text->fontSize = 22;
-    Canvas& canvas = scene().canvas();
-    canvas.Register("UIInfo/panel", *panel);
-    canvas.Register("UIInfo/text", *text);
 }
 
 void UIInfo::Show(const std::string& message) {

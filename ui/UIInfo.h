@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenFields.h"
 
 class UIInfo : public Component {
 public:
@@ -26,4 +27,5 @@ public:
 
 private:
     Widget& parent;
+    const ScreenFields field{*this, "UIInfo"};
 };

@@ -69,8 +69,8 @@ void UILanguages::Awake() {
         Button& button = WidgetFactory::AddButton(row, "button" + name, "", x, y, buttonWidth, buttonHeight, 22);
         FixedText::Bind(*button.label(), "language." + name);
         button.onClick.AddSceneListener([this, language] { OnClickButtonLanguage(language); });
-        scene().canvas().Register("UILanguages/button" + name, button);
-        scene().canvas().Register("UILanguages/image" + name, mark);
+        field(button);
+        field(mark);
         ButtonOf(language) = &button;
         MarkOf(language) = &mark;
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/LanguageFile.h"
+#include "ui/ScreenFields.h"
 
 class UISettings;
 class UIMenu;
@@ -71,4 +72,5 @@ private:
     void ShowSelection();
 
     std::filesystem::path assetsDir;
+    const ScreenFields field{*this, "UILanguages"};
 };

@@ -70,11 +70,9 @@ void UIMenu::Awake() {
 }
 
 void UIMenu::BuildScreen() {
-    Canvas& canvas = scene().canvas();
-
     // The screens lie between the bars and slide up from below the window.
-    auto addScreen = [&](const char* field, const char* title) {
-        Panel& panel = parent.AddChild<Panel>(field);
+    auto addScreen = [&](const char* name, const char* title) {
+        Panel& panel = field(parent.AddChild<Panel>(name));
         panel.anchorMin = {0, 0};
         panel.anchorMax = {1, 1};
         panel.offsetMin = {0, topBarHeight};
@@ -84,7 +82,6 @@ void UIMenu::BuildScreen() {
         panel.animation.hiddenOffset = {0, Canvas::referenceHeight};
         panel.SetActive(false);
         if (title) FixedText::Bind(ScreenStyle::AddTitle(panel, ""), title);
-        canvas.Register(std::string("UIMenu/") + field, panel);
         return &panel;
     };
     panelTown = addScreen("panelTown", nullptr);
@@ -94,7 +91,7 @@ void UIMenu::BuildScreen() {
     panelBoosts = addScreen("panelBoosts", "menus.4");
     panelShop = addScreen("panelShop", "menus.5");
 
-    animTop = &parent.AddChild<Panel>("animTop");
+    animTop = &field(parent.AddChild<Panel>("animTop"));
     animTop->anchorMin = {0, 0};
     animTop->anchorMax = {1, 0};
     animTop->offsetMin = {0, 0};
@@ -102,24 +99,22 @@ void UIMenu::BuildScreen() {
     animTop->backgroundColor = ScreenStyle::barColor;
     animTop->raycastTarget = true;
     animTop->animation.hiddenOffset = {0, -topBarHeight};
-    canvas.Register("UIMenu/animTop", *animTop);
 
-    auto addCounter = [&](const Sprite& icon, float x, const char* field) {
-        Image& image = animTop->AddChild<Image>(std::string(field) + "Icon", &icon);
+    auto addCounter = [&](const Sprite& icon, float x, const char* name) {
+        Image& image = animTop->AddChild<Image>(std::string(name) + "Icon", &icon);
         image.Place(x, 8, 48, 48);
         image.raycastTarget = false;
-        Text& value = animTop->AddChild<Text>(field, "0");
+        Text& value = field(animTop->AddChild<Text>(name, "0"));
         value.Place(x + 56, 8, 180, 48);
         value.alignment = TextAlignment::Left;
         value.fontSize = 28;
         value.color = ScreenStyle::lightText;
-        canvas.Register(std::string("UIMenu/") + field, value);
         return &value;
     };
     textCoinsValue = addCounter(coinsIcon, 16, "textCoinsValue");
     textInhabitantsValue = addCounter(workersIcon, 290, "textInhabitantsValue");
 
-    animBottom = &parent.AddChild<Panel>("animBottom");
+    animBottom = &field(parent.AddChild<Panel>("animBottom"));
     animBottom->anchorMin = {0, 1};
     animBottom->anchorMax = {1, 1};
     animBottom->offsetMin = {0, -bottomBarHeight};
@@ -130,12 +125,11 @@ void UIMenu::BuildScreen() {
     animBottom->padding = {6, 6, 6, 6};
     animBottom->spacing = 4;
     animBottom->animation.hiddenOffset = {0, bottomBarHeight};
-    canvas.Register("UIMenu/animBottom", *animBottom);
 
     // Each menu button: the icon first (tinted when its screen is open), the label, the red mark.
-    auto addButton = [&](const char* field, const char* captionKey, const Sprite& icon,
-                         void (UIMenu::*handler)(), const char* markField, Image** mark) {
-        Button& button = animBottom->AddChild<Button>(field, "");
+    auto addButton = [&](const char* name, const char* captionKey, const Sprite& icon,
+                         void (UIMenu::*handler)(), const char* markName, Image** mark) {
+        Button& button = field(animBottom->AddChild<Button>(name, ""));
         button.offsetMin = {0, 0};
         button.offsetMax = {84, bottomBarHeight - 12};
         button.color = ScreenStyle::menuButtonColor;
@@ -152,13 +146,11 @@ void UIMenu::BuildScreen() {
         image.Place(20, 6, 44, 44);
         image.raycastTarget = false;
         button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
-        canvas.Register(std::string("UIMenu/") + field, button);
         if (mark) {
-            *mark = &button.AddChild<Image>(markField, &redMark);
+            *mark = &field(button.AddChild<Image>(markName, &redMark));
             (*mark)->Place(58, 2, 24, 24);
             (*mark)->raycastTarget = false;
             (*mark)->SetActive(false);
-            canvas.Register(std::string("UIMenu/") + markField, **mark);
         }
         return &button;
     };

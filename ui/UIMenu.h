@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 #include "ui/ScreenStyle.h"
 
 // From assets/scenes/game/UIMenu.json.
@@ -105,4 +106,5 @@ private:
     std::vector<MenuEntry> Entries() const;
 
     Widget& parent;
+    const ScreenFields field{*this, "UIMenu"};
 };

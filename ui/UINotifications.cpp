@@ -34,34 +34,23 @@ void UINotifications::Awake() {
     spriteNull = &nullPicture;
     CreateWidgets();
     SetCaptions();
-    Canvas& canvas = scene().canvas();
-    const std::pair<const char*, Widget*> fields[] = {
-        {"panel", panel},
-        {"content", content},
-        {"buttonOpen", buttonOpen},
-        {"textAmount", textAmount},
-        {"buttonCloseAll", buttonCloseAll},
-        {"buttonClose", buttonClose},
-    };
-    for (const auto& [field, widget] : fields)
-        canvas.Register(std::string("UINotifications/") + field, *widget);
     buttonOpen->onClick.AddSceneListener([this] { OnClickOpen(); });
     buttonCloseAll->onClick.AddSceneListener([this] { OnClickCloseAll(); });
     buttonClose->onClick.AddSceneListener([this] { OnClickClose(); });
 }
 
 void UINotifications::CreateWidgets() {
-    buttonOpen = &parent.AddChild<Button>("buttonOpen");
+    buttonOpen = &field(parent.AddChild<Button>("buttonOpen"));
     buttonOpen->Place(472, 4, 56, 56);  // in the top bar, clear of the screens and the video gift
     buttonOpen->sprite = &bellPicture;
     buttonOpen->color = ScreenStyle::untinted;
     buttonOpen->SetActive(false);
-    textAmount = &buttonOpen->AddChild<Text>("textAmount");
+    textAmount = &field(buttonOpen->AddChild<Text>("textAmount"));
     textAmount->Place(30, 30, 28, 28);
     textAmount->fontSize = 18;
     textAmount->color = ScreenStyle::lightText;
 
-    panel = &parent.AddChild<Panel>("panelNotifications");
+    panel = &field(parent.AddChild<Panel>("panel"));
     panel->Place(20, 156, panelWidth, 690);
     panel->background = &panelPicture;
     panel->raycastTarget = true;
@@ -70,17 +59,17 @@ void UINotifications::CreateWidgets() {
     textTitle->Place(20, 14, panelWidth - 100, 44);
     textTitle->fontSize = 28;
     textTitle->color = ScreenStyle::darkText;
-    buttonClose = &panel->AddChild<Button>("buttonClose", "X");
+    buttonClose = &field(panel->AddChild<Button>("buttonClose", "X"));
     buttonClose->Place(panelWidth - 68, 12, 48, 48);
     buttonClose->color = ScreenStyle::closeColor;
     buttonClose->label()->color = ScreenStyle::lightText;
-    content = &panel->AddChild<Panel>("content");
+    content = &field(panel->AddChild<Panel>("content"));
     content->Place(10, 70, panelWidth - 20, 540);
     content->layout = PanelLayout::Vertical;
     content->spacing = 6;
     content->scrollable = true;
     slotTemplate = UINotificationsSlot::CreateTemplate(panelWidth - 20);
-    buttonCloseAll = &ScreenStyle::AddDialogButton(*panel, "buttonCloseAll", "", 620);
+    buttonCloseAll = &field(ScreenStyle::AddDialogButton(*panel, "buttonCloseAll", "", 620));
 }
 
 void UINotifications::SetCaptions() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "ui/ScreenFields.h"
 
 class UINotifications : public Component {
 public:
@@ -40,4 +41,5 @@ private:
     void OnClickClose();
 
     Widget& parent;
+    const ScreenFields field{*this, "UINotifications"};
 };

@@ -50,47 +50,38 @@ UISettings::UISettings(Widget& parent, UIMenu& menu, UIQuests& quests)
 
 void UISettings::Awake() {
     // In the top bar between the coins and the free workers, so it slides away with the bar.
-    buttonSettingsOpen = &menu.animTop->AddChild<Button>("buttonSettingsOpen");
+    buttonSettingsOpen = &field(menu.animTop->AddChild<Button>("buttonSettingsOpen"));
     buttonSettingsOpen->Place(222, 8, 48, 48);
     buttonSettingsOpen->sprite = &gearPicture;
     buttonSettingsOpen->color = ScreenStyle::untinted;
     buttonSettingsOpen->onClick.AddSceneListener([this] { OnClickButtonSettingsOpen(); });
-    Register("buttonSettingsOpen", *buttonSettingsOpen);
     BuildSettingsPanel();
     BuildNewGameConfirm();
 }
 
-void UISettings::Register(const char* field, Widget& widget) {
-    scene().canvas().Register(std::string("UISettings/") + field, widget);
-}
-
 void UISettings::BuildSettingsPanel() {
-    panelSettings = &ScreenStyle::AddDialog(parent, "panelSettings", settingsBoxHeight);
-    Register("panelSettings", *panelSettings);
+    panelSettings = &field(ScreenStyle::AddDialog(parent, "panelSettings", settingsBoxHeight));
     Panel& box = ScreenStyle::DialogBox(*panelSettings);
     FixedText::Bind(ScreenStyle::AddTitle(box, ""), "settings.title");
-    buttonSettingsClose = &WidgetFactory::AddButton(box, "buttonSettingsClose", "X", 416, 12, 48, 48);
+    buttonSettingsClose = &field(WidgetFactory::AddButton(box, "buttonSettingsClose", "X", 416, 12, 48, 48));
     buttonSettingsClose->color = warningColor;
     buttonSettingsClose->label()->color = ScreenStyle::lightText;
     buttonSettingsClose->onClick.AddSceneListener([this] { OnClickButtonSettingsClose(); });
-    Register("buttonSettingsClose", *buttonSettingsClose);
 
     // Sound: the mute button beside the caption, a slider per volume.
-    textVolume = &AddCaption(box, "textVolume", "settings.0", 24, 84, 300);
-    Register("textVolume", *textVolume);
+    textVolume = &field(AddCaption(box, "textVolume", "settings.0", 24, 84, 300));
     UIAudio* audio = UIAudio::singleton;
+    // The sound controls are the audio component's fields.
+    const ScreenFields audioField(*this, "UIAudio");
     Button& buttonVolume = WidgetFactory::AddButton(box, "buttonVolume", "", 392, 76, 56, 56);
     buttonVolume.color = ScreenStyle::untinted;
-    scene().canvas().Register("UIAudio/buttonVolume", buttonVolume);
-    textMusic = &AddCaption(box, "textMusic", "settings.1", 24, 144, 130);
-    textSounds = &AddCaption(box, "textSounds", "settings.2", 24, 200, 130);
-    Register("textMusic", *textMusic);
-    Register("textSounds", *textSounds);
-    auto addSlider = [&](const char* field, float y) -> Slider& {
-        Slider& slider = box.AddChild<Slider>(field, 0.0f, 1.0f);
+    audioField(buttonVolume);
+    textMusic = &field(AddCaption(box, "textMusic", "settings.1", 24, 144, 130));
+    textSounds = &field(AddCaption(box, "textSounds", "settings.2", 24, 200, 130));
+    auto addSlider = [&](const char* name, float y) -> Slider& {
+        Slider& slider = audioField(box.AddChild<Slider>(name, 0.0f, 1.0f));
         slider.Place(160, y, 288, 32);
         slider.fillColor = ScreenStyle::tabColor;
-        scene().canvas().Register(std::string("UIAudio/") + field, slider);
         return slider;
     };
     Slider& sliderMusic = addSlider("sliderMusic", 148);
@@ -103,13 +94,10 @@ void UISettings::BuildSettingsPanel() {
     }
 
     // The language buttons are UILanguages' own; they go into this row.
-    textLanguages = &AddCaption(box, "textLanguages", "settings.4", 24, 250, 400);
-    Register("textLanguages", *textLanguages);
-    panelLanguages = &WidgetFactory::AddPanel(box, "panelLanguages", 24, 290, 440, 120);
-    Register("panelLanguages", *panelLanguages);
+    textLanguages = &field(AddCaption(box, "textLanguages", "settings.4", 24, 250, 400));
+    panelLanguages = &field(WidgetFactory::AddPanel(box, "panelLanguages", 24, 290, 440, 120));
 
-    textNotifications = &AddCaption(box, "textNotifications", "settings.3", 24, 416, 400);
-    Register("textNotifications", *textNotifications);
+    textNotifications = &field(AddCaption(box, "textNotifications", "settings.3", 24, 416, 400));
     toggleShowIdleAway = &AddSwitch(box, "toggleShowIdleAway", "settings.showIdleAway", 456,
                                     Global::showIdleAway, "Notifications_IdleAway");
     toggleShowInfoPanel = &AddSwitch(box, "toggleShowInfoPanel", "settings.showInfoPanel", 504,
@@ -128,17 +116,16 @@ void UISettings::BuildSettingsPanel() {
     buttonOpenInstagram =
         &AddLinkButton(box, "buttonOpenInstagram", "settings.photos", 248, 724, &UISettings::OpenInstagram);
 
-    buttonNewGame = &ScreenStyle::AddDialogButton(box, "buttonNewGame", "", 796);
+    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "", 796));
     FixedText::Bind(*buttonNewGame->label(), "settings.newGame");
     buttonNewGame->color = warningColor;
     buttonNewGame->label()->color = ScreenStyle::lightText;
     buttonNewGame->onClick.AddSceneListener([this] { OnClickButtonNewGame(); });
-    Register("buttonNewGame", *buttonNewGame);
 }
 
-Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& captionKey, float y,
+Toggle& UISettings::AddSwitch(Panel& box, const char* name, const std::string& captionKey, float y,
                               bool& setting, const char* key) {
-    Toggle& toggle = box.AddChild<Toggle>(field, setting);
+    Toggle& toggle = field(box.AddChild<Toggle>(name, setting));
     toggle.Place(24, y, 432, 44);
     toggle.color = ScreenStyle::untinted;
     Text* label = toggle.label();
@@ -151,37 +138,32 @@ Toggle& UISettings::AddSwitch(Panel& box, const char* field, const std::string& 
         setting = on;
         Global::Preferences().SetInt(key, on ? 1 : 0);
     });
-    Register(field, toggle);
     return toggle;
 }
 
-Button& UISettings::AddLinkButton(Panel& box, const char* field, const std::string& captionKey, float x,
+Button& UISettings::AddLinkButton(Panel& box, const char* name, const std::string& captionKey, float x,
                                   float y, void (UISettings::*handler)()) {
-    Button& button = WidgetFactory::AddButton(box, field, "", x, y, 208, 56);
+    Button& button = field(WidgetFactory::AddButton(box, name, "", x, y, 208, 56));
     FixedText::Bind(*button.label(), captionKey);
     button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
-    Register(field, button);
     return button;
 }
 
 void UISettings::BuildNewGameConfirm() {
-    panelNewGameConfirm = &ScreenStyle::AddDialog(parent, "panelNewGameConfirm", 420);
-    Register("panelNewGameConfirm", *panelNewGameConfirm);
+    panelNewGameConfirm = &field(ScreenStyle::AddDialog(parent, "panelNewGameConfirm", 420));
     Panel& box = ScreenStyle::DialogBox(*panelNewGameConfirm);
     FixedText::Bind(ScreenStyle::AddTitle(box, ""), "settings.newGameTitle");
     FixedText::Bind(ScreenStyle::AddParagraph(box, "text", "", 76, 150), "settings.newGameWarning");
     buttonConfirmNewGameApply =
-        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "", 240);
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "", 240));
     FixedText::Bind(*buttonConfirmNewGameApply->label(), "settings.newGameApply");
     buttonConfirmNewGameApply->color = warningColor;
     buttonConfirmNewGameApply->label()->color = ScreenStyle::lightText;
     buttonConfirmNewGameCancel =
-        &ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "", 320);
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "", 320));
     FixedText::Bind(*buttonConfirmNewGameCancel->label(), "settings.newGameCancel");
     buttonConfirmNewGameApply->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameApply(); });
     buttonConfirmNewGameCancel->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameCancel(); });
-    Register("buttonConfirmNewGameApply", *buttonConfirmNewGameApply);
-    Register("buttonConfirmNewGameCancel", *buttonConfirmNewGameCancel);
 }
 
 void UISettings::SetNotificationsSettings() {

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 
 class UIMenu;
 class UIQuests;
@@ -69,13 +70,13 @@ public:
 private:
     void BuildSettingsPanel();
     void BuildNewGameConfirm();
-    Toggle& AddSwitch(Panel& box, const char* field, const std::string& captionKey, float y, bool& setting,
+    Toggle& AddSwitch(Panel& box, const char* name, const std::string& captionKey, float y, bool& setting,
                       const char* key);
-    Button& AddLinkButton(Panel& box, const char* field, const std::string& captionKey, float x, float y,
+    Button& AddLinkButton(Panel& box, const char* name, const std::string& captionKey, float x, float y,
                           void (UISettings::*handler)());
-    void Register(const char* field, Widget& widget);
     Routine ShowMenuBarsAfterChapter();
 
     Widget& parent;
     UIMenu& menu;
+    const ScreenFields field{*this, "UISettings"};
 };

@@ -33,7 +33,6 @@ void UITown::Awake() {
 }
 
 void UITown::BuildScreen() {
-    Canvas& canvas = scene().canvas();
     Panel& parent = *menu.panelTown;
 
     Panel& tabs = parent.AddChild<Panel>("tabs");
@@ -43,8 +42,8 @@ void UITown::BuildScreen() {
     tabs.offsetMax = {-8, 8 + tabRowHeight};
     tabs.layout = PanelLayout::Horizontal;
     tabs.spacing = 6;
-    auto addTab = [&](const char* field, const char* captionKey, void (UITown::*handler)()) {
-        Button& button = tabs.AddChild<Button>(field, "");
+    auto addTab = [&](const char* name, const char* captionKey, void (UITown::*handler)()) {
+        Button& button = field(tabs.AddChild<Button>(name, ""));
         button.offsetMin = {0, 0};
         button.offsetMax = {126, tabRowHeight};
         button.color = ScreenStyle::tabColor;
@@ -52,7 +51,6 @@ void UITown::BuildScreen() {
         button.label()->color = ScreenStyle::darkText;
         FixedText::Bind(*button.label(), captionKey);
         button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
-        canvas.Register(std::string("UITown/") + field, button);
         return &button;
     };
     buttonTownInfo = addTab("buttonTownInfo", "town.0", &UITown::OnClickButtonTownInfo);
@@ -60,14 +58,13 @@ void UITown::BuildScreen() {
     buttonInstruments = addTab("buttonInstruments", "town.2", &UITown::OnClickButtonInstruments);
     buttonQuests = addTab("buttonQuests", "town.3", &UITown::OnClickButtonQuests);
 
-    auto addTabPanel = [&](const char* field) {
-        Panel& panel = menu.panelTown->AddChild<Panel>(field);
+    auto addTabPanel = [&](const char* name) {
+        Panel& panel = field(menu.panelTown->AddChild<Panel>(name));
         panel.anchorMin = {0, 0};
         panel.anchorMax = {1, 1};
         panel.offsetMin = {8, 16 + tabRowHeight};
         panel.offsetMax = {-8, -8};
         panel.SetActive(false);
-        canvas.Register(std::string("UITown/") + field, panel);
         return &panel;
     };
     panelTownInfo = addTabPanel("panelTownInfo");
@@ -94,14 +91,13 @@ void UITown::BuildScreen() {
                                            "townInfo.6", textWaterAmountMaxCaption);
 }
 
-Text* UITown::AddFigureRow(const char* captionField, const char* valueField, const char* captionKey,
+Text* UITown::AddFigureRow(const char* captionName, const char* valueName, const char* captionKey,
                            Text*& captionLabel) {
-    Canvas& canvas = scene().canvas();
-    Panel& row = panelTownInfo->AddChild<Panel>(std::string(valueField) + "Row");
+    Panel& row = panelTownInfo->AddChild<Panel>(std::string(valueName) + "Row");
     row.offsetMin = {0, 0};
     row.offsetMax = {Canvas::referenceWidth - 16, figureRowHeight};
     row.backgroundColor = ScreenStyle::insetColor;
-    captionLabel = &FixedText::Bind(row.AddChild<Text>(captionField), captionKey);
+    captionLabel = &FixedText::Bind(field(row.AddChild<Text>(captionName)), captionKey);
     captionLabel->anchorMin = {0, 0};
     captionLabel->anchorMax = {0.55f, 1};
     captionLabel->offsetMin = {16, 0};
@@ -109,7 +105,7 @@ Text* UITown::AddFigureRow(const char* captionField, const char* valueField, con
     captionLabel->alignment = TextAlignment::Left;
     captionLabel->fontSize = 22;
     captionLabel->color = ScreenStyle::mutedText;
-    Text& value = row.AddChild<Text>(valueField);
+    Text& value = field(row.AddChild<Text>(valueName));
     value.anchorMin = {0.55f, 0};
     value.anchorMax = {1, 1};
     value.offsetMin = {0, 0};
@@ -117,8 +113,6 @@ Text* UITown::AddFigureRow(const char* captionField, const char* valueField, con
     value.alignment = TextAlignment::Right;
     value.fontSize = 26;
     value.color = ScreenStyle::darkText;
-    canvas.Register(std::string("UITown/") + captionField, *captionLabel);
-    canvas.Register(std::string("UITown/") + valueField, value);
     return &value;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
+#include "ui/ScreenFields.h"
 #include "ui/UIMenu.h"
 
 // From assets/scenes/game/UITown.json.
@@ -58,7 +59,7 @@ public:
     Text* textCartsValue = nullptr;
     Text* textItemsAmountMaxValue = nullptr;
     Text* textWaterAmountMaxValue = nullptr;
-    // The captions beside the figures.
+    // The captions beside the figures; the language files set them later.
     Text* textTownNameCaption = nullptr;
     Text* textTownDollarsCaption = nullptr;
     Text* textInhabitantsCaption = nullptr;
@@ -70,10 +71,11 @@ public:
 
 private:
     void BuildScreen();
-    Text* AddFigureRow(const char* captionField, const char* valueField, const char* captionKey,
+    Text* AddFigureRow(const char* captionName, const char* valueName, const char* captionKey,
                        Text*& captionLabel);
     void SelectTab(bool info, bool resources, bool instruments, bool quests);
     void RefreshFigures();
 
     UIMenu& menu;
+    const ScreenFields field{*this, "UITown"};
 };

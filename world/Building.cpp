@@ -224,7 +224,7 @@ Building& CreateBuildingOnMap(Scene& scene, const MapPlace& place) {
     }
 
     WorldObject& arrival = Child(world, object, "arrival", {0, arrivalY});
-    Label(arrival, 0.34f, {1, 0.86f, 0.35f, 1}, arrivalOrder);
+    Label(arrival, 0.42f, {1, 0.9f, 0.4f, 1}, arrivalOrder);
     arrival.SetActive(false);
     building.arrival = &arrival;
     building.arrivalTimer = &scene.Attach<DisableAfter>(arrival);

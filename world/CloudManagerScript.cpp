@@ -21,6 +21,6 @@ void CloudManagerScript::SpawnCloud(const CloudTemplate& cloud) {
     renderer.sprite = &cloud.sprite;
     renderer.size = cloud.size;
     renderer.sortingOrder = sortingOrder;
-    renderer.color = {1, 1, 1, 0.9f};
+    renderer.color = {1, 1, 1, 0.8f};  // names below stay readable
     scene().Attach<CloudScript>(object, cloud.drift);
 }

@@ -13,7 +13,7 @@
 namespace {
 const Sprite carrierEmpty{"map/carrier_empty.png"};
 const Sprite carrierLoaded{"map/carrier_loaded.png"};
-constexpr Vec2 carrierSize{0.62f, 0.78f};
+constexpr Vec2 carrierSize{0.9f, 1.1f};
 constexpr Vec2 carrierReach{0.3f, 0.3f};  // its trigger box
 constexpr int carrierOrder = 500;         // over the buildings, under their labels
 

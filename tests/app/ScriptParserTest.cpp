@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempDir.h"
+
 namespace {
 
 struct BadLine {
@@ -77,7 +79,9 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
 }
 
 TEST(ScriptParser, MissingFileIsNamed) {
-    EXPECT_EQ(LoadScript("/nonexistent/run.txt").error, "/nonexistent/run.txt: cannot read the script");
+    const TempDir temp;
+    const std::string missing = temp.File("run.txt");
+    EXPECT_EQ(LoadScript(missing).error, missing + ": cannot read the script");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ protected:
         EXPECT_EQ(parse.error, "");
         return parse;
     }
+    // The run stops at line 2 with error, and the click after it never happens.
+    void ExpectStopAtSecondLine(const std::string& line, const std::string& error) {
+        ScriptRunner runner("run.txt", nullptr);
+        EXPECT_EQ(runner.Run(Parse("click UITest/open\n" + line + "\nclick UITest/open\n").commands), 1);
+        EXPECT_EQ(runner.error(), "run.txt:2: " + error);
+        EXPECT_EQ(clicks, 1) << "nothing after the failing line runs";
+    }
 
     int clicks = 0;
 };
@@ -56,12 +64,7 @@ struct FailingLine {
 class ScriptRunnerFailure : public ScriptRunnerTest, public testing::WithParamInterface<FailingLine> {};
 
 TEST_P(ScriptRunnerFailure, StopsAtTheLineAndNamesIt) {
-    ScriptRunner runner("run.txt", nullptr);
-    const ScriptParse parse =
-        Parse(std::string("click UITest/open\n") + GetParam().line + "\nclick UITest/open\n");
-    EXPECT_EQ(runner.Run(parse.commands), 1);
-    EXPECT_EQ(runner.error(), std::string("run.txt:2: ") + GetParam().error);
-    EXPECT_EQ(clicks, 1) << "nothing after the failing line runs";
+    ExpectStopAtSecondLine(GetParam().line, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,8 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"expect UITest/open interactable false", "UITest/open is interactable, expected not"},
         FailingLine{"expect UITest/locked interactable true",
                     "UITest/locked: expected interactable, but widget locked is not interactable"},
-        FailingLine{"screenshot shot.png", "no window to take a screenshot of"},
-        FailingLine{"dump /nonexistent/dir/state.json", "cannot write /nonexistent/dir/state.json"}));
+        FailingLine{"screenshot shot.png", "no window to take a screenshot of"}));
+
+TEST_F(ScriptRunnerTest, ADumpThatCannotBeWrittenStopsTheRun) {
+    const TempDir temp;
+    const std::string target = temp.Unwritable("state.json");
+    ExpectStopAtSecondLine("dump " + target, "cannot write " + target);
+}
 
 TEST_F(ScriptRunnerTest, WaitsInFixedFramesAndMovesTheClockWithThem) {
     ScriptRunner runner("run.txt", nullptr);

@@ -49,7 +49,7 @@ TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
          "platform/ may not include game code"},
         {"platform/ui/Widget.h", "\"platform/engine/Scene.h\"", "platform/ui sits below platform/engine"},
         {"platform/base/Math.h", "\"platform/world/Camera.h\"", "platform/base sits below platform/world"},
-        {"buildings/Construction.cpp", "\"ui/UIInfo.h\"", "a rule may not include a screen"},
+        {"buildings/Workforce.cpp", "\"ui/UIInfo.h\"", "a rule may not include a screen"},
         {"state/OfflineProgress.cpp", "\"buildings/UIBuild.h\"", "a rule may not include a screen"},
         {"research/Research.cpp", "\"platform/sdl/Desktop.h\"", "only app/ may use the SDL backend"},
         {"session/GameScene.cpp", "\"app/GameApp.h\"", "only app/ may include app/"},

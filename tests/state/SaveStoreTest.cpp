@@ -18,6 +18,7 @@
 #include "state/Global.h"
 #include "state/SafeStore.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -88,20 +89,7 @@ protected:
         EditFile("UPDATE prefs SET value = value + 1 WHERE key = '" + SafeStore::StringHash(key) + "'");
     }
 
-    std::map<std::string, std::string> StoreRows() {
-        std::map<std::string, std::string> rows;
-        sqlite3* db = nullptr;
-        sqlite3_open(StorePath().c_str(), &db);
-        sqlite3_exec(
-            db, "SELECT key, type || ':' || quote(value) FROM prefs",
-            [](void* out, int, char** values, char**) {
-                (*static_cast<std::map<std::string, std::string>*>(out))[values[0]] = values[1];
-                return 0;
-            },
-            &rows, nullptr);
-        sqlite3_close(db);
-        return rows;
-    }
+    std::map<std::string, std::string> StoreRows() const { return ReadStoreRows(StorePath()); }
 
     // Every saved field away from its fresh value.
     void PlayForAWhile() {

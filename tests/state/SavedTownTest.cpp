@@ -4,7 +4,6 @@
 // bought), town-c32b829.sqlite3 the store it saved, and town-c32b829.json what that build's
 // LoadAllData made of the store: every saved field of every record, by name.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <map>
@@ -17,6 +16,7 @@
 #include "state/StateDump.h"
 #include "state/content/ContentLoader.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -38,20 +38,7 @@ protected:
 
     std::string StorePath() const { return dir.File("prefs.sqlite3"); }
 
-    std::map<std::string, std::string> StoreRows() {
-        std::map<std::string, std::string> rows;
-        sqlite3* db = nullptr;
-        sqlite3_open(StorePath().c_str(), &db);
-        sqlite3_exec(
-            db, "SELECT key, type || ':' || quote(value) FROM prefs",
-            [](void* out, int, char** values, char**) {
-                (*static_cast<std::map<std::string, std::string>*>(out))[values[0]] = values[1];
-                return 0;
-            },
-            &rows, nullptr);
-        sqlite3_close(db);
-        return rows;
-    }
+    std::map<std::string, std::string> StoreRows() const { return ReadStoreRows(StorePath()); }
 
     TempDir dir;
 };

@@ -1,5 +1,6 @@
 #include "tests/support/ContentFixture.h"
 
+#include "session/GameSceneData.h"
 #include "state/Global.h"
 
 namespace {
@@ -78,16 +79,19 @@ const Sprite* ContentFixture::Picture(const std::string& path) {
 void ContentFixture::Install() {
     InstallContent(std::move(content));
     content = {};
+    GameSceneData::Reset();
     Global::Reset();
     Global::CreateNullLists();
 }
 
 void StateTest::SetUp() {
     InstallContent({});
+    GameSceneData::Reset();
     Global::Reset();
 }
 
 void StateTest::TearDown() {
     Global::Reset();
     InstallContent({});
+    GameSceneData::Reset();
 }

@@ -2,29 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "buildings/UIBuild.h"
-#include "heroes/UIPeoples.h"
-#include "research/UIResearch.h"
-#include "rewards/UIBoosts.h"
-#include "rewards/UIShop.h"
-
-namespace {
-void ResetFlags() {
-    for (bool* flag :
-         {&UIMenu::showRedInfoTown, &UIMenu::showRedInfoTownInfo, &UIMenu::showRedInfoTownResources,
-          &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
-          &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop, &UITown::showInfo,
-          &UITown::showResources, &UITown::showInstruments, &UITown::showQuests, &UIBuild::showBuilding,
-          &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel, &UIPeoples::showHeroes,
-          &UIBoosts::showBoosts, &UIShop::showShop})
-        *flag = false;
-    UIBuild::selectedBuilding = nullptr;
-}
-}  // namespace
+#include "tests/support/FreshState.h"
 
 GameScreensScene::GameScreensScene() {
     Engine::Reset();
-    ResetFlags();
+    ResetInterfaceFlags();
     Scene& scene = Engine::NewScene("Game");
     Widget& root = scene.canvas().root();
     audio = &scene.Add<UIAudio>(effects);
@@ -41,7 +23,7 @@ GameScreensScene::GameScreensScene() {
 
 GameScreensScene::~GameScreensScene() {
     Engine::Reset();
-    ResetFlags();
+    ResetInterfaceFlags();
 }
 
 void GameScreensScene::Click(const std::string& path) {

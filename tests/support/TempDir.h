@@ -20,6 +20,11 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     std::string File(const std::string& name) const { return (std::filesystem::path(path) / name).string(); }
+    // A path that cannot be created or written, not even by root: its parent is a regular file here.
+    std::string Unwritable(const std::string& name) const {
+        WriteBytes(File("regular-file"), "");
+        return File("regular-file/" + name);
+    }
 
     static std::string ReadBytes(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
