@@ -6,6 +6,7 @@
 #include "session/GameSceneData.h"
 #include "state/Texts.h"
 #include "state/content/ContentChecker.h"
+#include "state/content/TranslationCheck.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
         std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!loaded.problems.empty()) return 1;
     const std::string summary = ContentSummary(loaded.content);
+    // A missing translation reads in English: a warning for the game, a failure for the check.
+    const ContentProblems untranslated = MissingTranslations(loaded.content);
+    for (const ContentProblem& problem : untranslated) std::fprintf(stderr, "%s\n", problem.Line().c_str());
     // Scene data names content assets, so it is read against the installed set.
     InstallContent(std::move(loaded.content));
     // Checking a content-only folder leaves the scenes out; the game itself always needs them.
@@ -68,7 +72,7 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     const bool checkLanguages = !options.checkContent || std::filesystem::is_directory(assets / "Languages");
     const std::vector<std::string> languageProblems = checkLanguages ? Texts::Load(assets) : std::vector<std::string>{};
     for (const std::string& problem : languageProblems) std::fprintf(stderr, "%s\n", problem.c_str());
-    if (options.checkContent && !languageProblems.empty()) return 1;
+    if (options.checkContent && (!languageProblems.empty() || !untranslated.empty())) return 1;
     if (options.checkContent) {
         std::printf("%s\n", summary.c_str());
         return 0;
