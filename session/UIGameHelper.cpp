@@ -12,6 +12,7 @@
 #include "state/OfflineProgress.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
+#include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UILanguages.h"
@@ -144,6 +145,7 @@ void UIGameHelper::Start() {
     }
     if (Global::firstLogin) FirstLogin();
     LoadLastSession();
+    GameSaving::TellStartNotice();
     QuestEngineHooks::CheckQuests();
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
@@ -162,14 +164,14 @@ void UIGameHelper::Update(float /*dt*/) {
 
 void UIGameHelper::OnApplicationPause(bool paused) {
     if (paused)
-        Global::SaveAllData();
+        GameSaving::SaveAndTell();
     else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    Global::SaveAllData();
+    GameSaving::SaveAndTell();
 }
 
 void UIGameHelper::FirstLogin() {

@@ -15,6 +15,7 @@
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/GameSaving.h"
 #include "ui/UITown.h"
 #include "ui/WidgetFactory.h"
 
@@ -230,7 +231,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
         helper->StartChapterHiding();
     }
     StartRoutine(ShowMenuBarsAfterChapter());
-    Global::SaveAllData();
+    GameSaving::SaveAndTell();
     for (bool* flag :
          {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
           &UIBuild::showBuilding, &UIResearch::showResearchPanel, &UIBoosts::showBoosts,
