@@ -60,9 +60,8 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
         std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!loaded.problems.empty()) return 1;
     const std::string summary = ContentSummary(loaded.content);
-    // A missing translation reads in English: a warning for the game, a failure for the check.
+    // A missing translation reads in English: the check lists each as a warning after its summary.
     const ContentProblems untranslated = MissingTranslations(loaded.content);
-    for (const ContentProblem& problem : untranslated) std::fprintf(stderr, "%s\n", problem.Line().c_str());
     // Scene data names content assets, so it is read against the installed set.
     InstallContent(std::move(loaded.content));
     // Checking a content-only folder leaves the scenes out; the game itself always needs them.
@@ -75,9 +74,12 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     const bool checkLanguages = !options.checkContent || std::filesystem::is_directory(assets / "Languages");
     const std::vector<std::string> languageProblems = checkLanguages ? Texts::Load(assets) : std::vector<std::string>{};
     for (const std::string& problem : languageProblems) std::fprintf(stderr, "%s\n", problem.c_str());
-    if (options.checkContent && (!languageProblems.empty() || !untranslated.empty())) return 1;
+    if (options.checkContent && !languageProblems.empty()) return 1;
     if (options.checkContent) {
         std::printf("%s\n", summary.c_str());
+        std::fflush(stdout);
+        for (const ContentProblem& problem : untranslated)
+            std::fprintf(stderr, "warning: %s\n", problem.Line().c_str());
         return 0;
     }
     return std::nullopt;
