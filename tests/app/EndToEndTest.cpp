@@ -21,8 +21,9 @@ std::string BuildFirstListed(const char* tab) {
 
 // A fresh town past its first panels, with the first two buildings and the woodcutter built.
 std::string BuildUpToTheWoodcutter() {
-    return "wait 4\n"
+    return "wait 3\n"
            "click UIGameHelper/panelBetaEng/buttonClose\n"
+           "wait 3.5\n"
            "click UIQuests/buttonOk\n" +
            BuildFirstListed("") + BuildFirstListed("") + BuildFirstListed("click UIBuild/buttonMining\nwait 1\n");
 }
@@ -299,8 +300,9 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
 
 TEST_F(EndToEnd, ABoostBoughtAndUsedRunsAndKeepsItsTimeOverARestart) {
     const RunResult first =
-        Run("wait 4\n"
+        Run("wait 3\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 3.5\n"
             "click UIQuests/buttonOk\n"
             "wait 2\n"
             "click UIMenu/buttonBoosts\n"
