@@ -6,6 +6,7 @@
 #include "session/GameSceneData.h"
 #include "state/Texts.h"
 #include "state/content/ContentChecker.h"
+#include "state/content/TranslationCheck.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
         std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!loaded.problems.empty()) return 1;
     const std::string summary = ContentSummary(loaded.content);
+    // A missing translation reads in English: the check lists each as a warning after its summary.
+    const ContentProblems untranslated = MissingTranslations(loaded.content);
     // Scene data names content assets, so it is read against the installed set.
     InstallContent(std::move(loaded.content));
     // Checking a content-only folder leaves the scenes out; the game itself always needs them.
@@ -74,6 +77,9 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     if (options.checkContent && !languageProblems.empty()) return 1;
     if (options.checkContent) {
         std::printf("%s\n", summary.c_str());
+        std::fflush(stdout);
+        for (const ContentProblem& problem : untranslated)
+            std::fprintf(stderr, "warning: %s\n", problem.Line().c_str());
         return 0;
     }
     return std::nullopt;

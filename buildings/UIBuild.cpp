@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "rewards/GameADS.h"
+#include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/UIAudio.h"
@@ -383,7 +384,7 @@ void UIBuild::RefreshBuildList() {
         if (index == -1) continue;
         const Buildings& record = Global::buildings[index];
         slot.image->sprite = building.sprite;
-        ContentLanguage::Apply(*slot.textName, building.nameEng, building.nameRus);
+        ContentLanguage::Apply(*slot.textName, ContentTexts::Name(building));
         slot.panelTime->SetActive(record.time > 0);
         slot.textTime->text = Utils::PrettySeconds(std::trunc(record.time));
         slot.textWorkers->text = std::to_string(Global::WorkersInBuilding(index));
@@ -402,8 +403,8 @@ void UIBuild::RefreshInfoPanel() {
     if (!record) return;
     const int32_t level = record->level;
     imageInfoBuilding->sprite = building.sprite;
-    ContentLanguage::Apply(*textNameValue, building.nameEng, building.nameRus);
-    ContentLanguage::Apply(*textDescriptionValue, building.descriptionEng, building.descriptionRus);
+    ContentLanguage::Apply(*textNameValue, ContentTexts::Name(building));
+    ContentLanguage::Apply(*textDescriptionValue, ContentTexts::Description(building));
     textTimeValue->text = RemainingTime(*record);
 
     if (level < 1) {
@@ -434,7 +435,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
     const int32_t level = record->level;
 
     image_BuildUpgrade->sprite = building.sprite;
-    ContentLanguage::Apply(*text_BuildUpgrade_Name, building.nameEng, building.nameRus);
+    ContentLanguage::Apply(*text_BuildUpgrade_Name, ContentTexts::Name(building));
     if (level < 1)
         text_BuildUpgrade_LevelValue->text = "1";
     else if (record->buildComplete)
@@ -489,7 +490,7 @@ void UIBuild::RefreshIngredients(const ScriptableBuilding& building, int32_t lev
         const ScriptableItemAndAmount& need = list[i];
         UIIngredientSlot slot(*contentIngredients->child(i));
         const int64_t held = Global::GetItemAmount(need.item);
-        slot.Show(need.item->image, need.item->nameEng, need.item->nameRus,
+        slot.Show(need.item->image, ContentTexts::Name(*need.item),
                   UIUtils::LongToString(need.amount) + " / " + UIUtils::LongToString(held),
                   held >= need.amount);
     }
@@ -506,7 +507,7 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         UIIngredientSlot slot(*contentResearch->child(i));
         const int index = Global::FindResearchIndexInGlobalList(entry.item->name);
         const bool met = index != -1 && Global::researches[index].level >= entry.researachLevel;
-        slot.Show(entry.item->sprite, entry.item->nameEng, entry.item->nameRus,
+        slot.Show(entry.item->sprite, ContentTexts::Name(*entry.item),
                   LevelCaption() + std::to_string(entry.researachLevel), met);
         Extensions::SetListener(slot.button->onClick, UIAudio::Click);
     }
@@ -521,7 +522,7 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         UIIngredientSlot slot(*contentBuildings->child(i));
         const Buildings* other = RecordOf(*entry.item);
         const bool met = other && other->level >= entry.requiredBuildingLevel;
-        slot.Show(entry.item->sprite, entry.item->nameEng, entry.item->nameRus,
+        slot.Show(entry.item->sprite, ContentTexts::Name(*entry.item),
                   LevelCaption() + std::to_string(entry.requiredBuildingLevel), met);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {

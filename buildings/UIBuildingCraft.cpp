@@ -7,6 +7,7 @@
 #include "heroes/Heroes.h"
 #include "platform/base/Log.h"
 #include "research/ResearchRequirements.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
@@ -183,7 +184,7 @@ void UIBuildingCraft::RefreshSlot(Widget& slot, const ScriptableBuilding& buildi
                                   const ScriptableRecipe& recipe) {
     const ScriptableItem* result = recipe.resultItem;
     SlotImage(slot, "image").sprite = result ? result->image : nullptr;
-    if (result) ContentLanguage::Apply(SlotText(slot, "textName"), result->nameEng, result->nameRus);
+    if (result) ContentLanguage::Apply(SlotText(slot, "textName"), ContentTexts::Name(*result));
     SlotText(slot, "textAmount").text = std::to_string(Global::GetItemAmount(result));
 
     Widget& ingredients = *slot.FindChild("contentIngredients");

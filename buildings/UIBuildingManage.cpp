@@ -8,6 +8,7 @@
 #include "heroes/Heroes.h"
 #include "heroes/UIPeoples.h"
 #include "platform/base/Log.h"
+#include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/UIAudio.h"
@@ -278,8 +279,8 @@ void UIBuildingManage::Refresh() {
         return;
     }
     const Buildings& record = Global::buildings[static_cast<size_t>(index)];
-    ContentLanguage::Apply(*textBuildingManageName, building->nameEng, building->nameRus);
-    ContentLanguage::Apply(*textManageDescription, building->descriptionEng, building->descriptionRus);
+    ContentLanguage::Apply(*textBuildingManageName, ContentTexts::Name(*building));
+    ContentLanguage::Apply(*textManageDescription, ContentTexts::Description(*building));
 
     panelManager->SetActive(building->managerAvailable);
     panelSendWorkers->SetActive(building->managedSendWorkers);

@@ -37,10 +37,9 @@ UIIngredientSlot::UIIngredientSlot(Widget& slot)
       textValue(As<Text>(slot.FindChild("textValue"))),
       button(As<Button>(slot.FindChild("button"))) {}
 
-void UIIngredientSlot::Show(const Sprite* picture, const std::string& nameEng, const std::string& nameRus,
-                            const std::string& value, bool met) {
+void UIIngredientSlot::Show(const Sprite* picture, const std::string& name, const std::string& value, bool met) {
     image->sprite = picture;
-    ContentLanguage::Apply(*textName, nameEng, nameRus);
+    ContentLanguage::Apply(*textName, name);
     textValue->text = value;
     textValue->color = MetColor(met);
 }

@@ -25,8 +25,7 @@ public:
 
     // One requirement: its picture, its content name in the player's language, and the figure,
     // red while the requirement is not met.
-    void Show(const Sprite* picture, const std::string& nameEng, const std::string& nameRus,
-              const std::string& value, bool met);
+    void Show(const Sprite* picture, const std::string& name, const std::string& value, bool met);
 
     Image* image;
     Text* textName;

@@ -1,5 +1,6 @@
 #include "economy/UIResourceSlot.h"
 
+#include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
 
@@ -46,5 +47,5 @@ UIResourceSlot::UIResourceSlot(Widget& row)
 void UIResourceSlot::ShowItem(const ScriptableItem& item) {
     image->sprite = item.image;
     image->color = ScreenStyle::untinted;
-    ContentLanguage::Apply(*textName, item.nameEng, item.nameRus);
+    ContentLanguage::Apply(*textName, ContentTexts::Name(item));
 }

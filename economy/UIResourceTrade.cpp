@@ -8,6 +8,7 @@
 #include "economy/Trade.h"
 #include "economy/UIResourceSlot.h"
 #include "platform/engine/Scene.h"
+#include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
@@ -143,7 +144,7 @@ void UIResourceTrade::RefreshSelection() {
     const ScriptableItem& item = *selectedResource->item;
     const int64_t units = Trade::UnitsForFraction(sliderSellValue->value(), selectedResource->amount);
     textNameValue->text = item.nameEng;  // the other languages keep the English name
-    ContentLanguage::Apply(*textNameValue, item.nameEng, item.nameRus);
+    ContentLanguage::Apply(*textNameValue, ContentTexts::Name(item));
     textAmountValue->text = LongToString(units);
     textDollarsValue->text = LongToString(units * item.sellPrice) + " / " + dollars;
     buttonSell->interactable = selectedResource->amount > 0;

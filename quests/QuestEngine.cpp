@@ -4,6 +4,7 @@
 
 #include "economy/Ledger.h"
 #include "state/PlayerHooks.h"
+#include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 
 namespace Global {
@@ -50,7 +51,7 @@ bool IsOpen(const Quest& record) {
 }
 
 std::string LocalName(const ScriptableItem& item) {
-    return ContentLanguage::Pick(item.nameEng, item.nameRus);
+    return ContentTexts::Name(item);
 }
 
 QuestTask ItemLine(const ScriptableItemAndAmount& entry, bool completed) {
@@ -175,15 +176,13 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     }
     for (const ScriptableBuilding* building : quest.buildings) {
         if (!building) continue;
-        std::string text =
-            ContentLanguage::Pick("Building : " + building->nameEng, "Построить : " + building->nameRus);
+        std::string text = ContentLanguage::Pick("Building : ", "Построить : ") + ContentTexts::Name(*building);
         tasks.push_back(
             {building->sprite, text, BuildingLevel(building) > 0, QuestTaskType::buildings, building});
     }
     for (const ScriptableResearch* research : quest.researches) {
         if (!research) continue;
-        std::string text =
-            ContentLanguage::Pick("Research : " + research->nameEng, "Изучить : " + research->nameRus);
+        std::string text = ContentLanguage::Pick("Research : ", "Изучить : ") + ContentTexts::Name(*research);
         tasks.push_back(
             {research->sprite, text, ResearchLevel(research) > 0, QuestTaskType::reserches, research});
     }

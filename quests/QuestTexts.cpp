@@ -1,5 +1,6 @@
 #include "quests/QuestTexts.h"
 
+#include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 
 namespace QuestTexts {
@@ -10,10 +11,10 @@ Font PlainFont() {
 
 void Show(const ScriptableQuest& quest, Text& name, Text* description) {
     name.font = PlainFont();
-    ContentLanguage::Apply(name.text, quest.nameEng, quest.nameRus);
+    ContentLanguage::Apply(name.text, ContentTexts::Name(quest));
     if (!description) return;
     description->font = PlainFont();
-    ContentLanguage::Apply(description->text, quest.descriptionEng, quest.descriptionRus);
+    ContentLanguage::Apply(description->text, ContentTexts::Description(quest));
 }
 
 }  // namespace QuestTexts

@@ -9,6 +9,7 @@
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "research/Research.h"
+#include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
@@ -295,7 +296,7 @@ void UIResearch::Update(float dt) {
 
 void UIResearch::RefreshTree() {
     for (UIResearchButtonSlot& slot : slots) {
-        ContentLanguage::Apply(*slot.textName, slot.research->nameEng, slot.research->nameRus);
+        ContentLanguage::Apply(*slot.textName, ContentTexts::Name(*slot.research));
         const Research* record = RecordOf(*slot.research);
         if (!record) {
             slot.panelTime->SetActive(false);
@@ -330,7 +331,7 @@ void UIResearch::RefreshInfoPanel() {
     const int32_t level = record->level;
 
     imageResearch->sprite = research.sprite;
-    ContentLanguage::Apply(*textNameValue, research.nameEng, research.nameRus);
+    ContentLanguage::Apply(*textNameValue, ContentTexts::Name(research));
     textLevelValue->text =
         ResearchLevelCaption() + std::to_string(level) + "/" + std::to_string(research.maxLevel);
 
@@ -345,7 +346,7 @@ void UIResearch::RefreshInfoPanel() {
     textWorkersValue->color = UIIngredientSlot::MetColor(Global::WorkersFree() >= workers);
 
     panelDescription->SetActive(!research.nameEng.empty());
-    ContentLanguage::Apply(*textDescriptionValue, research.descriptionEng, research.descriptionRus);
+    ContentLanguage::Apply(*textDescriptionValue, ContentTexts::Description(research));
 
     RefreshIngredients(research, level);
     RefreshRequiredResearches(research, level);
@@ -363,7 +364,7 @@ void UIResearch::RefreshIngredients(const ScriptableResearch& research, int32_t 
         const ScriptableItemAndAmount& need = list[i];
         UIIngredientSlot slot(*contentIngredients->child(i));
         const int64_t have = Global::GetItemAmount(need.item);
-        slot.Show(need.item->image, need.item->nameEng, need.item->nameRus,
+        slot.Show(need.item->image, ContentTexts::Name(*need.item),
                   std::to_string(need.amount) + " / " + std::to_string(have), have >= need.amount);
     }
 }
@@ -375,7 +376,7 @@ void UIResearch::RefreshRequiredResearches(const ScriptableResearch& research, i
         const ScriptableResearchAndLevel& entry = list[i];
         UIIngredientSlot slot(*contentResearches->child(i));
         const Research* other = RecordOf(*entry.item);
-        slot.Show(entry.item->sprite, entry.item->nameEng, entry.item->nameRus,
+        slot.Show(entry.item->sprite, ContentTexts::Name(*entry.item),
                   ResearchLevelCaption() + std::to_string(entry.researachLevel),
                   other && other->level >= entry.researachLevel);
         const ScriptableResearch* target = entry.item;

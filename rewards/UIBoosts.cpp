@@ -7,6 +7,7 @@
 #include "rewards/GameADS.h"
 #include "rewards/UIBoostSlot.h"
 #include "state/BoostState.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
@@ -98,7 +99,7 @@ std::string UIBoosts::RunningBoostsText() const {
 std::string UIBoosts::DisplayName(const std::string& name) const {
     std::string shown = name;
     for (const ScriptableBoost* boost : boosts)
-        if (boost->name == name) ContentLanguage::Apply(shown, boost->nameEng, boost->nameRus);
+        if (boost->name == name) ContentLanguage::Apply(shown, ContentTexts::Name(*boost));
     return shown;
 }
 
@@ -110,7 +111,7 @@ void UIBoosts::RefreshSlots() {
         UIBoostSlot slot(*content->child(i));
         slot.image->sprite = boost.image;
         slot.textName->text = boost.name;
-        ContentLanguage::Apply(*slot.textName, boost.nameEng, boost.nameRus);
+        ContentLanguage::Apply(*slot.textName, ContentTexts::Name(boost));
         slot.textInfo->text =
             boost.information + " " + Utils::PrettySeconds(static_cast<float>(boost.addSeconds));
         const int32_t held = Global::BoostsHeld(boost);

@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "rewards/ShopPurchases.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 #include "ui/ScreenStyle.h"
@@ -239,7 +240,7 @@ void UIShop::Update(float dt) {
     for (const ScriptableItemAmountAndPrice& offer : resourcesItems) {
         Text& name = *As<Text>(offer.button->parent()->FindChild("textName"));
         std::string shown = offer.item.item->name;
-        ContentLanguage::Apply(shown, offer.item.item->nameEng, offer.item.item->nameRus);
+        ContentLanguage::Apply(shown, ContentTexts::Name(*offer.item.item));
         name.text = shown + " x" + std::to_string(offer.item.amount);
         name.font.set = fonts;
     }
@@ -264,7 +265,7 @@ void UIShop::BuyResource(int index) {
     const ScriptableItemAmountAndPrice& offer = resourcesItems[static_cast<size_t>(index)];
     if (!CanPay(offer.price)) return;
     std::string name = offer.item.item->name;
-    ContentLanguage::Apply(name, offer.item.item->nameEng, offer.item.item->nameRus);
+    ContentLanguage::Apply(name, ContentTexts::Name(*offer.item.item));
     if (!Global::AddResourcesShop(offer.item)) {
         ShowError(name + " cannot be stocked from the shop. No coins were taken.");
         return;

@@ -3,8 +3,11 @@
 #include "quests/UIQuestTaskSlot.h"
 #include "rewards/GameADS.h"
 #include "state/Global.h"
+#include "state/ContentTexts.h"
 #include "state/OfflineProgress.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -14,19 +17,8 @@ namespace {
 
 constexpr float boxHeight = 640;
 constexpr float rowsWidth = 432;
-const char* const maxIdleTimeEng = "Max idle time is Now: ";
-const char* const maxIdleTimeRus = "Максимальное время отсутствия: ";
 
 }  // namespace
-
-struct IdlePanel::Texts {
-    const char* suffix;
-    FontSet fonts;
-    const char* title;
-    const char* awayFor;
-    const char* showAd;
-    const char* close;
-};
 
 IdlePanel::Version IdlePanel::English() {
     return {panelIdleTimeEng,   textAwayTimeCurrentEng, textAwayTimeMaxEng,    panelResourcesEng,
@@ -40,11 +32,8 @@ IdlePanel::Version IdlePanel::Russian() {
 
 IdlePanel::IdlePanel(const ScreenFields& field, Widget& parent) {
     idleTimeSlotTemplate = UIQuestTaskSlot::CreateTemplate(rowsWidth);
-    Build(field, parent, English(),
-          {"Eng", FontSet::English, "Welcome back!", "You were away for", "Triple it: watch a video",
-           "Collect"});
-    Build(field, parent, Russian(),
-          {"Rus", FontSet::Russian, "С возвращением!", "Вас не было", "Утроить за видео", "Забрать"});
+    Build(field, parent, English(), "Eng");
+    Build(field, parent, Russian(), "Rus");
 }
 
 void IdlePanel::GrantWithVideo() {
@@ -52,12 +41,11 @@ void IdlePanel::GrantWithVideo() {
     ClosePanelIdleTime();
 }
 
-void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version, const Texts& texts) {
-    const std::string suffix = texts.suffix;
+void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version, const std::string& suffix) {
     Panel& dialog = field(ScreenStyle::AddDialog(parent, "panelIdleTime" + suffix, boxHeight));
     Panel& box = ScreenStyle::DialogBox(dialog);
-    ScreenStyle::AddTitle(box, texts.title);
-    Text& awayFor = ScreenStyle::AddParagraph(box, "caption", texts.awayFor, 70, 30);
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "idle.title");
+    Text& awayFor = FixedText::Bind(ScreenStyle::AddParagraph(box, "caption", "", 70, 30), "idle.awayFor");
     awayFor.color = ScreenStyle::mutedText;
     version.textAwayTimeCurrent =
         &field(ScreenStyle::AddParagraph(box, "textAwayTimeCurrent" + suffix, "", 100, 46));
@@ -76,12 +64,13 @@ void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version
     version.contentIdleTime->scrollable = true;
 
     version.buttonShowAd =
-        &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, texts.showAd, 496));
+        &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, "", 496));
+    FixedText::Bind(*version.buttonShowAd->label(), "idle.tripleWithVideo");
     version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
     version.buttonClose =
-        &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, texts.close, 566));
+        &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, "", 566));
+    FixedText::Bind(*version.buttonClose->label(), "idle.collect");
     version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
-    ScreenStyle::UseFontSet(dialog, texts.fonts);
     version.panel = &dialog;
 }
 
@@ -95,8 +84,8 @@ float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
 void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
     Version version = russian ? Russian() : English();
     version.textAwayTimeCurrent->text = Utils::PrettySeconds(availableSeconds);
-    version.textAwayTimeMax->text = std::string(russian ? maxIdleTimeRus : maxIdleTimeEng) +
-                                    Utils::PrettySeconds(Global::availableIdleAwaySeconds);
+    version.textAwayTimeMax->text =
+        Texts::Format("idle.maxAway", {{"time", Utils::PrettySeconds(Global::availableIdleAwaySeconds)}});
 
     const std::vector<ScriptableItemAndAmount>& list = Global::resourcesIdleTime;
     const bool listed = showResources && !list.empty();
@@ -107,9 +96,9 @@ void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
             UIQuestTaskSlot row(*version.contentIdleTime->child(i));
             const ScriptableItem& item = *list[i].item;
             row.image->sprite = item.image;
-            row.textName->font.set = russian ? FontSet::Russian : FontSet::English;
-            row.textName->text =
-                (russian ? item.nameRus : item.nameEng) + " : " + std::to_string(list[i].amount);
+            ContentLanguage::Apply(*row.textName,
+                                   Texts::Format("idle.row", {{"item", ContentTexts::Name(item)},
+                                                              {"amount", Texts::Number(list[i].amount)}}));
             row.toggle->SetActive(false);
         }
         version.contentIdleTime->scrollOffset = 0;

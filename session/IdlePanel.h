@@ -1,9 +1,11 @@
 #pragma once
-// The idle panel of the play session, in an English and a Russian version: what the town made
+// The idle panel of the play session, in a version for Russian and one for the other languages
+// (both read the language files): what the town made
 // while the player was away, granted on closing, or three times over through a rewarded video
 // (the video grants it twice, then the close once more). UIGameHelper owns it; its widgets are
 // UIGameHelper's fields and register under "UIGameHelper/...".
 #include <memory>
+#include <string>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
@@ -56,9 +58,8 @@ private:
         Button*& buttonShowAd;
         Button*& buttonClose;
     };
-    struct Texts;
     Version English();
     Version Russian();
-    void Build(const ScreenFields& field, Widget& parent, Version version, const Texts& texts);
+    void Build(const ScreenFields& field, Widget& parent, Version version, const std::string& suffix);
     void Fill(bool russian, float availableSeconds, bool showResources);
 };

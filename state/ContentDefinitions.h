@@ -118,7 +118,12 @@ public:
 class ScriptableItem : public ContentAsset {
 public:
     const Sprite* image = nullptr;
-    std::string information;
+    std::string information;  // in English; the other languages below
+    std::string informationRus;
+    std::string informationIta;
+    std::string informationGer;
+    std::string informationFre;
+    std::string informationSpa;
     int32_t buyPrice = 0;
     int32_t sellPrice = 0;
     int32_t shopPrice = 0;
@@ -126,6 +131,10 @@ public:
     bool tradable = false;
     std::string nameEng;
     std::string nameRus;
+    std::string nameIta;
+    std::string nameGer;
+    std::string nameFre;
+    std::string nameSpa;
 
     // Every item asset of every item kind; nullptr while the map cannot be built.
     static const CatalogueMap<ScriptableItem>* All();
@@ -170,8 +179,16 @@ public:
     RecipeType recipeType = RecipeType::processing;
     std::string nameEng;
     std::string nameRus;
+    std::string nameIta;
+    std::string nameGer;
+    std::string nameFre;
+    std::string nameSpa;
     std::string descriptionEng;
     std::string descriptionRus;
+    std::string descriptionIta;
+    std::string descriptionGer;
+    std::string descriptionFre;
+    std::string descriptionSpa;
     std::vector<ScriptableItemAndAmount> ingredients;
     float time = 1;
     const ScriptableItem* resultItem = nullptr;
@@ -199,8 +216,16 @@ public:
     int32_t maxLevel = 0;
     std::string nameEng;
     std::string nameRus;
+    std::string nameIta;
+    std::string nameGer;
+    std::string nameFre;
+    std::string nameSpa;
     std::string descriptionEng;
     std::string descriptionRus;
+    std::string descriptionIta;
+    std::string descriptionGer;
+    std::string descriptionFre;
+    std::string descriptionSpa;
     bool canBuildForCoins = true;
     bool decreaseBuildTimeForAds = true;
     bool dontShowAfterBuild = false;
@@ -245,8 +270,16 @@ public:
     bool decreaseBuildTimeForAds = true;
     std::string nameEng;
     std::string nameRus;
+    std::string nameIta;
+    std::string nameGer;
+    std::string nameFre;
+    std::string nameSpa;
     std::string descriptionEng;
     std::string descriptionRus;
+    std::string descriptionIta;
+    std::string descriptionGer;
+    std::string descriptionFre;
+    std::string descriptionSpa;
     LinearInt coins{0, 0};
     ExponentialLong dollars{100, 1.1f};
     LinearInt workersNeed{5, 3};
@@ -266,8 +299,16 @@ public:
     bool autoCompleted = false;
     std::string nameEng;
     std::string nameRus;
+    std::string nameIta;
+    std::string nameGer;
+    std::string nameFre;
+    std::string nameSpa;
     std::string descriptionEng;
     std::string descriptionRus;
+    std::string descriptionIta;
+    std::string descriptionGer;
+    std::string descriptionFre;
+    std::string descriptionSpa;
     const ScriptableQuest* predecessor = nullptr;
     std::vector<ScriptableItemAndAmount> items;
     std::vector<ScriptableItemAndAmount> spendItems;

@@ -12,13 +12,18 @@ bool InRussian() {
     return Global::language == Languages::Rus;
 }
 
-void Apply(std::string& target, const std::string& english, const std::string& russian) {
-    if (HasTexts()) target = Pick(english, russian);
+void Apply(Text& label, const std::string& english, const std::string& russian) {
+    if (HasTexts()) label.text = Pick(english, russian);
+    label.font.set = CurrentFontSet();
 }
 
-void Apply(Text& label, const std::string& english, const std::string& russian) {
-    Apply(label.text, english, russian);
+void Apply(Text& label, const std::string& text) {
+    label.text = text;
     label.font.set = CurrentFontSet();
+}
+
+void Apply(std::string& target, const std::string& text) {
+    target = text;
 }
 
 FontSet CurrentFontSet() {

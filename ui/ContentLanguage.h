@@ -1,27 +1,27 @@
 #pragma once
-// Content texts come in English and Russian. The other languages leave a label's content text
-// as it is; their fixed captions come from the language files. Every choice between the two
-// versions is made here.
+// How a label shows a text in the language of the game: content texts come from
+// state/ContentTexts.h, fixed texts from state/Texts.h; this sets them with the language's font.
 #include <string>
 
 #include "platform/ui/Text.h"
 
 namespace ContentLanguage {
 
-// True for the languages content texts are written in (English and Russian).
+// Still read by screens whose fixed texts have not moved to the language files yet: English or
+// Russian only, the English one for the other four languages.
 bool HasTexts();
-// True for Russian, whose version of a text, panel or caption the screens show.
 bool InRussian();
-// The Russian one of the two for Russian, the English one for every other language.
 template <class T>
 T Pick(T english, T russian) {
     return InRussian() ? russian : english;
 }
-// Sets target to the text of the current language; leaves it for the other languages.
-void Apply(std::string& target, const std::string& english, const std::string& russian);
-// The same on a label, which also takes the current language's font.
 void Apply(Text& label, const std::string& english, const std::string& russian);
-// English fonts for English, the Russian fonts for every other language.
+
+// Shows text on the label in the current language's font.
+void Apply(Text& label, const std::string& text);
+// The same for a text drawn on the map.
+void Apply(std::string& target, const std::string& text);
+// English fonts for English, the fonts covering the other scripts for every other language.
 FontSet CurrentFontSet();
 
 }  // namespace ContentLanguage

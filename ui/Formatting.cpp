@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "state/Texts.h"
+
 namespace UIUtils {
 
 namespace {
@@ -35,14 +37,6 @@ std::string TwoDecimals(Number value) {
     std::string separator = DecimalSeparator();
     if (size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
     return text;
-}
-
-std::string LocaleFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return value;
-    }
-    return "C";
 }
 
 }  // namespace
@@ -78,12 +72,14 @@ std::string FloatToTwoDecimals(float value) {
 }
 
 std::string DecimalSeparator() {
-    if (!separatorInUse) separatorInUse = DecimalSeparatorForLocale(LocaleFromEnvironment());
-    return *separatorInUse;
+    return separatorInUse ? *separatorInUse : Texts::Get("number.decimalSeparator");
 }
 
 void SetDecimalSeparator(const std::string& separator) {
-    separatorInUse = separator;
+    if (separator.empty())
+        separatorInUse.reset();
+    else
+        separatorInUse = separator;
 }
 
 std::string LongToString(int64_t value) {
@@ -107,7 +103,7 @@ namespace Utils {
 std::string PrettySeconds(float seconds) {
     // Whole milliseconds, halves away from zero; nothing sensible to show for NaN or infinity.
     double scaled = static_cast<double>(seconds) * 1000.0;
-    if (!std::isfinite(scaled)) return "0s";
+    if (!std::isfinite(scaled)) return Texts::Format("time.seconds", {{"n", "0"}});
     int64_t total = std::llround(scaled);
     int64_t days = total / 86'400'000;
     int64_t hours = total / 3'600'000 % 24;
@@ -120,15 +116,18 @@ std::string PrettySeconds(float seconds) {
         if (!text.empty()) text += ' ';
         text += part;
     };
-    if (days > 0) append(std::to_string(days) + "d");
-    if (hours > 0) append(std::to_string(hours) + "h");
-    if (minutes > 0) append(std::to_string(minutes) + "m");
+    // Each unit as the language abbreviates it: "1d", "1 д", "1 T".
+    auto unit = [](const char* key, const std::string& amount) { return Texts::Format(key, {{"n", amount}}); };
+    if (days > 0) append(unit("time.days", std::to_string(days)));
+    if (hours > 0) append(unit("time.hours", std::to_string(hours)));
+    if (minutes > 0) append(unit("time.minutes", std::to_string(minutes)));
     if (milliseconds > 0) {
-        append(std::to_string(wholeSeconds) + "." + std::to_string(milliseconds / 100) + "s");
+        append(unit("time.seconds", std::to_string(wholeSeconds) + UIUtils::DecimalSeparator() +
+                                         std::to_string(milliseconds / 100)));
     } else if (wholeSeconds > 0) {
-        append(std::to_string(wholeSeconds) + "s");
+        append(unit("time.seconds", std::to_string(wholeSeconds)));
     }
-    return text.empty() ? "0s" : text;
+    return text.empty() ? unit("time.seconds", "0") : text;
 }
 
 }  // namespace Utils

@@ -16,11 +16,11 @@ std::string FloatToTwoDecimals(float value);
 int ToInt(bool value);
 bool ToBool(int value);  // true only for exactly 1
 
-// The decimal separator of the user's locale, read once from LC_ALL, LC_NUMERIC or LANG.
+// The decimal separator of the game's language ("." in English, "," in German).
 std::string DecimalSeparator();
 // The separator a locale name such as "de_DE.UTF-8" uses; "." for C, POSIX and unknown names.
 std::string DecimalSeparatorForLocale(const std::string& localeName);
-// Replaces the separator read from the environment (tests, and a later language setting).
+// Puts a separator in force over the language's; an empty one gives the language's back.
 void SetDecimalSeparator(const std::string& separator);
 
 }  // namespace UIUtils

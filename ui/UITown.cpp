@@ -4,6 +4,7 @@
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "ui/Formatting.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 
@@ -41,20 +42,21 @@ void UITown::BuildScreen() {
     tabs.offsetMax = {-8, 8 + tabRowHeight};
     tabs.layout = PanelLayout::Horizontal;
     tabs.spacing = 6;
-    auto addTab = [&](const char* name, const char* caption, void (UITown::*handler)()) {
-        Button& button = field(tabs.AddChild<Button>(name, caption));
+    auto addTab = [&](const char* name, const char* captionKey, void (UITown::*handler)()) {
+        Button& button = field(tabs.AddChild<Button>(name, ""));
         button.offsetMin = {0, 0};
         button.offsetMax = {126, tabRowHeight};
         button.color = ScreenStyle::tabColor;
         button.label()->fontSize = 22;
         button.label()->color = ScreenStyle::darkText;
+        FixedText::Bind(*button.label(), captionKey);
         button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
         return &button;
     };
-    buttonTownInfo = addTab("buttonTownInfo", "Town", &UITown::OnClickButtonTownInfo);
-    buttonResources = addTab("buttonResources", "Resources", &UITown::OnClickButtonResources);
-    buttonInstruments = addTab("buttonInstruments", "Tools", &UITown::OnClickButtonInstruments);
-    buttonQuests = addTab("buttonQuests", "Quests", &UITown::OnClickButtonQuests);
+    buttonTownInfo = addTab("buttonTownInfo", "town.0", &UITown::OnClickButtonTownInfo);
+    buttonResources = addTab("buttonResources", "town.1", &UITown::OnClickButtonResources);
+    buttonInstruments = addTab("buttonInstruments", "town.2", &UITown::OnClickButtonInstruments);
+    buttonQuests = addTab("buttonQuests", "town.3", &UITown::OnClickButtonQuests);
 
     auto addTabPanel = [&](const char* name) {
         Panel& panel = field(menu.panelTown->AddChild<Panel>(name));
@@ -74,28 +76,28 @@ void UITown::BuildScreen() {
     panelInstruments = addTabPanel("panelInstruments");
     panelQuests = addTabPanel("panelQuests");
 
-    textTownName = AddFigureRow("textTownNameCaption", "textTownName", "Town", textTownNameCaption);
-    textTownDollarsValue = AddFigureRow("textTownDollarsCaption", "textTownDollarsValue", "Bank capacity",
+    textTownName = AddFigureRow("textTownNameCaption", "textTownName", "townFigures.name", textTownNameCaption);
+    textTownDollarsValue = AddFigureRow("textTownDollarsCaption", "textTownDollarsValue", "townInfo.0",
                                         textTownDollarsCaption);
     textInhabitantsValue = AddFigureRow("textInhabitantsCaption", "textInhabitantsValue",
-                                        "Free workers / inhabitants", textInhabitantsCaption);
-    textInhabitantsMaxValue = AddFigureRow("textInhabitantsMaxCaption", "textInhabitantsMaxValue", "Housing",
+                                        "townInfo.1", textInhabitantsCaption);
+    textInhabitantsMaxValue = AddFigureRow("textInhabitantsMaxCaption", "textInhabitantsMaxValue", "townInfo.2",
                                            textInhabitantsMaxCaption);
-    textHorsesValue = AddFigureRow("textHorsesCaption", "textHorsesValue", "Horses", textHorsesCaption);
-    textCartsValue = AddFigureRow("textCartsCaption", "textCartsValue", "Carts", textCartsCaption);
+    textHorsesValue = AddFigureRow("textHorsesCaption", "textHorsesValue", "townInfo.3", textHorsesCaption);
+    textCartsValue = AddFigureRow("textCartsCaption", "textCartsValue", "townInfo.4", textCartsCaption);
     textItemsAmountMaxValue = AddFigureRow("textItemsAmountMaxCaption", "textItemsAmountMaxValue",
-                                           "Warehouse", textItemsAmountMaxCaption);
+                                           "townInfo.5", textItemsAmountMaxCaption);
     textWaterAmountMaxValue = AddFigureRow("textWaterAmountMaxCaption", "textWaterAmountMaxValue",
-                                           "Water tower", textWaterAmountMaxCaption);
+                                           "townInfo.6", textWaterAmountMaxCaption);
 }
 
-Text* UITown::AddFigureRow(const char* captionName, const char* valueName, const char* caption,
+Text* UITown::AddFigureRow(const char* captionName, const char* valueName, const char* captionKey,
                            Text*& captionLabel) {
     Panel& row = panelTownInfo->AddChild<Panel>(std::string(valueName) + "Row");
     row.offsetMin = {0, 0};
     row.offsetMax = {Canvas::referenceWidth - 16, figureRowHeight};
     row.backgroundColor = ScreenStyle::insetColor;
-    captionLabel = &field(row.AddChild<Text>(captionName, caption));
+    captionLabel = &FixedText::Bind(field(row.AddChild<Text>(captionName)), captionKey);
     captionLabel->anchorMin = {0, 0};
     captionLabel->anchorMax = {0.55f, 1};
     captionLabel->offsetMin = {16, 0};

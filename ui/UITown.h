@@ -71,7 +71,7 @@ public:
 
 private:
     void BuildScreen();
-    Text* AddFigureRow(const char* captionName, const char* valueName, const char* caption,
+    Text* AddFigureRow(const char* captionName, const char* valueName, const char* captionKey,
                        Text*& captionLabel);
     void SelectTab(bool info, bool resources, bool instruments, bool quests);
     void RefreshFigures();

@@ -7,6 +7,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/world/WorldObject.h"
 #include "state/ContentCatalogue.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
@@ -153,7 +154,7 @@ void Building::SetBuilding() {
     if (object->spriteRenderer)
         object->spriteRenderer->sprite = MapPictureForStage(*building, record, Global::ClearTheAreas());
     if (label && label->textRenderer)
-        ContentLanguage::Apply(label->textRenderer->text, building->nameEng, building->nameRus);
+        ContentLanguage::Apply(label->textRenderer->text, ContentTexts::Name(*building));
     const int shown = WorkerFiguresShown(record.level, levelIndex, static_cast<int>(workers.size()));
     for (size_t i = 0; i < workers.size(); ++i) workers[i]->SetActive(static_cast<int>(i) < shown);
     if (fullMark) fullMark->SetActive(OwnStoreFull(record));

@@ -4,6 +4,7 @@
 #include "economy/Ledger.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
@@ -25,7 +26,7 @@ int64_t Fits(const ScriptableItem* item, int64_t amount) {
 
 std::string ArrivalText(const ScriptableItem& item, int64_t amount) {
     std::string name = item.nameEng.empty() ? item.name : item.nameEng;
-    ContentLanguage::Apply(name, item.nameEng, item.nameRus);
+    ContentLanguage::Apply(name, ContentTexts::Name(item));
     return "+" + UIUtils::LongToString(amount) + " " + name;
 }
 

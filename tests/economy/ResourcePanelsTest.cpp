@@ -145,7 +145,7 @@ TEST_F(ResourcePanels, ResourceListHoldsTheBankAndWhatTheTownMinesOrBuys) {
     EXPECT_EQ(RowNames("UIResources"), (std::vector<std::string>{"Dollars", "Ore", "Wood", "Dust"}));
 }
 
-TEST_F(ResourcePanels, NamesFollowTheLanguageAndOtherLanguagesLeaveThem) {
+TEST_F(ResourcePanels, NamesFollowTheLanguageAndAMissingNameReadsEnglish) {
     Click("UITown/buttonResources");
     const struct {
         Languages language;
@@ -153,7 +153,7 @@ TEST_F(ResourcePanels, NamesFollowTheLanguageAndOtherLanguagesLeaveThem) {
         FontSet font;
     } cases[] = {
         {Languages::Rus, "Древесина", FontSet::Russian},
-        {Languages::Ger, "Древесина", FontSet::Russian},  // content names exist in two languages only
+        {Languages::Ger, "Wood", FontSet::Russian},  // no German name here: the English one
         {Languages::Eng, "Wood", FontSet::English},
     };
     for (const auto& c : cases) {

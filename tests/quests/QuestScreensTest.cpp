@@ -230,7 +230,7 @@ TEST_F(QuestScreensTest, BuildingLineOpensTheBuildScreen) {
     EXPECT_EQ(screens->effects.oneShots.size(), 1u) << "one click, not two";
 }
 
-TEST_F(QuestScreensTest, RussianTextsAndOtherLanguagesLeaveThem) {
+TEST_F(QuestScreensTest, RussianTextsAndALanguageWithoutTheTextReadsEnglish) {
     Start();
     Global::language = Languages::Rus;
     screens->quests->CheckQuests();
@@ -242,8 +242,9 @@ TEST_F(QuestScreensTest, RussianTextsAndOtherLanguagesLeaveThem) {
     EXPECT_EQ(screens->quests->textName->font.set, FontSet::Russian);
 
     Global::language = Languages::Ger;
+    screens->quests->CheckQuests();
     screens->Frame();
-    EXPECT_EQ(screens->TextAt("UIQuests/textName"), "Первые шаги");
+    EXPECT_EQ(screens->TextAt("UIQuests/textName"), "First steps") << "no German name: the English one";
     Global::language = Languages::Eng;
     screens->Frame();
     EXPECT_EQ(screens->TextAt("UIQuests/textName"), "First steps");

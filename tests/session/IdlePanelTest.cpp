@@ -96,14 +96,16 @@ TEST_F(IdlePanelTest, ThePanelOfTheLanguageListsTheYieldOfTheTimeAway) {
         const char* shown;
         const char* hidden;
         const char* row;
+        const char* current;
         const char* maximum;
         FontSet fonts;
     };
     const Case cases[] = {
-        {Languages::Eng, "Eng", "Rus", "Meat : 60", "Max idle time is Now: 2h", FontSet::English},
-        {Languages::Rus, "Rus", "Eng", "Мясо : 60", "Максимальное время отсутствия: 2h", FontSet::Russian},
-        // Every other language reads the English panel.
-        {Languages::Ger, "Eng", "Rus", "Meat : 60", "Max idle time is Now: 2h", FontSet::English},
+        {Languages::Eng, "Eng", "Rus", "Meat : 60", "5m", "Max idle time is Now: 2h", FontSet::English},
+        {Languages::Rus, "Rus", "Eng", "Мясо : 60", "5 мин", "Максимальное время отсутствия: 2 ч", FontSet::Russian},
+        // Every other language reads the other panel, in its own words; a name it lacks reads in English.
+        {Languages::Ger, "Eng", "Rus", "Meat: 60", "5 Min.", "Höchstens gezählte Abwesenheit: 2 Std.",
+         FontSet::Russian},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -113,7 +115,7 @@ TEST_F(IdlePanelTest, ThePanelOfTheLanguageListsTheYieldOfTheTimeAway) {
         const std::string panel = std::string("UIGameHelper/panelIdleTime") + c.shown;
         EXPECT_TRUE(Shown(panel));
         EXPECT_FALSE(Shown(std::string("UIGameHelper/panelIdleTime") + c.hidden));
-        EXPECT_EQ(TextAt(std::string("UIGameHelper/textAwayTimeCurrent") + c.shown), "5m");
+        EXPECT_EQ(TextAt(std::string("UIGameHelper/textAwayTimeCurrent") + c.shown), c.current);
         EXPECT_EQ(TextAt(std::string("UIGameHelper/textAwayTimeMax") + c.shown), c.maximum);
         const std::string rows = std::string("UIGameHelper/contentIdleTime") + c.shown;
         ASSERT_EQ(At(rows)->childCount(), 1u);

@@ -7,7 +7,7 @@
 class LongToStringTest : public ::testing::Test {
 protected:
     void SetUp() override { UIUtils::SetDecimalSeparator("."); }
-    void TearDown() override { UIUtils::SetDecimalSeparator("."); }
+    void TearDown() override { UIUtils::SetDecimalSeparator(""); }
 };
 
 TEST_F(LongToStringTest, UnitsSwitchAtTheirExactThresholds) {
