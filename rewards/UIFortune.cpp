@@ -11,11 +11,11 @@
 #include "rewards/GameADS.h"
 #include "state/DateTimeText.h"
 #include "state/Global.h"
+#include "state/PlayerHooks.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
 #include "ui/Formatting.h"
-#include "ui/PushMessageHooks.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -142,7 +142,6 @@ UIFortune::UIFortune(Widget& parent)
 UIFortune::~UIFortune() {
     if (singleton != this) return;
     singleton = nullptr;
-    GameADS::SetRewardReceiver(AdsType::fortune, {});
 }
 
 void UIFortune::Awake() {
@@ -170,15 +169,13 @@ void UIFortune::Awake() {
         const auto refresh = std::chrono::minutes(timeAdRefresh);
         Global::timeLastShowAdsForFortune = FormatDateTime(Clock::UtcNow() + refresh);
         if (Global::showPushMessage)
-            PushMessageHooks::CreateNotification(Texts::Get("fortune.freeSpinDue"),
-                                                 static_cast<float>(timeAdRefresh) * 60.0f);
+            PlayerHooks::PushMessage(Texts::Get("fortune.freeSpinDue"), static_cast<float>(timeAdRefresh) * 60.0f);
         if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::fortune));
     });
     buttonCloseWhatBuying->onClick.AddSceneListener([this] {
         UIAudio::Click();
         panelWhatBuying->SetActive(false);
     });
-    if (singleton == this) GameADS::SetRewardReceiver(AdsType::fortune, [this] { TurnForAds(); });
 }
 
 Button& UIFortune::AddWheelButton(Panel& box, const char* name, float x, FortuneType wheel) {

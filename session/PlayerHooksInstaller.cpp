@@ -4,6 +4,7 @@
 #include "buildings/UIBuildingCraft.h"
 #include "quests/UIQuests.h"
 #include "rewards/UIBoosts.h"
+#include "rewards/UIFortune.h"
 #include "session/UIGameHelper.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/UIInfo.h"
@@ -20,6 +21,9 @@ void PayVideoReward(AdsType purpose) {
             break;
         case AdsType::idleTime:
             if (UIGameHelper::singleton) UIGameHelper::singleton->GrantIdleTimeWithVideo();
+            break;
+        case AdsType::fortune:
+            if (UIFortune::singleton) UIFortune::singleton->TurnForAds();
             break;
         case AdsType::mainWindows:
             if (UIGameHelper::singleton) UIGameHelper::singleton->AddRewardForAds();
