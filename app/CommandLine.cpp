@@ -29,6 +29,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                                  "Check the content (of DIR, default the assets in use) and exit")
                       ->expected(0, 1)
                       ->type_name("[DIR]");
+    auto* exportSave = app.add_option("--export-save", options.exportSaveFile,
+                                      "Write the saved town as a save code to FILE and exit")
+                           ->type_name("FILE");
+    app.add_option("--import-save", options.importSaveFile,
+                   "Replace the saved town with the save code in FILE (the current one is backed up) and exit")
+        ->type_name("FILE")
+        ->excludes(exportSave);
     SimulationOptions simulation;
     CLI::App* simulate = app.add_subcommand(
         "simulate", "Play a new town headless by a scripted player and write its timeline, plot data and summary");

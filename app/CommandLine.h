@@ -16,6 +16,8 @@ struct LaunchOptions {
     std::string scriptFile;
     bool checkContent = false;
     std::string checkContentDir;  // empty: the assets folder in use
+    std::string exportSaveFile;   // set: write the save code there and exit
+    std::string importSaveFile;   // set: import the save code read from there and exit
     std::optional<SimulationOptions> simulate;  // `dustmere simulate ...`
 };
 

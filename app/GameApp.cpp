@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/DataDir.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/assets/AssetPaths.h"
 #include "platform/base/Random.h"
@@ -13,6 +14,7 @@
 #include "platform/services/DesktopLocalNotifications.h"
 #include "platform/services/SystemLanguage.h"
 #include "session/Scenes.h"
+#include "state/SaveFormat.h"
 #include "state/StoreOpening.h"
 #include "ui/GameSaving.h"
 
@@ -44,6 +46,15 @@ int RunGame(const LaunchOptions& options) {
     const Global::StoreOpening store = Global::OpenStore(dataDir.path);
     if (!store.opened) return Fail(store.message);  // playing on would lose the progress
     if (!store.message.empty()) std::fprintf(stderr, "%s\n", store.message.c_str());
+    const Global::SaveFormatCheck format = Global::PrepareSaveFormat();
+    if (!format.usable) {
+        Global::CloseStore();
+        return Fail(format.message);  // a newer game's save is never misread nor overwritten
+    }
+    if (std::optional<int> exitCode = RunSaveCommand(options, dataDir.path)) {
+        Global::CloseStore();
+        return *exitCode;
+    }
     GameSaving::SetMovedAsideSave(store.movedAside);
 
     if (!options.systemLanguage.empty()) SetSystemLanguage(options.systemLanguage);

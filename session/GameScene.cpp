@@ -24,6 +24,7 @@
 #include "ui/UILanguages.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UISaves.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
@@ -99,6 +100,8 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
                 if (UIInfo::singleton) UIInfo::singleton->Show(text);
             });
         },
+        // Last, so its dialogs lie over every other screen: one may be offered at start.
+        [](Scene& scene) { scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>()); },
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -10,6 +11,7 @@
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"
 #include "state/OfflineProgress.h"
+#include "state/SaveBackups.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
 #include "ui/GameSaving.h"
@@ -163,15 +165,15 @@ void UIGameHelper::Update(float /*dt*/) {
 }
 
 void UIGameHelper::OnApplicationPause(bool paused) {
-    if (paused)
-        GameSaving::SaveAndTell();
-    else
+    if (paused) {
+        if (GameSaving::SaveAndTell()) Global::BackupAtPause(Clock::UtcNow());
+    } else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    GameSaving::SaveAndTell();
+    if (GameSaving::SaveAndTell()) Global::BackupAtQuit(Clock::UtcNow());
 }
 
 void UIGameHelper::FirstLogin() {

@@ -15,6 +15,7 @@
 #include "state/DateTimeText.h"
 #include "state/Global.h"
 #include "state/SafeStore.h"
+#include "state/SaveFormat.h"
 #include "ui/Formatting.h"
 
 namespace {
@@ -402,6 +403,10 @@ bool SaveAllData() {
     PreferenceStore::Transaction transaction(prefs);
 
     prefs.SetInt(kSave, 0);
+    prefs.SetInt(kSaveFormatKey, kSaveFormat);
+    prefs.SetInt(kBuildingsBuiltKey, static_cast<int32_t>(std::count_if(
+                                         buildings.begin(), buildings.end(),
+                                         [](const Buildings& building) { return building.level > 0; })));
     prefs.SetString("LastSession", FormatDateTime(Clock::UtcNow()));
     prefs.SetFloat("AvailableIdleAwayTime", availableIdleAwaySeconds);
     SetProtectedBool("Shop_ADS_State", adsDisabled);

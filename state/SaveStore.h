@@ -7,6 +7,9 @@
 
 namespace Global {
 
+// A plain count of the buildings standing at the last save, shown beside each backup.
+inline const std::string kBuildingsBuiltKey = "BuildingsBuilt";
+
 // True when a saved game exists. On first start only chooses and writes "Language".
 bool LoadSettings();
 // Builds the fresh state, then lays the saved progress over it; true when there was one.

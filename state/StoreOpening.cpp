@@ -11,6 +11,7 @@ namespace {
 
 std::unique_ptr<PreferenceStore> current;
 std::unique_ptr<FolderLock> folderLock;  // released only after the store is closed
+std::string currentFolder;
 
 }  // namespace
 
@@ -30,12 +31,18 @@ StoreOpening OpenStore(const std::string& dataFolder) {
     if (!result.store) return {false, result.message, ""};
     current = std::move(result.store);
     folderLock = std::move(lock.lock);
+    currentFolder = dataFolder;
     return {true, result.message, result.movedAside};
 }
 
 void CloseStore() {
     current.reset();
     folderLock.reset();
+    currentFolder.clear();
+}
+
+const std::string& DataFolder() {
+    return currentFolder;
 }
 
 PreferenceStore& Preferences() {

@@ -17,6 +17,8 @@ struct StoreOpening {
 // prefs.sqlite3 there and uses it from now on. CloseStore releases both.
 StoreOpening OpenStore(const std::string& dataFolder);
 void CloseStore();
+// The folder of the store opened last ("" while the in-memory one stands in).
+const std::string& DataFolder();
 PreferenceStore& Preferences();
 
 }  // namespace Global

@@ -1,6 +1,7 @@
 #include "ui/GameSaving.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "state/Global.h"
 #include "state/SaveStore.h"
@@ -34,6 +35,10 @@ bool LastSaveSucceeded() {
 
 void SetMovedAsideSave(const std::string& movedTo) {
     movedAsideSave = movedTo;
+}
+
+std::string TakeMovedAsideSave() {
+    return std::exchange(movedAsideSave, std::string());
 }
 
 void TellStartNotice() {

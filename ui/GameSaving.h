@@ -13,5 +13,8 @@ bool LastSaveSucceeded();
 // Remembers the new name of a save moved aside at start, told once by TellStartNotice.
 void SetMovedAsideSave(const std::string& movedTo);
 void TellStartNotice();
+// The name remembered by SetMovedAsideSave, taken over by the caller (TellStartNotice then says
+// nothing): the saves screen offers a backup instead.
+std::string TakeMovedAsideSave();
 
 }  // namespace GameSaving

@@ -22,7 +22,7 @@
 namespace {
 
 const Sprite gearPicture{"ui/settings.png"};
-constexpr float settingsBoxHeight = 872;
+constexpr float settingsBoxHeight = 932;
 constexpr Color warningColor{0.76f, 0.33f, 0.22f, 1};
 
 void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
@@ -117,7 +117,7 @@ void UISettings::BuildSettingsPanel() {
     buttonOpenInstagram =
         &AddLinkButton(box, "buttonOpenInstagram", "settings.photos", 248, 724, &UISettings::OpenInstagram);
 
-    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "", 796));
+    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "", savesRowY + 64));
     FixedText::Bind(*buttonNewGame->label(), "settings.newGame");
     buttonNewGame->color = warningColor;
     buttonNewGame->label()->color = ScreenStyle::lightText;

@@ -26,6 +26,8 @@ class UISettings : public Component {
 public:
     static inline UISettingsSceneData sceneData;
     static void ReadSceneData(SceneData& data);
+    // Where UISaves puts its row of buttons, above New game.
+    static constexpr float savesRowY = 788;
 
     // The panels go under parent; the gear goes into the menu's top bar.
     UISettings(Widget& parent, UIMenu& menu, UIQuests& quests);

@@ -13,6 +13,7 @@
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Clipboard.h"
 #include "platform/sdl/DesktopImpl.h"
 #include "platform/sdl/LeakCheck.h"
 #include "platform/sdl/WorldRenderer.h"
@@ -46,6 +47,7 @@ void FitToDisplay(int& width, int& height) {
 
 Desktop::Impl::~Impl() {
     CheckLeaksBeforeClosing();
+    if (clipboardInstalled) InstallClipboard({});
     Audio::Install(nullptr, nullptr);
     audio.reset();
     interface.reset();
@@ -142,6 +144,17 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
         Audio::Install(&impl->audio->Music(), &impl->audio->Effects());
     } else {
         Log::Warning("Playing without sound");
+    }
+    // A headless run has no desktop to share a clipboard with: it keeps the in-process one.
+    if (!options.headless) {
+        InstallClipboard({[](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+                          [] {
+                              char* text = SDL_GetClipboardText();
+                              std::string copy = text ? text : "";
+                              SDL_free(text);
+                              return copy;
+                          }});
+        impl->clipboardInstalled = true;
     }
     return std::unique_ptr<Desktop>(new Desktop(std::move(impl)));
 }

@@ -25,6 +25,7 @@ struct Desktop::Impl {
     float fontScale = 1;  // the interface scale the fonts were baked for
     bool sdlStarted = false;
     bool imageStarted = false;
+    bool clipboardInstalled = false;
     bool imguiPlatform = false;
     bool imguiRenderer = false;
 

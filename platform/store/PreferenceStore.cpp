@@ -62,6 +62,75 @@ std::optional<std::string> MoveAside(const std::string& path, std::chrono::syste
     return target;
 }
 
+// Why the open database is not a sound store of ours ("" when it is). `code` is set when the
+// check itself could not run (a busy file, an unreadable one).
+std::string SoundnessProblem(sqlite3* db, int& code) {
+    std::string check;
+    code = sqlite3_exec(
+        db, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &check, nullptr);
+    if (code != SQLITE_OK) return sqlite3_errmsg(db);
+    if (check != "ok") return "the file is damaged (" + check + ")";
+    // An existing table of another shape is not ours to reuse.
+    std::vector<std::string> columns;
+    code = sqlite3_exec(
+        db, "SELECT name || ':' || pk FROM pragma_table_info('prefs') ORDER BY cid",
+        [](void* out, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "");
+            return 0;
+        },
+        &columns, nullptr);
+    if (code != SQLITE_OK) return sqlite3_errmsg(db);
+    if (!columns.empty() && columns != std::vector<std::string>{"key:1", "type:0", "value:0"})
+        return "the file holds a table of another shape";
+    return "";
+}
+
+// Copies every page of `from` into `to` with the online backup; "" or what went wrong.
+std::string CopyPages(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) return sqlite3_errmsg(to);
+    int code = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE) return sqlite3_errstr(code);
+    return "";
+}
+
+// The open database's rows, or empty when its table cannot be read.
+std::optional<std::vector<PreferenceStore::Row>> RowsOf(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr) !=
+        SQLITE_OK)
+        return std::nullopt;
+    std::vector<PreferenceStore::Row> rows;
+    int code;
+    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+        PreferenceStore::Row row;
+        const unsigned char* key = sqlite3_column_text(stmt, 0);
+        row.key.assign(reinterpret_cast<const char*>(key ? key : reinterpret_cast<const unsigned char*>("")),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        int64_t type = sqlite3_column_int64(stmt, 1);
+        if (type < 0 || type > static_cast<int64_t>(PreferenceStore::ValueType::String))
+            continue;  // a value of no kind the game reads is not carried along
+        row.type = static_cast<PreferenceStore::ValueType>(type);
+        if (row.type == PreferenceStore::ValueType::String) {
+            const unsigned char* text = sqlite3_column_text(stmt, 2);
+            if (text) row.text.assign(reinterpret_cast<const char*>(text),
+                                      static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+        } else {
+            row.number = sqlite3_column_int64(stmt, 2);
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    if (code != SQLITE_DONE) return std::nullopt;
+    return rows;
+}
+
 }  // namespace
 
 struct PreferenceStore::Statement {
@@ -112,33 +181,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
 
-    std::string check;
-    code = sqlite3_exec(
-        db, "PRAGMA quick_check",
-        [](void* out, int, char** values, char**) {
-            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
-            return 0;
-        },
-        &check, nullptr);
+    // Nothing is written before these checks pass, so a file moved aside keeps its bytes.
+    std::string problem = SoundnessProblem(db, code);
     if (code != SQLITE_OK) return fail(code);
-    if (check != "ok") {
-        error.text = "the file is damaged (" + check + ")";
-        error.damaged = true;
-        return nullptr;
-    }
-    // An existing table of another shape is not ours to reuse. Nothing is written before these
-    // checks pass, so a file moved aside keeps its bytes.
-    std::vector<std::string> columns;
-    code = sqlite3_exec(
-        db, "SELECT name || ':' || pk FROM pragma_table_info('prefs') ORDER BY cid",
-        [](void* out, int, char** values, char**) {
-            static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "");
-            return 0;
-        },
-        &columns, nullptr);
-    if (code != SQLITE_OK) return fail(code);
-    if (!columns.empty() && columns != std::vector<std::string>{"key:1", "type:0", "value:0"}) {
-        error.text = "the file holds a table of another shape";
+    if (!problem.empty()) {
+        error.text = problem;
         error.damaged = true;
         return nullptr;
     }
@@ -354,4 +401,94 @@ bool PreferenceStore::Transaction::Commit() {
     if (!sqlite3_get_autocommit(store.db))
         store.Exec("ROLLBACK");  // a failed COMMIT may have rolled back already
     return false;
+}
+
+std::vector<PreferenceStore::Row> PreferenceStore::AllRows() {
+    return RowsOf(db).value_or(std::vector<Row>{});
+}
+
+bool PreferenceStore::WriteRow(const Row& row) {
+    switch (row.type) {
+        case ValueType::Int:
+            return SetInt(row.key, static_cast<int32_t>(row.number));
+        case ValueType::Float:
+            return SetFloat(row.key, std::bit_cast<float>(static_cast<uint32_t>(row.number)));
+        case ValueType::String:
+            return SetString(row.key, row.text);
+    }
+    return false;
+}
+
+bool PreferenceStore::ReplaceAllRows(const std::vector<Row>& rows) {
+    Transaction transaction(*this);
+    Write([&] { return Exec("DELETE FROM prefs"); });
+    for (const Row& row : rows) WriteRow(row);
+    return transaction.Commit();
+}
+
+bool PreferenceStore::CopyTo(const std::string& file, std::string& error) {
+    int code = SQLITE_OK;
+    error = SoundnessProblem(db, code);
+    if (!error.empty()) return false;
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file + suffix, ignored);
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        error = copy ? sqlite3_errmsg(copy) : "out of memory";
+        sqlite3_close(copy);
+        return false;
+    }
+    error = CopyPages(db, copy);
+    // The copy takes the live store's WAL mode with its pages; as a backup it is one plain file.
+    if (error.empty() && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        error = sqlite3_errmsg(copy);
+    if (error.empty()) {
+        std::string problem = SoundnessProblem(copy, code);
+        if (!problem.empty()) error = "the copy failed its check: " + problem;
+    }
+    sqlite3_close(copy);
+    if (error.empty()) return true;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file + suffix, ignored);
+    Log::Error("Could not copy the save to " + file + ": " + error);
+    return false;
+}
+
+namespace {
+
+// The store at `file` opened read-only once it proved sound; null with `error` set otherwise.
+sqlite3* OpenSoundCopy(const std::string& file, std::string& error) {
+    if (!fs::exists(file)) {
+        error = "the file " + file + " does not exist";
+        return nullptr;
+    }
+    sqlite3* source = nullptr;
+    int code = sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (code == SQLITE_OK) error = SoundnessProblem(source, code);
+    else error = source ? sqlite3_errmsg(source) : "out of memory";
+    if (code == SQLITE_OK && error.empty()) return source;
+    if (error.empty()) error = sqlite3_errstr(code);
+    sqlite3_close(source);
+    return nullptr;
+}
+
+}  // namespace
+
+bool PreferenceStore::ReplaceFrom(const std::string& file, std::string& error) {
+    sqlite3* source = OpenSoundCopy(file, error);
+    if (!source) return false;
+    error = CopyPages(source, db);
+    sqlite3_close(source);
+    if (error.empty()) return true;
+    Log::Error("Could not restore the save from " + file + ": " + error);
+    return false;
+}
+
+std::optional<std::vector<PreferenceStore::Row>> PreferenceStore::ReadRowsOf(const std::string& file,
+                                                                            std::string& error) {
+    sqlite3* source = OpenSoundCopy(file, error);
+    if (!source) return std::nullopt;
+    std::optional<std::vector<Row>> rows = RowsOf(source);
+    sqlite3_close(source);
+    if (!rows) error = "its table cannot be read";
+    return rows;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -65,6 +66,29 @@ public:
         bool open = false;
     };
 
+    // One stored value as it lies in the file: `number` holds an Int, or a Float's bit pattern.
+    struct Row {
+        std::string key;
+        ValueType type = ValueType::Int;
+        int64_t number = 0;
+        std::string text;
+        bool operator==(const Row&) const = default;
+    };
+    // Every key of the store, in key order.
+    std::vector<Row> AllRows();
+    // Every key replaced by `rows`, in one transaction: all of them land or none.
+    bool ReplaceAllRows(const std::vector<Row>& rows);
+
+    // SQLite's online backup of the whole store into `file` (replaced when it exists), left as
+    // one self-contained file that passed its integrity check. Refused (false, `error` says why)
+    // when this store fails its own check: a damaged store never overwrites a good copy.
+    bool CopyTo(const std::string& file, std::string& error);
+    // The store at `file` (a copy made by CopyTo) copied over this one, once it proved to be a
+    // sound store of ours. Nothing changes when it is not.
+    bool ReplaceFrom(const std::string& file, std::string& error);
+    // The rows of the store at `file`, opened read-only; empty when it is not a sound store of ours.
+    static std::optional<std::vector<Row>> ReadRowsOf(const std::string& file, std::string& error);
+
     // Tests only: called before every write inside a transaction with its 1-based index; when
     // it returns false that write fails as a disk error would. An empty function removes it.
     using WriteFault = std::function<bool(int writeIndex)>;
@@ -78,6 +102,7 @@ private:
         bool damaged = false;  // the file itself is broken; anything else is never moved aside
     };
     static std::unique_ptr<PreferenceStore> Connect(const std::string& path, ConnectError& error);
+    bool WriteRow(const Row& row);
 
     struct Statement;
     bool Write(const std::function<bool()>& step);
