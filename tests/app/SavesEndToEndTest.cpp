@@ -73,7 +73,7 @@ TEST(SavesEndToEnd, ABackupIsRestoredFromTheListAndTheRestoreUndone) {
     // The woodcutter's town ends with a save and so a backup.
     ASSERT_EQ(RunGame(temp, std::string(kBuildTheWoodcuttersHut) + "dump played.json\nquit\n").exitCode, 0);
     // The script's clock starts from the real one; an hour away keeps this run after the first.
-    const RunResult run = RunGame(temp, std::string("clock +3600\nwait 4\n") + kNewGame +
+    const RunResult run = RunGame(temp, std::string("clock +3600\nwait 4\nclick UIGameHelper/panelBetaEng/buttonClose\n") + kNewGame +
                                             "dump fresh.json\n"
                                             "click UISettings/buttonSettingsOpen\n"
                                             "click UISaves/buttonBackups\n"
@@ -88,6 +88,7 @@ TEST(SavesEndToEnd, ABackupIsRestoredFromTheListAndTheRestoreUndone) {
                                             "click UISaves/buttonSaveMessageClose\n"
                                             "dump restored.json\n"
                                             // The new town went into a backup first: take it back.
+                                            "click UIGameHelper/panelBetaEng/buttonClose\n"
                                             "click UISettings/buttonSettingsOpen\n"
                                             "click UISaves/buttonBackups\n"
                                             "expect UISaves/buttonBackup1 shown true\n"
