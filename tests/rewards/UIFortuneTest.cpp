@@ -13,6 +13,7 @@
 #include "rewards/GameADS.h"
 #include "state/DateTimeText.h"
 #include "state/Global.h"
+#include "session/PlayerHooksInstaller.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -46,6 +47,7 @@ public:
         scene.Add<UIAudio>(effects);
         wheel = &scene.Add<UIFortune>(scene.canvas().root());
         scene.Add<GameADS>();
+        scene.Add<PlayerHooksInstaller>();  // a watched video pays through the game's hooks
         Frame();
         SetCoins(100);
         wheel->panel->SetActive(true);  // the open button waits for the story; tested below
