@@ -176,8 +176,12 @@ void UIGameHelper::OnApplicationQuit() {
 }
 
 void UIGameHelper::FirstLogin() {
-    ContentLanguage::Pick(panelChapterEng, panelChapterRus)->SetActive(true);
+    ShowChapter();
     for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
+}
+
+void UIGameHelper::ShowChapter() {
+    ContentLanguage::Pick(panelChapterEng, panelChapterRus)->SetActive(true);
 }
 
 void UIGameHelper::LoadLastSession() {
