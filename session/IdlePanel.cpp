@@ -5,6 +5,7 @@
 #include "state/Global.h"
 #include "state/OfflineProgress.h"
 #include "ui/ContentLanguage.h"
+#include "ui/DialogQueue.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -118,7 +119,7 @@ void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
     }
     version.panelResources->SetActive(listed);
     version.buttonShowAd->SetActive(listed);
-    version.panel->SetActive(true);
+    DialogQueue::Open(*version.panel);
 }
 
 void IdlePanel::Update(bool videoReady) {

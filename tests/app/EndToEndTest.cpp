@@ -23,6 +23,9 @@ std::string BuildFirstListed(const char* tab) {
 std::string BuildUpToTheWoodcutter() {
     return "wait 4\n"
            "click UIGameHelper/panelBetaEng/buttonClose\n"
+           "wait 0.5\n"
+           "click UIGameHelper/panelChapterEng/buttonContinue\n"
+           "wait 0.5\n"
            "click UIQuests/buttonOk\n" +
            BuildFirstListed("") + BuildFirstListed("") + BuildFirstListed("click UIBuild/buttonMining\nwait 1\n");
 }
@@ -74,10 +77,13 @@ TEST_F(EndToEnd, LoadsThroughTheLoadingSceneIntoTheGameAndTakesScreenshots) {
 TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
     const RunResult run =
         Run("wait 3\n"
-            "expect UIGameHelper/panelChapterEng shown true\n"
             "expect UIGameHelper/panelBetaEng shown true\n"
+            "expect UIGameHelper/panelChapterEng shown false\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
             "wait 4\n"
+            "expect UIGameHelper/panelChapterEng shown true\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "expect UIGameHelper/panelChapterEng shown false\n"
             "click UIMenu/buttonTown\n"
             "wait 1\n"
@@ -113,6 +119,9 @@ TEST_F(EndToEnd, SettingsSurviveANewGameAndARestart) {
     const RunResult run =
         Run("wait 3\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 0.5\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "wait 4\n"
             "click UIQuests/buttonOk\n"
             "click UISettings/buttonSettingsOpen\n"
@@ -127,7 +136,10 @@ TEST_F(EndToEnd, SettingsSurviveANewGameAndARestart) {
             "expect UISettings/panelSettings shown false\n"
             "expect UIMenu/animTop shown false\n"
             "expect UIGameHelper/panelChapterEng shown true\n"
-            "wait 3\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
+            "click UIQuests/buttonOk\n"
+            "wait 1\n"
             "expect UIMenu/animTop shown true\n"
             "expect UISettings/buttonSettingsOpen interactable true\n"
             "quit\n");
@@ -250,6 +262,9 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
     const RunResult run =
         Run("wait 4\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 0.5\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "wait 8\n"
             "expect UIQuests/panelInMain shown true\n"
             "expect UIQuests/textName text A Fresh Start\n"
@@ -301,6 +316,9 @@ TEST_F(EndToEnd, ABoostBoughtAndUsedRunsAndKeepsItsTimeOverARestart) {
     const RunResult first =
         Run("wait 4\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 0.5\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "click UIQuests/buttonOk\n"
             "wait 2\n"
             "click UIMenu/buttonBoosts\n"

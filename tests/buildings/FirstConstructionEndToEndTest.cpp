@@ -34,6 +34,9 @@ protected:
 constexpr const char* closeStartNotices =
     "wait 3\n"
     "click UIGameHelper/panelBetaEng/buttonClose\n"
+    "wait 0.5\n"
+    "click UIGameHelper/panelChapterEng/buttonContinue\n"
+    "wait 0.5\n"
     "wait 3.5\n";
 
 TEST_F(FirstConstruction, ClearingTheGroundThenACabinAndBothAreThereAfterQuitting) {
