@@ -30,6 +30,14 @@ std::string BuildUpToTheWoodcutter() {
            BuildFirstListed("") + BuildFirstListed("") + BuildFirstListed("click UIBuild/buttonMining\nwait 1\n");
 }
 
+// The quest panel of a start after BuildUpToTheWoodcutter: its three met quests claimed, then closed.
+constexpr const char* kClaimTheMetQuests =
+    "wait 0.5\n"
+    "click UIQuests/buttonGetReward\nwait 0.5\n"
+    "click UIQuests/buttonGetReward\nwait 0.5\n"
+    "click UIQuests/buttonGetReward\nwait 0.5\n"
+    "click UIQuests/buttonOk\n";
+
 int64_t WoodIn(const nlohmann::json& state) {
     for (const auto& resource : state["resources"])
         if (resource["name"] == "Wood") return resource["amount"].get<int64_t>();
@@ -178,10 +186,11 @@ TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
     ASSERT_TRUE(shot.loaded);
     EXPECT_GT(shot.colours, 20) << "the information panel over the tree";
 
-    // The first return after a save only sets the allowance; the hour away comes after it.
+    // Started again at once: no time away, no panel; the hour away comes after it.
     const RunResult second =
-        Run("wait 4\n"
-            "click UIGameHelper/panelBetaEng/buttonClose\n"
+        Run(std::string("wait 4\n"
+                        "click UIGameHelper/panelBetaEng/buttonClose\n") +
+            kClaimTheMetQuests +
             "expect UIGameHelper/panelIdleTimeEng shown false\n"
             "pause\n"
             "clock +3600\n"
@@ -226,8 +235,9 @@ TEST_F(EndToEnd, QuittingWithTheIdlePanelOpenKeepsTheYieldForTheNextStart) {
         return run.exitCode == 0;
     };
     ASSERT_TRUE(play(BuildUpToTheWoodcutter()));
-    ASSERT_TRUE(play("wait 4\n"
-                     "click UIGameHelper/panelBetaEng/buttonClose\n"
+    ASSERT_TRUE(play(std::string("wait 4\n"
+                                 "click UIGameHelper/panelBetaEng/buttonClose\n") +
+                     kClaimTheMetQuests +
                      "pause\n"
                      "clock +3600\n"
                      "resume\n"
@@ -235,6 +245,8 @@ TEST_F(EndToEnd, QuittingWithTheIdlePanelOpenKeepsTheYieldForTheNextStart) {
                      "expect UIGameHelper/panelIdleTimeEng shown true\n"
                      "dump away.json\n"));
     ASSERT_TRUE(play("wait 4\n"
+                     "click UIGameHelper/panelBetaEng/buttonClose\n"
+                     "wait 0.5\n"
                      "expect UIGameHelper/panelIdleTimeEng shown true\n"
                      "dump back.json\n"
                      "click UIGameHelper/buttonCloseIdleTimeEng\n"
