@@ -46,8 +46,10 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
             return 1;
         }
         assets = found.path;
-    } else if (!std::filesystem::is_directory(assets)) {
-        std::fprintf(stderr, "%s: assets folder not found\n", assets.string().c_str());
+    } else if (std::error_code error; !std::filesystem::is_directory(assets, error)) {
+        std::fprintf(stderr, "%s: assets folder not found%s\n", assets.string().c_str(),
+                     error && error != std::errc::no_such_file_or_directory ? (" (" + error.message() + ")").c_str()
+                                                                             : "");
         return 1;
     }
 
@@ -59,7 +61,8 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     // Scene data names content assets, so it is read against the installed set.
     InstallContent(std::move(loaded.content));
     // Checking a content-only folder leaves the scenes out; the game itself always needs them.
-    const bool checkScenes = !options.checkContent || std::filesystem::is_directory(assets / "scenes");
+    std::error_code ignored;
+    const bool checkScenes = !options.checkContent || std::filesystem::is_directory(assets / "scenes", ignored);
     ContentProblems sceneProblems = checkScenes ? GameSceneData::Load(assets) : ContentProblems{};
     for (const ContentProblem& problem : sceneProblems) std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!sceneProblems.empty()) return 1;

@@ -18,7 +18,9 @@ DataDirResult ResolveDataDir(const std::string& option, const char* xdgDataHome,
     }
     std::error_code error;
     fs::create_directories(dir, error);
-    if (!fs::is_directory(dir)) {
+    std::error_code checkError;
+    if (!fs::is_directory(dir, checkError)) {
+        if (!error) error = checkError;
         return {"", "Cannot use " + dir.string() + " for the saved game" +
                         (error ? ": " + error.message() : ": it is not a folder")};
     }

@@ -14,6 +14,7 @@
 #include "platform/services/SystemLanguage.h"
 #include "session/Scenes.h"
 #include "state/StoreOpening.h"
+#include "ui/GameSaving.h"
 
 namespace {
 int Fail(const std::string& message) {
@@ -43,6 +44,7 @@ int RunGame(const LaunchOptions& options) {
     const Global::StoreOpening store = Global::OpenStore(dataDir.path);
     if (!store.opened) return Fail(store.message);  // playing on would lose the progress
     if (!store.message.empty()) std::fprintf(stderr, "%s\n", store.message.c_str());
+    GameSaving::SetMovedAsideSave(store.movedAside);
 
     if (!options.systemLanguage.empty()) SetSystemLanguage(options.systemLanguage);
     Random::Seed(options.seed ? static_cast<std::uint32_t>(*options.seed) : std::random_device{}());
@@ -81,5 +83,7 @@ int RunGame(const LaunchOptions& options) {
     Engine::Reset();
     desktop.reset();
     Global::CloseStore();
+    // The failure itself was logged as it happened.
+    if (!GameSaving::LastSaveSucceeded() && exitCode == 0) exitCode = 1;
     return exitCode;
 }

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -54,6 +56,28 @@ std::optional<double> Number(std::string_view word) {
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// The largest size a number of the command may have. Time stays within what the game clock can
+// hold; positions and amounts stay well inside a float.
+double Largest(Kind kind) {
+    constexpr double week = 7 * 24 * 3600;
+    switch (kind) {
+        case Kind::Wait:
+            return week;
+        case Kind::Frames:
+            return week * 60;
+        case Kind::Clock:
+            return 100 * 365 * 24 * 3600.0;  // a hundred years away
+        case Kind::Choose:
+            return std::numeric_limits<int32_t>::max();
+        default:
+            return 1e6;
+    }
+}
+
+std::string LimitText(double limit) {
+    return std::to_string(static_cast<long long>(limit));
 }
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
@@ -125,6 +149,12 @@ std::string Fill(const Shape& shape, const std::string& line, const std::vector<
         std::optional<double> value = Number(word);
         if (!value) return "\"" + words[next] + "\" is not a number";
         command.numbers.push_back(*value);
+    }
+    for (size_t i = 0; i < command.numbers.size(); ++i) {
+        const double limit = Largest(shape.kind);
+        if (std::fabs(command.numbers[i]) > limit)
+            return "\"" + words[words.size() - command.numbers.size() + i] + "\" is out of range (at most " +
+                   LimitText(limit) + ")";
     }
     const bool wholeCount = shape.kind == Kind::Frames || shape.kind == Kind::Choose;
     const bool notNegative = wholeCount || shape.kind == Kind::Wait || shape.kind == Kind::Clock;

@@ -165,7 +165,8 @@ std::string ScriptRunner::Screenshot(const std::string& file) {
 
 std::string ScriptRunner::Dump(const std::string& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << Global::DumpState().dump(2) << "\n" << std::flush;
+    // Store text need not be UTF-8; a byte that is not is written as U+FFFD.
+    if (out) out << Global::DumpState().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n" << std::flush;
     if (!out) return "cannot write " + file;
     return "";
 }

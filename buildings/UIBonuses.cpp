@@ -1,7 +1,5 @@
 #include "buildings/UIBonuses.h"
 
-#include "platform/engine/Scene.h"
-#include "platform/ui/Canvas.h"
 #include "state/Global.h"
 #include "ui/ScreenStyle.h"
 #include "ui/WidgetFactory.h"
@@ -10,16 +8,14 @@ UIBonuses::UIBonuses(Widget& parent) : parent(parent) {}
 
 void UIBonuses::Awake() {
     // Bottom left, just above the menu bar, clear of the map's middle.
-    slotPray = &WidgetFactory::AddPanel(parent, "slotPray", 0, 0, 112, 64, ScreenStyle::barColor);
+    slotPray = &field(WidgetFactory::AddPanel(parent, "slotPray", 0, 0, 112, 64, ScreenStyle::barColor));
     slotPray->anchorMin = slotPray->anchorMax = {0, 1};
     slotPray->offsetMin = {8, -176};
     slotPray->offsetMax = {120, -112};
     slotPray->SetActive(false);
-    textInfo = &WidgetFactory::AddText(*slotPray, "textInfo", 0, 0, 112, 64, 20, TextAlignment::Center);
+    textInfo =
+        &field(WidgetFactory::AddText(*slotPray, "textInfo", 0, 0, 112, 64, 20, TextAlignment::Center));
     textInfo->color = ScreenStyle::lightText;
-    Canvas& canvas = scene().canvas();
-    canvas.Register("UIBonuses/slotPray", *slotPray);
-    canvas.Register("UIBonuses/textInfo", *textInfo);
 }
 
 void UIBonuses::Update(float) {

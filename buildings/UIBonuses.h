@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenFields.h"
 
 class UIBonuses : public Component {
 public:
@@ -17,4 +18,5 @@ public:
 
 private:
     Widget& parent;
+    const ScreenFields field{*this, "UIBonuses"};
 };

@@ -40,8 +40,8 @@ const char* LevelCaption() {
 }
 
 // A caption over a list of rows; its height follows the rows. Both are fields of the screen.
-Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name, const std::string& caption,
-                    const std::string& rowsName, Panel*& rows) {
+Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name,
+                    const std::string& caption, const std::string& rowsName, Panel*& rows) {
     Panel& panel = field(AddPanel(parent, name, 0, 0, 480, 40));
     panel.layout = PanelLayout::Vertical;
     AddText(panel, "caption", 0, 0, 480, 34, 24, TextAlignment::Left, caption);
@@ -189,13 +189,17 @@ void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     text_BuildUpgrade_Name = &field(AddText(panel, "text_BuildUpgrade_Name", 20, 12, 430, 48, 30));
     buttonBuildUpgradeClose = &field(AddButton(panel, "buttonBuildUpgradeClose", "X", 472, 10, 52, 52, 26));
     image_BuildUpgrade = &field(AddImage(panel, "image_BuildUpgrade", 20, 70, 150, 150));
-    textBuildTimeValue = &field(AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center));
+    textBuildTimeValue =
+        &field(AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center));
     AddText(panel, "captionLevel", 190, 70, 140, 36, 22, TextAlignment::Left, "Level");
-    text_BuildUpgrade_LevelValue = &field(AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24));
+    text_BuildUpgrade_LevelValue =
+        &field(AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24));
     AddText(panel, "captionTime", 190, 110, 140, 36, 22, TextAlignment::Left, "Time");
-    text_BuildUpgrade_TimeValue = &field(AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24));
+    text_BuildUpgrade_TimeValue =
+        &field(AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24));
     AddText(panel, "captionWorkers", 190, 150, 140, 36, 22, TextAlignment::Left, "Builders");
-    text_BuildUpgrade_WorkersValue = &field(AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24));
+    text_BuildUpgrade_WorkersValue =
+        &field(AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24));
     text_BuildUpgrade_Capacity = &field(AddPanel(panel, "text_BuildUpgrade_Capacity", 190, 190, 330, 36));
     AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 140, 36, 22, TextAlignment::Left, "Capacity");
     text_BuildUpgrade_CapacityValue =
@@ -209,14 +213,18 @@ void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
-    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients", "contentIngredients", contentIngredients);
-    panelResearch = &AddRowsPanel(field, requirements, "panelResearch", "Researches", "contentResearch", contentResearch);
-    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings", contentBuildings);
+    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients",
+                                     "contentIngredients", contentIngredients);
+    panelResearch =
+        &AddRowsPanel(field, requirements, "panelResearch", "Researches", "contentResearch", contentResearch);
+    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings",
+                                   contentBuildings);
     ingredientResourceSlotTemplate = UIIngredientSlot::CreateResourceTemplate();
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
 
-    buttonBuildUpgradeApply = &field(AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28));
+    buttonBuildUpgradeApply =
+        &field(AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28));
     buttonBuildUpgradeShop = &field(AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28));
     buttonBuildUpgradeShop->color = ScreenStyle::goldColor;
     AddImage(*buttonBuildUpgradeShop, "imageCoins", 12, 20, 40, 40).sprite = &coinsIcon;

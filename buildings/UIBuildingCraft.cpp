@@ -112,17 +112,20 @@ UIBuildingCraft::~UIBuildingCraft() {
 }
 
 void UIBuildingCraft::CreateSection(Panel& manageList) {
-    panelCraft = &field(AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, ScreenStyle::sectionColor));
+    panelCraft =
+        &field(AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, ScreenStyle::sectionColor));
     Panel& section = *panelCraft;
     AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, "Crafting");
     AddText(section, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
     textWorkersFreeValueCraft =
         &field(AddText(section, "textWorkersFreeValueCraft", 450, 4, 60, 34, 24, TextAlignment::Center, "0"));
-    buttonCraftProcessing = &field(AddButton(section, "buttonCraftProcessing", "Goods", 12, tabsY, 160, 48, 22));
-    buttonCraftInstruments = &field(AddButton(section, "buttonCraftInstruments", "Tools", 180, tabsY, 160, 48, 22));
+    buttonCraftProcessing =
+        &field(AddButton(section, "buttonCraftProcessing", "Goods", 12, tabsY, 160, 48, 22));
+    buttonCraftInstruments =
+        &field(AddButton(section, "buttonCraftInstruments", "Tools", 180, tabsY, 160, 48, 22));
     buttonCraftWeapons = &field(AddButton(section, "buttonCraftWeapons", "Weapons", 348, tabsY, 160, 48, 22));
     textNoRecipes = &field(AddText(section, "textNoRecipes", 12, listY, slotWidth, noRecipesHeight, 20,
-                             TextAlignment::Center, "No recipes of this kind here"));
+                                   TextAlignment::Center, "No recipes of this kind here"));
     textNoRecipes->color = ScreenStyle::mutedText;
     craftContent = &field(AddPanel(section, "craftContent", 12, listY, slotWidth, 0));
     craftContent->layout = PanelLayout::Vertical;

@@ -14,7 +14,6 @@
 #include "state/Records.h"
 #include "ui/ScreenFields.h"
 
-
 class UIBuildingCraft {
 public:
     static constexpr Color colorEnabled{0.30f, 0.66f, 0.22f, 1};

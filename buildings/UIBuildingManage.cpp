@@ -159,13 +159,16 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     body->scrollable = true;
     Panel& list = *body;
 
-    panelManageDescription = &field(AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, ScreenStyle::sectionColor));
-    textManageDescription = &field(AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 68, 20,
-                                     TextAlignment::TopLeft));
+    panelManageDescription =
+        &field(AddPanel(list, "panelManageDescription", 0, 0, sectionWidth, 84, ScreenStyle::sectionColor));
+    textManageDescription = &field(AddText(*panelManageDescription, "textManageDescription", 12, 8, 496, 68,
+                                           20, TextAlignment::TopLeft));
 
-    panelManageAds = &field(AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, ScreenStyle::videoOfferColor));
+    panelManageAds =
+        &field(AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, ScreenStyle::videoOfferColor));
     AddText(*panelManageAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
-    buttonManageADS = &field(AddButton(*panelManageAds, "buttonManageADS", "Watch video", 300, 6, 210, 52, 22));
+    buttonManageADS =
+        &field(AddButton(*panelManageAds, "buttonManageADS", "Watch video", 300, 6, 210, 52, 22));
 
     Panel& manager = *(panelManager = &field(AddSection(list, "panelManager", "Manager", 172)));
     buttonAddManager = &field(AddButton(manager, "buttonAddManager", "Assign", 370, 6, 140, 44, 22));
@@ -200,7 +203,8 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     textWorkersFreeValue =
         &field(AddText(workers, "textWorkersFreeValue", 276, 4, 60, 34, 24, TextAlignment::Center));
     AddText(workers, "captionMax", 350, 4, 100, 34, 22, TextAlignment::Right, "Max");
-    textWorkersMaxValue = &field(AddText(workers, "textWorkersMaxValue", 450, 4, 60, 34, 24, TextAlignment::Center));
+    textWorkersMaxValue =
+        &field(AddText(workers, "textWorkersMaxValue", 450, 4, 60, 34, 24, TextAlignment::Center));
     SliderRow miners = AddSliderRow(field, workers, "Miners", "sliderWorkers", "textWorkersValue", 46);
     sliderWorkers = miners.slider;
     textWorkersValue = miners.value;
@@ -214,7 +218,8 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     textTransportationBonus = &field(AddText(workers, "textTransportationBonus", 284, 206, 226, 56, 18));
 
     panelMining = &field(AddSection(list, "panelMining", "Mining", captionHeight));
-    contentResource = &field(AddPanel(*panelMining, "contentResource", 12, captionHeight, sectionWidth - 24, 0));
+    contentResource =
+        &field(AddPanel(*panelMining, "contentResource", 12, captionHeight, sectionWidth - 24, 0));
     contentResource->layout = PanelLayout::Vertical;
     contentResource->spacing = slotSpacing;
     resourceSlotTemplate = CreateResourceSlotTemplate();

@@ -43,8 +43,7 @@ std::vector<Instrument> UIInstruments::AvailebleInstruments() {
 }
 
 void UIInstruments::Awake() {
-    StockListPanel::Parts parts =
-        StockListPanel::Create(*town.panelInstruments, field);
+    StockListPanel::Parts parts = StockListPanel::Create(*town.panelInstruments, field);
     panel = parts.panel;
     content = parts.content;
     slotTemplate = std::move(parts.slotTemplate);

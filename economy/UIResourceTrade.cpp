@@ -75,7 +75,8 @@ void UIResourceTrade::CreateWidgets(Widget& parent) {
 
     textNameValue = &field(AddText(box, "textNameValue", 16, 8, 488, 48, 30, TextAlignment::Center, "-"));
     textAmount = &field(AddText(box, "textAmount", 16, 60, 200, 40, 24, TextAlignment::Left, "Amount"));
-    textAmountValue = &field(AddText(box, "textAmountValue", 216, 60, 288, 40, 24, TextAlignment::Right, "0"));
+    textAmountValue =
+        &field(AddText(box, "textAmountValue", 216, 60, 288, 40, 24, TextAlignment::Right, "0"));
     sliderSellValue = &field(box.AddChild<Slider>("sliderSellValue", 0.0f, 1.0f));
     sliderSellValue->Place(16, 110, 488, 32);
     sliderSellValue->fillColor = ScreenStyle::sliderFillColor;

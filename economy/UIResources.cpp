@@ -21,8 +21,7 @@ UIResources::~UIResources() {
 }
 
 void UIResources::Awake() {
-    StockListPanel::Parts parts =
-        StockListPanel::Create(*town.panelResources, field);
+    StockListPanel::Parts parts = StockListPanel::Create(*town.panelResources, field);
     panel = parts.panel;
     content = parts.content;
     slotTemplate = std::move(parts.slotTemplate);

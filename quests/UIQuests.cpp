@@ -90,10 +90,10 @@ void UIQuests::CreateMainPanel() {
     textInfo->alignment = TextAlignment::TopLeft;
     textInfo->color = ScreenStyle::questText;
 
-    panelTasks =
-        &field(AddLinesBlock(field, *panelInMain, "panelTasks", "textTasks", textTasks, "tasksContent", tasksContent, 196));
-    panelReward = &field(AddLinesBlock(field, *panelInMain, "panelReward", "textRewards", textRewards, "rewardContent",
-                                 rewardContent, 404));
+    panelTasks = &field(AddLinesBlock(field, *panelInMain, "panelTasks", "textTasks", textTasks,
+                                      "tasksContent", tasksContent, 196));
+    panelReward = &field(AddLinesBlock(field, *panelInMain, "panelReward", "textRewards", textRewards,
+                                       "rewardContent", rewardContent, 404));
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
@@ -189,7 +189,8 @@ void UIQuests::RefreshMainPanel() {
     RefreshTasks();
     RefreshRewards();
     // A claimed quest keeps OK to close its panel.
-    const bool claimable = Global::QuestCompletedPersent(*quest) == 100 && Global::CanClaimQuestReward(*quest);
+    const bool claimable =
+        Global::QuestCompletedPersent(*quest) == 100 && Global::CanClaimQuestReward(*quest);
     buttonOk->SetActive(quest->autoCompleted || !claimable);
     buttonGetReward->SetActive(!quest->autoCompleted);
     buttonGetReward->interactable = claimable;

@@ -50,8 +50,8 @@ float MarkersWidth(int32_t levels) {
 }
 
 // A caption over a list of rows; its height follows the rows. Both are fields of the screen.
-Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name, const std::string& caption,
-                    const std::string& rowsName, Panel*& rows) {
+Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name,
+                    const std::string& caption, const std::string& rowsName, Panel*& rows) {
     Panel& panel = field(AddPanel(parent, name, 0, 0, rowsWidth, 34));
     panel.layout = PanelLayout::Vertical;
     AddText(panel, "caption", 0, 0, rowsWidth, 34, 22, TextAlignment::Left, caption);
@@ -254,7 +254,8 @@ void UIResearch::BuildInfoPanel() {
     figure("Price", 88, textPriceValue);
     figure("Time", 120, textTimeValue);
     figure("Workers", 152, textWorkersValue);
-    textTimeLeftValue = &field(AddText(info, "textTimeLeftValue", 16, 140, 120, 40, 22, TextAlignment::Center));
+    textTimeLeftValue =
+        &field(AddText(info, "textTimeLeftValue", 16, 140, 120, 40, 22, TextAlignment::Center));
 
     panelDescription = &field(AddPanel(info, "panelDescription", 16, 192, 488, 88, ScreenStyle::insetColor));
     textDescriptionValue =
@@ -264,9 +265,12 @@ void UIResearch::BuildInfoPanel() {
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
-    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients", "contentIngredients", contentIngredients);
-    panelResearches = &AddRowsPanel(field, requirements, "panelResearches", "Researches", "contentResearches", contentResearches);
-    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings", contentBuildings);
+    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients",
+                                     "contentIngredients", contentIngredients);
+    panelResearches = &AddRowsPanel(field, requirements, "panelResearches", "Researches", "contentResearches",
+                                    contentResearches);
+    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings",
+                                   contentBuildings);
     ingredientResourceSlotTemplate = UIIngredientSlot::CreateResourceTemplate();
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();

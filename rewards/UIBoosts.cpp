@@ -58,7 +58,7 @@ void UIBoosts::Awake() {
 
 void UIBoosts::CreateWidgets(Widget& parent) {
     textBoostInTop = &field(AddText(parent, "textBoostInTop", 16, ScreenStyle::titleHeight + 8, 508, 84, 20,
-                              TextAlignment::TopLeft));
+                                    TextAlignment::TopLeft));
     content = &field(parent.AddChild<Panel>("content"));
     content->anchorMax = {1, 1};
     content->offsetMin = {10, ScreenStyle::titleHeight + 100};

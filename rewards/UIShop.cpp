@@ -219,7 +219,7 @@ void UIShop::CreateWidgets() {
     AddText(content, "coinPacksHeading", 0, 0, listWidth, 40, 26, TextAlignment::Left, "Coin packs");
     const auto packRows = static_cast<float>((coinPacks.size() + coinPackColumns - 1) / coinPackColumns);
     Panel& packs = field(AddPanel(content, "coinPacks", 0, 0, listWidth,
-                            packRows ? packRows * (coinPackHeight + rowSpacing) - rowSpacing : 0));
+                                  packRows ? packRows * (coinPackHeight + rowSpacing) - rowSpacing : 0));
     packs.layout = PanelLayout::Grid;
     packs.columns = coinPackColumns;
     packs.spacing = rowSpacing;
@@ -246,7 +246,8 @@ void UIShop::CreateWidgets() {
     imageLogo = &field(AddImage(result, "imageLogo", 192, 72, 96, 96));
     textAmount = &field(ScreenStyle::AddParagraph(result, "textAmount", "", 180, 36));
     buttonBuyMore = &field(ScreenStyle::AddDialogButton(result, "buttonBuyMore", "Buy more", 230));
-    buttonCloseWhatBuying = &field(ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "Close", 300));
+    buttonCloseWhatBuying =
+        &field(ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "Close", 300));
 
     panelError = &field(ScreenStyle::AddDialog(parent, "panelError", 200));
     Panel& error = ScreenStyle::DialogBox(*panelError);

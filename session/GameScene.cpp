@@ -8,6 +8,7 @@
 #include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
+#include "quests/QuestEngine.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
@@ -89,7 +90,13 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
-        [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
+        [](Scene& scene) {
+            scene.Add<UIInfo>(scene.canvas().root());
+            // The quest engine's message line; safe to outlive the scene, the panel goes with it.
+            QuestEngineHooks::SetShowInfo([](const std::string& text) {
+                if (UIInfo::singleton) UIInfo::singleton->Show(text);
+            });
+        },
     };
 }
 

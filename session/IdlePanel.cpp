@@ -63,7 +63,8 @@ void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version
     ScreenStyle::AddTitle(box, texts.title);
     Text& awayFor = ScreenStyle::AddParagraph(box, "caption", texts.awayFor, 70, 30);
     awayFor.color = ScreenStyle::mutedText;
-    version.textAwayTimeCurrent = &field(ScreenStyle::AddParagraph(box, "textAwayTimeCurrent" + suffix, "", 100, 46));
+    version.textAwayTimeCurrent =
+        &field(ScreenStyle::AddParagraph(box, "textAwayTimeCurrent" + suffix, "", 100, 46));
     version.textAwayTimeCurrent->fontSize = 34;
     version.textAwayTimeMax = &field(ScreenStyle::AddParagraph(box, "textAwayTimeMax" + suffix, "", 150, 30));
     version.textAwayTimeMax->fontSize = 20;
@@ -78,20 +79,20 @@ void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version
     version.contentIdleTime->spacing = 4;
     version.contentIdleTime->scrollable = true;
 
-    version.buttonShowAd = &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, texts.showAd, 496));
+    version.buttonShowAd =
+        &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, texts.showAd, 496));
     version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
-    version.buttonClose = &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, texts.close, 566));
+    version.buttonClose =
+        &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, texts.close, 566));
     version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
     ScreenStyle::UseFontSet(dialog, texts.fonts);
     version.panel = &dialog;
-
 }
 
 float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
     Global::IdleReturn idle = Global::ReturnFromAbsence();
     // A second return while the panel is open adds to the waiting yield; the panel shows the sum.
-    if (idle.showPanel)
-        Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
+    if (idle.showPanel) Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
     return idle.pendingSeconds;
 }
 

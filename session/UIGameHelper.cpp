@@ -13,6 +13,7 @@
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
 #include "ui/DialogQueue.h"
+#include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UISettings.h"
@@ -27,7 +28,8 @@ bool VideoReady() {
 
 UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
     return {data.String("chapterTitle" + suffix), data.String("chapterText" + suffix),
-            data.String("chapterContinue" + suffix), data.String("betaTitle" + suffix),    data.String("betaText" + suffix),
+            data.String("chapterContinue" + suffix), data.String("betaTitle" + suffix),
+            data.String("betaText" + suffix),
             data.String("betaToggle" + suffix),   data.String("betaClose" + suffix),
             data.String("giftWatch" + suffix),    data.String("giftClose" + suffix)};
 }
@@ -108,7 +110,8 @@ Panel& UIGameHelper::BuildBetaPanel(const char* panelName, const char* toggleNam
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
     label->text = texts.betaToggle;
-    Button& close = field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
+    Button& close =
+        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
     close.onClick.AddSceneListener([this] { ClosePanelBeta(); });
     ScreenStyle::UseFontSet(dialog, fonts);
     return dialog;
@@ -146,6 +149,7 @@ void UIGameHelper::Start() {
         Global::StartIdleAllowance();
     }
     LoadLastSession();
+    GameSaving::TellStartNotice();
     QuestEngineHooks::CheckQuests();
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
@@ -168,14 +172,14 @@ void UIGameHelper::Update(float /*dt*/) {
 
 void UIGameHelper::OnApplicationPause(bool paused) {
     if (paused)
-        Global::SaveAllData();
+        GameSaving::SaveAndTell();
     else
         LoadLastSession();
 }
 
 void UIGameHelper::OnApplicationQuit() {
     Log::Info("quit");
-    Global::SaveAllData();
+    GameSaving::SaveAndTell();
 }
 
 void UIGameHelper::FirstLogin() {

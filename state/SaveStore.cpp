@@ -61,6 +61,14 @@ void LoadAmount(const std::string& key, int64_t& amount) {
     amount = parsed;
 }
 
+// A volume from 0 to 1; anything else in the store (NaN included) keeps the fresh one.
+float LoadVolume(const std::string& key, float fresh) {
+    const float stored = Prefs().GetFloat(key, fresh);
+    if (stored >= 0.0f && stored <= 1.0f) return stored;
+    Log::Warning("The saved volume under \"" + key + "\" is not from 0 to 1; it keeps " + std::to_string(fresh));
+    return fresh;
+}
+
 // A yield the player has not collected yet (the game ended with the idle panel open) waits in
 // the store, so the panel shows it again at the next start.
 void SaveIdleTimeWaiting() {
@@ -354,8 +362,8 @@ bool LoadSettings() {
     }
     language = EnumFromStore(Prefs().GetInt(kLanguage), Languages::Spa);
     volumeState = GetPlainBool("VolumeState");
-    musicVolume = Prefs().GetFloat("MusicVolume");
-    soundsVolume = Prefs().GetFloat("SoundsVolume");
+    musicVolume = LoadVolume("MusicVolume", musicVolume);
+    soundsVolume = LoadVolume("SoundsVolume", soundsVolume);
     disableBetaPanel = GetPlainBool("Notifications_Beta");
     showIdleAway = GetPlainBool("Notifications_IdleAway");
     showInfoPanel = GetPlainBool("Notifications_InfoPanel");

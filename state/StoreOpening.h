@@ -10,9 +10,11 @@ namespace Global {
 struct StoreOpening {
     bool opened = false;  // false: nothing can be saved; message says why
     std::string message;  // for the player, one line: a failure, or the damaged file moved aside
+    std::string movedAside;  // the new name of the damaged save moved aside, else empty
 };
 
-// Opens prefs.sqlite3 in the data folder (which must exist) and uses it from now on.
+// Locks the data folder (which must exist) against a second running copy, then opens
+// prefs.sqlite3 there and uses it from now on. CloseStore releases both.
 StoreOpening OpenStore(const std::string& dataFolder);
 void CloseStore();
 PreferenceStore& Preferences();

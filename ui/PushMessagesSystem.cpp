@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "state/Global.h"
+#include "ui/PlayerMessages.h"
 #include "ui/PushMessageHooks.h"
 #include "ui/UIInfo.h"
 
@@ -20,9 +21,12 @@ PushMessagesSystem::~PushMessagesSystem() {
 void PushMessagesSystem::Awake() {
     if (singleton != this) return;
     service.Initialize({channel});
-    service.SetInGameDelivery([](const LocalNotification& notification) {
-        if (UIInfo::singleton) UIInfo::singleton->Show(notification.body);
-        Global::AddNotification({nullptr, notification.body, NotificationsType::none});
+    // A burst (a long time away) is one line on the panel, not one panel per message.
+    service.SetInGameDelivery([](const std::vector<LocalNotification>& due) {
+        for (const LocalNotification& notification : due)
+            Global::AddNotification({nullptr, notification.body, NotificationsType::none});
+        if (!UIInfo::singleton || due.empty()) return;
+        UIInfo::singleton->Show(due.size() == 1 ? due.front().body : PlayerMessages::MessagesArrived(due.size()));
     });
     PushMessageHooks::SetCreateNotification(
         [this](const std::string& text, float seconds) { CreateNotification(text, seconds); });

@@ -126,8 +126,8 @@ void UIMenu::BuildScreen() {
     animBottom->animation.hiddenOffset = {0, bottomBarHeight};
 
     // Each menu button: the icon first (tinted when its screen is open), the label, the red mark.
-    auto addButton = [&](const char* name, const char* caption, const Sprite& icon,
-                         void (UIMenu::*handler)(), const char* markName, Image** mark) {
+    auto addButton = [&](const char* name, const char* caption, const Sprite& icon, void (UIMenu::*handler)(),
+                         const char* markName, Image** mark) {
         Button& button = field(animBottom->AddChild<Button>(name, caption));
         button.offsetMin = {0, 0};
         button.offsetMax = {84, bottomBarHeight - 12};

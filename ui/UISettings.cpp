@@ -14,6 +14,7 @@
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/GameSaving.h"
 #include "ui/UITown.h"
 #include "ui/WidgetFactory.h"
 
@@ -221,7 +222,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     Global::notifications = {};
     if (UIGameHelper* helper = UIGameHelper::singleton) helper->FirstLogin();
     StartRoutine(ShowMenuBarsAfterChapter());
-    Global::SaveAllData();
+    GameSaving::SaveAndTell();
     for (bool* flag :
          {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
           &UIBuild::showBuilding, &UIResearch::showResearchPanel, &UIBoosts::showBoosts,

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,29 +16,12 @@
 #include <string_view>
 
 #include "platform/base/Log.h"
+#include "platform/services/ProgramPath.h"
 #include "platform/store/PreferenceStore.h"
 
 extern char** environ;
 
 namespace {
-
-std::string FindOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    if (!path) return {};
-    std::string_view rest = path;
-    while (!rest.empty()) {
-        const size_t colon = rest.find(':');
-        const std::string_view folder = rest.substr(0, colon);
-        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
-        if (folder.empty()) continue;  // the current folder is never searched
-        const std::string candidate = std::string(folder) + "/" + program;
-        struct stat info {};
-        if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
 
 // The socket named by DBUS_SESSION_BUS_ADDRESS (unix:path= or unix:abstract=), or the usual
 // $XDG_RUNTIME_DIR/bus; true when something accepts a connection there.
@@ -73,6 +55,32 @@ bool SessionBusAnswers() {
 
 long long SecondsSinceEpoch(Clock::TimePoint time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+// One saved entry of the waiting list; nothing when a field is missing, of another type, or the
+// time lies beyond what the clock can hold.
+std::optional<LocalNotification> ReadWaiting(const nlohmann::json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    const auto text = [&](const char* key) -> const nlohmann::json* {
+        auto found = entry.find(key);
+        return found != entry.end() && found->is_string() ? &*found : nullptr;
+    };
+    const nlohmann::json *channel = text("channel"), *title = text("title"), *body = text("body");
+    auto at = entry.find("at");
+    if (!channel || !title || !body || at == entry.end() || !at->is_number_integer()) return std::nullopt;
+    using Seconds = std::chrono::seconds;
+    const long long latest = std::chrono::floor<Seconds>(Clock::TimePoint::max().time_since_epoch()).count();
+    const long long earliest = std::chrono::ceil<Seconds>(Clock::TimePoint::min().time_since_epoch()).count();
+    if (at->is_number_unsigned() && at->get<unsigned long long>() > static_cast<unsigned long long>(latest))
+        return std::nullopt;
+    const long long seconds = at->get<long long>();
+    if (seconds < earliest || seconds > latest) return std::nullopt;
+    LocalNotification notification;
+    notification.channel = channel->get<std::string>();
+    notification.title = title->get<std::string>();
+    notification.body = body->get<std::string>();
+    notification.fireTimeUtc = Clock::TimePoint(std::chrono::duration_cast<Clock::TimePoint::duration>(Seconds(seconds)));
+    return notification;
 }
 
 }  // namespace
@@ -158,7 +166,7 @@ void DesktopLocalNotifications::Update() {
     waiting_ = std::move(later);
     if (due.empty()) return;
     Save();
-    for (const LocalNotification& notification : due) delivery(notification);
+    delivery(due);
 }
 
 void DesktopLocalNotifications::Load() {
@@ -168,13 +176,11 @@ void DesktopLocalNotifications::Load() {
     if (!saved.is_array()) return;  // a damaged list loses the waiting messages, nothing else
     waiting_.clear();
     for (const auto& entry : saved) {
-        if (!entry.is_object() || !entry.value("at", nlohmann::json()).is_number_integer()) continue;
-        LocalNotification notification;
-        notification.channel = entry.value("channel", "");
-        notification.title = entry.value("title", "");
-        notification.body = entry.value("body", "");
-        notification.fireTimeUtc = Clock::TimePoint(std::chrono::seconds(entry["at"].get<long long>()));
-        waiting_.push_back(std::move(notification));
+        std::optional<LocalNotification> notification = ReadWaiting(entry);
+        if (notification)
+            waiting_.push_back(std::move(*notification));
+        else
+            Log::Warning("a damaged waiting push message was dropped: " + entry.dump());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/services/ProgramPath.h"
 
 extern char** environ;
 
@@ -19,11 +20,15 @@ public:
             Log::Warning("link refused: " + url);
             return false;
         }
-        std::string program = "xdg-open";
+        std::string program = FindOnPath("xdg-open");
+        if (program.empty()) {
+            Log::Warning("no xdg-open on PATH for " + url);
+            return false;
+        }
         std::string argument = url;
         char* argv[] = {program.data(), argument.data(), nullptr};
         pid_t pid = 0;
-        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
             Log::Warning("could not start xdg-open for " + url);
             return false;
         }

@@ -25,9 +25,9 @@ struct LocalNotification {
 
 class LocalNotificationService {
 public:
-    // A notification that falls due while the game runs and the device shows no notifications of
-    // its own reaches the player through this.
-    using InGameDelivery = std::function<void(const LocalNotification&)>;
+    // Notifications that fall due while the game runs and the device shows no notifications of
+    // its own reach the player through this, all that fell due in one frame together.
+    using InGameDelivery = std::function<void(const std::vector<LocalNotification>&)>;
 
     virtual ~LocalNotificationService() = default;
     virtual void Initialize(const std::vector<NotificationChannel>& channels) = 0;

@@ -24,6 +24,12 @@ bool IsInUse(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// True only when SQLite says the file's own bytes are wrong; a disk or permission fault is not.
+bool IsDamaged(int code) {
+    int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 std::string CompactUtcStamp(std::chrono::system_clock::time_point now) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
@@ -36,9 +42,9 @@ std::string CompactUtcStamp(std::chrono::system_clock::time_point now) {
 // Moves the store and its journal companions aside; returns the new name of the store file.
 std::optional<std::string> MoveAside(const std::string& path, std::chrono::system_clock::time_point now) {
     std::string target = path + ".corrupt-" + CompactUtcStamp(now);
-    for (int n = 2; fs::exists(target); ++n)
-        target = path + ".corrupt-" + CompactUtcStamp(now) + "-" + std::to_string(n);
     std::error_code error;
+    for (int n = 2; fs::exists(target, error); ++n)
+        target = path + ".corrupt-" + CompactUtcStamp(now) + "-" + std::to_string(n);
     fs::rename(path, target, error);
     if (error) {
         Log::Error("Could not move the damaged save file " + path + " aside: " + error.message());
@@ -46,7 +52,7 @@ std::optional<std::string> MoveAside(const std::string& path, std::chrono::syste
     }
     // A journal left beside a fresh file would be replayed into it, so it moves too.
     for (const char* companion : {"-wal", "-shm"}) {
-        if (!fs::exists(path + companion)) continue;
+        if (!fs::exists(path + companion, error)) continue;
         fs::rename(path + companion, target + companion, error);
         if (error) {
             Log::Error("Could not move " + path + companion + " aside: " + error.message());
@@ -99,6 +105,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
         error.text =
             db && sqlite3_errcode(db) == failedCode ? sqlite3_errmsg(db) : sqlite3_errstr(failedCode);
         error.inUse = IsInUse(failedCode);
+        error.damaged = IsDamaged(failedCode);
         return nullptr;
     };
     if (code != SQLITE_OK) return fail(code);
@@ -116,6 +123,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
     if (code != SQLITE_OK) return fail(code);
     if (check != "ok") {
         error.text = "the file is damaged (" + check + ")";
+        error.damaged = true;
         return nullptr;
     }
     // An existing table of another shape is not ours to reuse. Nothing is written before these
@@ -131,6 +139,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
     if (code != SQLITE_OK) return fail(code);
     if (!columns.empty() && columns != std::vector<std::string>{"key:1", "type:0", "value:0"}) {
         error.text = "the file holds a table of another shape";
+        error.damaged = true;
         return nullptr;
     }
 
@@ -174,12 +183,16 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path,
     result.store = Connect(path, error);
     if (result.store) return result;
 
+    // The message is the caller's to show; it is not logged here as well.
     if (error.inUse) {
-        result.message = "The save file " + path + " is in use by another running copy of Dustmere.";
-    } else if (!fs::exists(path)) {
+        result.message = "The save file " + path + " is locked by another program; close it and start again.";
+    } else if (std::error_code ignored; !fs::exists(path, ignored)) {
         result.message = "Dustmere could not create its save file " + path + ": " + error.text + ".";
+    } else if (!error.damaged) {
+        result.message = "Dustmere cannot open its save file " + path + ": " + error.text +
+                         ". The file is left as it is.";
     } else {
-        Log::Error("The save file " + path + " cannot be read: " + error.text);
+        Log::Warning("The save file " + path + " cannot be read: " + error.text);
         std::optional<std::string> movedTo = MoveAside(path, now);
         if (!movedTo) {
             result.message = "The save file " + path + " cannot be read and could not be moved aside.";
@@ -189,11 +202,9 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path,
         } else {
             result.message =
                 "The save file could not be read and was kept as " + *movedTo + "; a new game begins.";
-            Log::Warning(result.message);
-            return result;
+            result.movedAside = *movedTo;
         }
     }
-    Log::Error(result.message);
     return result;
 }
 

@@ -18,10 +18,13 @@ public:
     struct OpenResult {
         std::unique_ptr<PreferenceStore> store;  // empty when no store could be opened at all
         std::string message;  // for the player: why a file was moved aside, or why nothing opened
+        std::string movedAside;  // the new name of a damaged file that was moved aside, else empty
     };
 
-    // Opens or creates the file. A file that is not a readable store of ours is moved aside as
-    // <path>.corrupt-<now as 20261223T120000Z> (never deleted) and a fresh store is created.
+    // Opens or creates the file. A file that SQLite finds damaged or not a database, or that holds
+    // another table shape, is moved aside as <path>.corrupt-<now as 20261223T120000Z> (never
+    // deleted) and a fresh store is created. Any other failure (a full disk, a read-only folder, an
+    // I/O error, a lock) opens nothing and leaves the file where it is.
     static OpenResult Open(const std::string& path, std::chrono::system_clock::time_point now);
     // A store that lives only as long as the process (used before a real one is opened).
     static std::unique_ptr<PreferenceStore> OpenInMemory();
@@ -71,7 +74,8 @@ private:
     PreferenceStore(sqlite3* db, std::string path);
     struct ConnectError {
         std::string text;
-        bool inUse = false;  // locked by another process: not damaged, so never moved aside
+        bool inUse = false;    // locked by another process
+        bool damaged = false;  // the file itself is broken; anything else is never moved aside
     };
     static std::unique_ptr<PreferenceStore> Connect(const std::string& path, ConnectError& error);
 

@@ -378,6 +378,6 @@ void CheckContent(LoadedContent& loaded) {
 LoadedContent LoadCheckedContent(const std::filesystem::path& assetsDir) {
     LoadedContent loaded = LoadContent(assetsDir);
     // Without a content folder the loader's one line says it all.
-    if (std::filesystem::is_directory(assetsDir / "content")) CheckContent(loaded);
+    if (std::error_code ignored; std::filesystem::is_directory(assetsDir / "content", ignored)) CheckContent(loaded);
     return loaded;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "state/content/ContentReader.h"
+#include "state/content/JsonParseError.h"
 #include "state/content/NearestName.h"
 
 namespace fs = std::filesystem;
@@ -284,22 +285,6 @@ struct ParsedFile {
     std::vector<RepeatedKey> repeatedKeys;
 };
 
-std::string PositionOf(const std::string& text, size_t byte) {
-    size_t offset = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-    size_t lineStart = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
-    size_t column = offset - (lineStart == std::string::npos || offset == 0 ? 0 : lineStart + 1) + 1;
-    if (offset == 0) column = 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// nlohmann's text without its "[json.exception...] parse error at ...: " prefix.
-std::string ParseErrorReason(const std::string& what) {
-    size_t at = what.find("parse error");
-    size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 bool Parse(const std::string& text, ParsedFile& parsed, std::string& error) {
     struct Frame {
         bool isObject;
@@ -349,7 +334,7 @@ bool Parse(const std::string& text, ParsedFile& parsed, std::string& error) {
         parsed.json = Json::parse(text, track);
         return true;
     } catch (const Json::parse_error& e) {
-        error = PositionOf(text, e.byte) + ": " + ParseErrorReason(e.what());
+        error = JsonParseErrorText(text, e);
         return false;
     }
 }
@@ -472,7 +457,8 @@ std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (std::error_code ignored; entry.is_regular_file(ignored) && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
         return a.filename().string() < b.filename().string();
     });
@@ -485,7 +471,7 @@ LoadedContent LoadContent(const fs::path& assetsDir) {
     LoadedContent loaded;
     ContentReader reader(assetsDir, loaded.content, loaded.problems, loaded.quiet);
     fs::path contentDir = assetsDir / "content";
-    if (!fs::is_directory(contentDir)) {
+    if (std::error_code missing; !fs::is_directory(contentDir, missing)) {
         loaded.problems.push_back({"content", "", "", "folder not found in " + assetsDir.string()});
         return loaded;
     }
@@ -493,7 +479,8 @@ LoadedContent LoadContent(const fs::path& assetsDir) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(contentDir, error)) {
         std::string folder = entry.path().filename().string();
-        if (entry.is_directory() && std::find(kinds.begin(), kinds.end(), folder) == kinds.end())
+        std::error_code ignored;
+        if (entry.is_directory(ignored) && std::find(kinds.begin(), kinds.end(), folder) == kinds.end())
             loaded.problems.push_back({"content/" + folder, "", "",
                                        "not a kind of content" + DidYouMean(folder, kinds) +
                                            "; the kinds are items, buildings, recipes, researches, quests"});

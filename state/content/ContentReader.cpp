@@ -48,8 +48,19 @@ bool ContentReader::SafeRelativePath(const std::string& written, const char* fol
         return false;
     }
     normal = relative.generic_string();
-    if (!fs::is_regular_file(assetsDir / folder / relative)) {
+    // Error codes, not exceptions: a name part too long for the system is a missing file.
+    std::error_code error;
+    const fs::path file = assetsDir / folder / relative;
+    if (!fs::is_regular_file(file, error)) {
         Problem("file \"" + normal + "\" not found in " + folder + "/");
+        return false;
+    }
+    // A symbolic link may lead out of the folder as "../" would.
+    const fs::path real = fs::canonical(file, error);
+    const fs::path top = error ? fs::path() : fs::canonical(assetsDir / folder, error);
+    const fs::path within = real.lexically_relative(top);
+    if (error || within.empty() || *within.begin() == "..") {
+        Problem("\"" + written + "\" is not a path inside " + folder + "/");
         return false;
     }
     return true;

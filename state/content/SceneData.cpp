@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <limits>
 
 #include "state/ContentCatalogue.h"
+#include "state/content/JsonParseError.h"
 #include "state/content/NearestName.h"
 
 namespace {
@@ -23,18 +25,23 @@ int HexDigit(char c) {
 SceneData::SceneData(const std::filesystem::path& assetsDir, const std::string& scene,
                      const std::string& component)
     : file_("scenes/" + scene + "/" + component + ".json"), object_(Json::object()) {
-    std::ifstream in(assetsDir / file_);
+    // A file that cannot be read is one line; the keys it would have held are not listed as well.
+    std::ifstream in(assetsDir / file_, std::ios::binary);
     if (!in) {
-        Problem("", "file not found");
+        Unreadable("file not found");
         return;
     }
-    Json parsed = Json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) {
-        Problem("", "not valid JSON");
+    std::stringstream text;
+    text << in.rdbuf();
+    Json parsed;
+    try {
+        parsed = Json::parse(text.str());
+    } catch (const Json::parse_error& error) {
+        Unreadable(JsonParseErrorText(text.str(), error));
         return;
     }
     if (!parsed.is_object()) {
-        Problem("", "must be a JSON object");
+        Unreadable("must be a JSON object");
         return;
     }
     object_ = std::move(parsed);
@@ -52,7 +59,12 @@ bool SceneData::Has(const std::string& key) const {
 }
 
 void SceneData::Problem(const std::string& keyPath, const std::string& message) {
-    problems_.push_back({file_, "", keyPath, message});
+    if (!unreadable_) problems_.push_back({file_, "", keyPath, message});
+}
+
+void SceneData::Unreadable(const std::string& message) {
+    Problem("", message);
+    unreadable_ = true;
 }
 
 const SceneData::Json& SceneData::Value(const std::string& key) {
@@ -88,8 +100,9 @@ float SceneData::Float(const std::string& key) {
 int32_t SceneData::Int(const std::string& key) {
     const Json* value = Typed(key, &Json::is_number_integer, "a whole number");
     if (!value) return 0;
-    int64_t wide = value->get<int64_t>();
-    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
+    const bool huge = value->is_number_unsigned() && value->get<uint64_t>() > INT64_MAX;  // wraps as int64
+    int64_t wide = huge ? 0 : value->get<int64_t>();
+    if (huge || wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
         Problem(key, "out of range");
         return 0;
     }
@@ -219,6 +232,10 @@ std::vector<ScriptableItemAndAmount> SceneData::ItemsAndAmounts(const std::strin
         }
         if (!entry["amount"].is_number_integer()) {
             Problem(path + ".amount", "must be a whole number");
+            continue;
+        }
+        if (entry["amount"].is_number_unsigned() && entry["amount"].get<uint64_t>() > INT64_MAX) {
+            Problem(path + ".amount", "out of range");
             continue;
         }
         if (const ScriptableItem* item = ItemNamed(entry["item"], path + ".item"))

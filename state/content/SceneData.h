@@ -58,6 +58,7 @@ public:
     void Problem(const std::string& keyPath, const std::string& message);
 
 private:
+    void Unreadable(const std::string& message);
     template <class T>
     const T* Named(const Json& name, const std::string& keyPath, const char* kind,
                    const std::vector<std::unique_ptr<T>>& assets);
@@ -66,6 +67,7 @@ private:
     std::string file_;
     Json object_;
     ContentProblems problems_;
+    bool unreadable_ = false;  // the file's own fault is told; nothing is reported after it
 };
 
 template <class Kind>

@@ -40,6 +40,30 @@ TEST_F(DataDirTest, ChoosesOptionThenXdgThenHomeAndCreatesIt) {
     }
 }
 
+TEST_F(DataDirTest, APathTheSystemCannotResolveIsALineNotAnAbort) {
+    fs::create_directory_symlink(root / "loop", root / "loop");  // a link to itself
+    const std::string loop = (root / "loop").string();
+    const std::string tooLong = (root / std::string(300, 'd')).string();
+    struct Case {
+        std::string option;
+        const char* xdg;
+        const char* home;
+        fs::path named;
+    };
+    const Case cases[] = {
+        {tooLong, nullptr, nullptr, tooLong},
+        {loop + "/saves", nullptr, nullptr, loop + "/saves"},
+        {"", loop.c_str(), nullptr, root / "loop" / "dustmere"},
+        {"", nullptr, loop.c_str(), root / "loop" / ".local" / "share" / "dustmere"},
+    };
+    for (const Case& c : cases) {
+        const DataDirResult result = ResolveDataDir(c.option, c.xdg, c.home);
+        EXPECT_EQ(result.path, "") << c.named;
+        EXPECT_EQ(result.error.rfind("Cannot use " + c.named.string() + " for the saved game: ", 0), 0u)
+            << result.error;
+    }
+}
+
 TEST_F(DataDirTest, FailsClearlyWhenNoFolderCanBeUsed) {
     std::ofstream(root / "file") << "x";
     const DataDirResult onFile = ResolveDataDir((root / "file").string(), nullptr, nullptr);

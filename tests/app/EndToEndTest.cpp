@@ -374,6 +374,7 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
          "script.txt:2: UIInfo/panel is hidden, expected shown"},
         {"wait 3\nclick UINowhere/button\n", "script.txt:2: unknown widget path UINowhere/button"},
         {"wait 1\nwait soon\n", "script.txt:2: \"soon\" is not a number"},
+        {"wait 1\nframes 1e19\n", "script.txt:2: \"1e19\" is out of range (at most 36288000)"},
     };
     for (const Case& c : cases) {
         const RunResult run = Run(c.script);
@@ -382,8 +383,15 @@ TEST_F(EndToEnd, FailuresEndTheRunWithTheLineNamed) {
     }
 }
 
+TEST_F(EndToEnd, AnAssetsFolderTheSystemCannotResolveIsOneLine) {
+    const std::string tooLong = temp.File(std::string(300, 'a'));
+    const RunResult run = Run("wait 1\n", "--headless --assets '" + tooLong + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, tooLong + ": assets folder not found (File name too long)\n");
+}
+
 TEST_F(EndToEnd, ATermSignalEndsTheRunThroughTheQuitPath) {
-    const RunResult run = Run("wait 100000\n", "--headless", "timeout --preserve-status -s TERM 3");
+    const RunResult run = Run("wait 100000\n", "--headless", "timeout --preserve-status -s TERM 8");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("script.txt:1: stopped: the game was asked to quit"), std::string::npos)
         << run.output;

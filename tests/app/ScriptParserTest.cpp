@@ -44,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect UIInfo/panel interactable", "expected true or false after interactable"},
         BadLine{"screenshot shot.jpg", "the file name must end in .png, got \"shot.jpg\""},
         BadLine{"screenshot", "expected \"screenshot FILE.png\""},
-        BadLine{"dump state.txt", "the file name must end in .json, got \"state.txt\""}));
+        BadLine{"dump state.txt", "the file name must end in .json, got \"state.txt\""},
+        BadLine{"frames 1e19", "\"1e19\" is out of range (at most 36288000)"},
+        BadLine{"choose UISettings/dropdown 1e300", "\"1e300\" is out of range (at most 2147483647)"},
+        BadLine{"clock +1e10", "\"+1e10\" is out of range (at most 3153600000)"},
+        BadLine{"wait 1e300", "\"1e300\" is out of range (at most 604800)"},
+        BadLine{"tap 10 1e300", "\"1e300\" is out of range (at most 1000000)"}));
 
 TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     const ScriptParse parse = ParseScript("run.txt",

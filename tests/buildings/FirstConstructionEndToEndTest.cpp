@@ -57,7 +57,7 @@ TEST_F(FirstConstruction, ClearingTheGroundThenACabinAndBothAreThereAfterQuittin
                           "expect UIMenu/panelBuild shown false\n"
                           "screenshot shots/building.png\n"
                           "wait 20\n"
-                          "expect UIInfo/text text Completed construction of the Cleaning the territory\n"
+                          "expect UIInfo/text text Quest A Fresh Start is Completed\n"
                           "screenshot shots/built.png\n"
                           "click UIMenu/buttonBuild\n"
                           "wait 0.5\n"

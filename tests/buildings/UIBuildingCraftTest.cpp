@@ -13,6 +13,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/Formatting.h"
 #include "ui/UIAudio.h"
@@ -24,7 +25,7 @@ namespace {
 // A built smithy with two goods recipes of two workers each, a tool recipe and a weapon recipe
 // locked behind a research; a built camp without recipes; five inhabitants and the building
 // screen over them.
-class UIBuildingCraftTest : public StateTest {
+class UIBuildingCraftTest : public StateTest, protected ActiveScenePaths {
 protected:
     ContentFixture content;
     ScriptableResource& wood = content.Resource("Wood");
@@ -93,20 +94,6 @@ protected:
     void Manage(const ScriptableBuilding& building) {
         ui->OpenBuildingManager(building);
         ui->ShowDropdowns();
-        Frame();
-    }
-    void Frame(float dt = 1.0f / 60) { Engine::Frame(dt); }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
-    std::string TextAt(const std::string& path) { return At(path)->DisplayText(); }
-    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
-    // The tap alone, before the next frame ticks the production.
-    void Press(const std::string& path) {
-        const ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-    }
-    void Click(const std::string& path) {
-        Press(path);
         Frame();
     }
     // The button of the recipe row at position f of the tab shown.

@@ -13,6 +13,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -22,7 +23,7 @@ namespace {
 
 // A sawmill with an axe and a barrow, a camp, a chapel, a bank and a hall with a manager's
 // seat, all built, and the building screen over them.
-class UIBuildingManageTest : public StateTest {
+class UIBuildingManageTest : public StateTest, protected ActiveScenePaths {
 protected:
     ContentFixture content;
     ScriptableResource& wood = content.Resource("Wood");
@@ -89,20 +90,10 @@ protected:
         ui->ShowDropdowns();
         Frame();
     }
-    void Frame() { Engine::Frame(1.0f / 60); }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
     Slider& SliderAt(const std::string& path) { return *As<Slider>(At(path)); }
-    std::string TextAt(const std::string& path) { return At(path)->DisplayText(); }
-    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
-    void Click(const std::string& path) {
-        const ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-        Frame();
-    }
+    // A slider moved, then the frame that shows its effect.
     void Slide(const std::string& path, float value) {
-        const ActionResult result = canvas().Slide(path, value);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
+        ActiveScenePaths::Slide(path, value);
         Frame();
     }
     Buildings& Record(const ScriptableBuilding& building) {

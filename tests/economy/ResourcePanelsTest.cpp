@@ -11,6 +11,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-class ResourcePanels : public StateTest {
+class ResourcePanels : public StateTest, protected ActiveScenePaths {
 protected:
     void SetUp() override {
         StateTest::SetUp();
@@ -69,31 +70,19 @@ protected:
         StateTest::TearDown();
     }
 
-    void Frame() { Engine::Frame(1.0f / 60); }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    void Click(const std::string& path) {
-        const ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-        Frame();
-    }
     void SetToggle(const std::string& path, bool on) {
         const ActionResult result = canvas().SetToggle(path, on);
         ASSERT_TRUE(result.ok) << path << ": " << result.error;
         Frame();
     }
-    Widget* Find(const std::string& path) { return canvas().Resolve(path).widget; }
-    std::string TextOf(const std::string& path) {
-        Widget* widget = Find(path);
-        return widget ? widget->DisplayText() : "<" + path + " missing>";
-    }
     Toggle& RowToggle(int row) {
-        return *As<Toggle>(Find("UIResources/content/" + std::to_string(row) + "/toggle"));
+        return *As<Toggle>(At("UIResources/content/" + std::to_string(row) + "/toggle"));
     }
     std::vector<std::string> RowNames(const std::string& screen) {
         std::vector<std::string> names;
-        const Widget* list = Find(screen + "/content");
+        const Widget* list = At(screen + "/content");
         for (size_t i = 0; i < list->childCount(); ++i)
-            names.push_back(TextOf(screen + "/content/" + std::to_string(i) + "/textName"));
+            names.push_back(TextAt(screen + "/content/" + std::to_string(i) + "/textName"));
         return names;
     }
     int32_t& Level(const std::string& building) {
@@ -134,14 +123,14 @@ TEST_F(ResourcePanels, ResourceRowShowsTheStoredAmountThenTheShopStock) {
         Stored("Wood") = c.stored;
         ShopStock("Wood") = c.shop;
         Frame();
-        EXPECT_EQ(TextOf("UIResources/content/1/textName"), "Wood");
-        EXPECT_EQ(TextOf("UIResources/content/1/textValue"), c.shown);
-        EXPECT_EQ(TextOf("UIResources/content/1/textPrice"), "");
+        EXPECT_EQ(TextAt("UIResources/content/1/textName"), "Wood");
+        EXPECT_EQ(TextAt("UIResources/content/1/textValue"), c.shown);
+        EXPECT_EQ(TextAt("UIResources/content/1/textPrice"), "");
     }
-    const auto* picture = As<Image>(Find("UIResources/content/1/image"));
+    const auto* picture = As<Image>(At("UIResources/content/1/image"));
     EXPECT_EQ(picture->sprite, wood->image);
     EXPECT_EQ(picture->color, (Color{1, 1, 1, 1}));
-    EXPECT_TRUE(Find("UIResources/content/1/toggle")->activeInHierarchy());
+    EXPECT_TRUE(At("UIResources/content/1/toggle")->activeInHierarchy());
 }
 
 TEST_F(ResourcePanels, ResourceListHoldsTheBankAndWhatTheTownMinesOrBuys) {
@@ -171,7 +160,7 @@ TEST_F(ResourcePanels, NamesFollowTheLanguageAndOtherLanguagesLeaveThem) {
         SCOPED_TRACE(c.name);
         Global::language = c.language;
         Frame();
-        const auto* name = As<Text>(Find("UIResources/content/1/textName"));
+        const auto* name = As<Text>(At("UIResources/content/1/textName"));
         EXPECT_EQ(name->text, c.name);
         EXPECT_EQ(name->font.set, c.font);
     }
@@ -182,22 +171,22 @@ TEST_F(ResourcePanels, MarkedResourceShowsInTheStripWithItsStoredStockUntilUnmar
     Stored("Wood") = 120;
     ShopStock("Wood") = 30;
     SetToggle("UIResources/content/1/toggle", true);
-    ASSERT_EQ(Find("UIResourceTracked/content")->childCount(), 1u);
-    EXPECT_EQ(TextOf("UIResourceTracked/content/0/textAmount"), "120") << "the shop stock is left out";
-    EXPECT_EQ(As<Image>(Find("UIResourceTracked/content/0/image"))->sprite, wood->image);
+    ASSERT_EQ(At("UIResourceTracked/content")->childCount(), 1u);
+    EXPECT_EQ(TextAt("UIResourceTracked/content/0/textAmount"), "120") << "the shop stock is left out";
+    EXPECT_EQ(As<Image>(At("UIResourceTracked/content/0/image"))->sprite, wood->image);
 
     Stored("Wood") = 4200;
     Frame();
-    EXPECT_EQ(TextOf("UIResourceTracked/content/0/textAmount"), "4.20K");
+    EXPECT_EQ(TextAt("UIResourceTracked/content/0/textAmount"), "4.20K");
 
     Click("UITown/buttonInstruments");  // the strip keeps counting with the tab closed
     Stored("Wood") = 7;
     Frame();
-    EXPECT_EQ(TextOf("UIResourceTracked/content/0/textAmount"), "7");
+    EXPECT_EQ(TextAt("UIResourceTracked/content/0/textAmount"), "7");
 
     Click("UITown/buttonResources");
     SetToggle("UIResources/content/1/toggle", false);
-    EXPECT_EQ(Find("UIResourceTracked/content")->childCount(), 0u);
+    EXPECT_EQ(At("UIResourceTracked/content")->childCount(), 0u);
     EXPECT_TRUE(Global::resourceTracked.empty());
 }
 
@@ -234,11 +223,11 @@ TEST_F(ResourcePanels, ToolListHoldsWhatStandingBuildingsMakeEachOnce) {
 
 TEST_F(ResourcePanels, EmptyToolTabSaysWhyUntilAWorkshopStands) {
     Click("UITown/buttonInstruments");
-    EXPECT_TRUE(Find("UIInstruments/textEmpty")->activeInHierarchy());
-    EXPECT_EQ(Find("UIInstruments/content")->childCount(), 0u);
+    EXPECT_TRUE(At("UIInstruments/textEmpty")->activeInHierarchy());
+    EXPECT_EQ(At("UIInstruments/content")->childCount(), 0u);
     Level("Smithy") = 1;
     Frame();
-    EXPECT_FALSE(Find("UIInstruments/textEmpty")->activeInHierarchy());
+    EXPECT_FALSE(At("UIInstruments/textEmpty")->activeInHierarchy());
 }
 
 TEST_F(ResourcePanels, ToolRowsShowTheAmountWithoutToggle) {
@@ -247,11 +236,11 @@ TEST_F(ResourcePanels, ToolRowsShowTheAmountWithoutToggle) {
     Tools("Pickaxe") = 3;
     Click("UITown/buttonInstruments");
     EXPECT_EQ(RowNames("UIInstruments"), (std::vector<std::string>{"Axe", "Pickaxe"}));
-    EXPECT_EQ(TextOf("UIInstruments/content/0/textValue"), "1.50K");
-    EXPECT_EQ(TextOf("UIInstruments/content/1/textValue"), "3");
-    EXPECT_EQ(TextOf("UIInstruments/content/0/textPrice"), "");
-    EXPECT_EQ(As<Image>(Find("UIInstruments/content/0/image"))->sprite, axe->image);
-    EXPECT_FALSE(Find("UIInstruments/content/0/toggle")->activeInHierarchy());
+    EXPECT_EQ(TextAt("UIInstruments/content/0/textValue"), "1.50K");
+    EXPECT_EQ(TextAt("UIInstruments/content/1/textValue"), "3");
+    EXPECT_EQ(TextAt("UIInstruments/content/0/textPrice"), "");
+    EXPECT_EQ(As<Image>(At("UIInstruments/content/0/image"))->sprite, axe->image);
+    EXPECT_FALSE(At("UIInstruments/content/0/toggle")->activeInHierarchy());
 }
 
 }  // namespace

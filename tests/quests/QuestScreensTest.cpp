@@ -70,8 +70,8 @@ TEST_F(QuestScreensTest, TakingUpAQuestShowsThePanelOrOnlySlidesInTheMenuBars) {
         EXPECT_EQ(screens->menu->animTop->activeSelf(), !showOnStart) << "the bars slide in instead";
         EXPECT_EQ(screens->menu->animBottom->activeSelf(), !showOnStart);
         if (showOnStart) {
-            EXPECT_EQ(screens->TextOf("UIQuests/textName"), "First steps");
-            EXPECT_EQ(screens->TextOf("UIQuests/textInfo"), "Build the mill.");
+            EXPECT_EQ(screens->TextAt("UIQuests/textName"), "First steps");
+            EXPECT_EQ(screens->TextAt("UIQuests/textInfo"), "Build the mill.");
         }
     }
 }
@@ -92,7 +92,7 @@ TEST_F(QuestScreensTest, ClaimingTheRewardPaysItAndMovesTheChainOn) {
     EXPECT_TRUE(Record(*second).accepted);
     EXPECT_EQ(screens->quests->quest, second);
     EXPECT_TRUE(screens->Shown("UIQuests/panelInMain")) << "the next quest is shown at once";
-    EXPECT_EQ(screens->TextOf("UIQuests/textName"), "Second");
+    EXPECT_EQ(screens->TextAt("UIQuests/textName"), "Second");
     EXPECT_EQ(screens->effects.oneShots.size(), 1u) << "the click";
 
     // The last story quest: nothing follows, so the panel closes itself.
@@ -235,19 +235,19 @@ TEST_F(QuestScreensTest, RussianTextsAndOtherLanguagesLeaveThem) {
     Global::language = Languages::Rus;
     screens->quests->CheckQuests();
     screens->Frame();
-    EXPECT_EQ(screens->TextOf("UIQuests/textName"), "Первые шаги");
-    EXPECT_EQ(screens->TextOf("UIQuests/textInfo"), "Постройте мельницу.");
-    EXPECT_EQ(screens->TextOf("UIQuests/textTasks"), "Задания");
-    EXPECT_EQ(screens->TextOf("UIQuests/tasksContent/0/textName"), "Построить : Mill (ru)");
+    EXPECT_EQ(screens->TextAt("UIQuests/textName"), "Первые шаги");
+    EXPECT_EQ(screens->TextAt("UIQuests/textInfo"), "Постройте мельницу.");
+    EXPECT_EQ(screens->TextAt("UIQuests/textTasks"), "Задания");
+    EXPECT_EQ(screens->TextAt("UIQuests/tasksContent/0/textName"), "Построить : Mill (ru)");
     EXPECT_EQ(screens->quests->textName->font.set, FontSet::Russian);
 
     Global::language = Languages::Ger;
     screens->Frame();
-    EXPECT_EQ(screens->TextOf("UIQuests/textName"), "Первые шаги");
+    EXPECT_EQ(screens->TextAt("UIQuests/textName"), "Первые шаги");
     Global::language = Languages::Eng;
     screens->Frame();
-    EXPECT_EQ(screens->TextOf("UIQuests/textName"), "First steps");
-    EXPECT_EQ(screens->TextOf("UIQuests/textTasks"), "Tasks");
+    EXPECT_EQ(screens->TextAt("UIQuests/textName"), "First steps");
+    EXPECT_EQ(screens->TextAt("UIQuests/textTasks"), "Tasks");
     EXPECT_EQ(screens->quests->textName->font.set, FontSet::English);
 }
 
@@ -288,11 +288,13 @@ TEST_F(QuestScreensTest, ListShowsAchievementsAndTheOpenStoryQuestWithProgress) 
 TEST_F(QuestScreensTest, AnAchievementPaysItsRewardOnceWhicheverScreenClaimsIt) {
     struct Case {
         const char* what;
-        std::vector<std::string> claims;  // "panel": the list row and Get Reward; "popup": the mark and Get Reward
+        std::vector<std::string>
+            claims;  // "panel": the list row and Get Reward; "popup": the mark and Get Reward
     };
-    for (const Case& c : {Case{"panel thrice", {"panel", "panel", "panel"}},
-                          Case{"popup thrice", {"popup", "popup", "popup"}}, Case{"panel, popup", {"panel", "popup"}},
-                          Case{"popup, panel", {"popup", "panel"}}}) {
+    for (const Case& c :
+         {Case{"panel thrice", {"panel", "panel", "panel"}},
+          Case{"popup thrice", {"popup", "popup", "popup"}}, Case{"panel, popup", {"panel", "popup"}},
+          Case{"popup, panel", {"popup", "panel"}}}) {
         SCOPED_TRACE(c.what);
         Prepare();
         stockpile->rewardItems = {{coins, 20}};
@@ -328,7 +330,7 @@ TEST_F(QuestScreensTest, InfoPopupShowsTheQuestAndClaimsItsReward) {
     screens->questInfo->Show(Record(*first));
     screens->Frame();
     EXPECT_TRUE(screens->Shown("UIQuestInfo/animationQuestInfo"));
-    EXPECT_EQ(screens->TextOf("UIQuestInfo/textQuestInfoName"), "First steps");
+    EXPECT_EQ(screens->TextAt("UIQuestInfo/textQuestInfoName"), "First steps");
     EXPECT_FALSE(screens->Shown("UIQuestInfo/panelADS"));
     EXPECT_FALSE(screens->questInfo->buttonGetReward->interactable);
 

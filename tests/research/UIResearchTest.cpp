@@ -12,6 +12,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -24,7 +25,7 @@ constexpr Color black{0, 0, 0, 1};
 
 // Fire (no requirements) above Tools, which needs Fire at level 1, the hut at level 1, 10 wood,
 // 100 dollars, 2 workers and 60 seconds, or 5 coins. The town has enough of everything.
-class UIResearchTest : public StateTest {
+class UIResearchTest : public StateTest, protected ActiveScenePaths {
 protected:
     ContentFixture content;
     ScriptableResource& coins = content.Coins();
@@ -89,21 +90,10 @@ protected:
         Click("UIMenu/buttonResearch");
     }
 
-    void Frame(float dt = 1.0f / 60) { Engine::Frame(dt); }
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10); ++i) Frame(0.1f);
     }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
-    std::string TextAt(const std::string& path) { return At(path)->DisplayText(); }
     Color ColorAt(const std::string& path) { return As<Text>(At(path))->color; }
-    bool Interactable(const std::string& path) { return As<Selectable>(At(path))->interactable; }
-    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
-    void Click(const std::string& path) {
-        ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-        Frame();
-    }
     void SelectTools() { Click("UIResearch/content/1/0/button"); }
 
     Research& Entry(const ScriptableResearch& research) {

@@ -8,6 +8,7 @@
 #include "platform/services/LinkOpener.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/DialogQueue.h"
 
@@ -22,7 +23,7 @@ public:
     std::vector<std::string> opened;
 };
 
-class GameHelper : public StateTest {
+class GameHelper : public StateTest, protected ActiveScenePaths {
 protected:
     void SetUp() override {
         StateTest::SetUp();
@@ -61,9 +62,6 @@ protected:
     }
     int64_t Amount(const char* name) {
         return Global::resources[Global::FindResourceIndexInGlobalList(name)].amount;
-    }
-    bool Shown(const std::string& path) {
-        return Engine::ActiveScene()->canvas().Resolve(path).widget->activeInHierarchy();
     }
 
     ContentFixture content;

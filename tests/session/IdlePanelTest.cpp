@@ -16,6 +16,7 @@
 #include "state/Global.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -27,7 +28,7 @@ const Clock::TimePoint kNow =
 
 // Two hunters bring meat (1 per hunter every 10 s), a cabin is under construction with 100 s
 // left; the allowance is 7200 s. The session scene runs with the clock at kNow.
-class IdlePanelTest : public StateTest {
+class IdlePanelTest : public StateTest, protected ActiveScenePaths {
 protected:
     ContentFixture content;
     ScriptableResource& coins = content.Coins();
@@ -77,15 +78,6 @@ protected:
     void SavedAgo(int seconds) {
         Global::Preferences().SetString("LastSession",
                                         FormatDateTime(Clock::UtcNow() - std::chrono::seconds{seconds}));
-    }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    Widget* At(const std::string& path) { return canvas().Resolve(path).widget; }
-    std::string TextAt(const std::string& path) { return At(path)->DisplayText(); }
-    bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
-    void Click(const std::string& path) {
-        ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-        Engine::Frame(1.0f / 60);
     }
     Buildings& Record(const ScriptableBuilding& building) {
         return Global::buildings[Global::FindBuildingIndexInGlobalList(building.name)];

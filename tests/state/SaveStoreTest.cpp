@@ -314,6 +314,20 @@ TEST_F(SaveStoreTest, AnAmountThatDoesNotParseKeepsTheFreshValueWithOneWarning) 
     Log::SetListener({});
 }
 
+TEST_F(SaveStoreTest, AVolumeOutsideZeroToOneKeepsTheFreshValue) {
+    for (float stored : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -0.5f, 2.0f}) {
+        Global::Reset();
+        ASSERT_TRUE(Global::SaveAllData());
+        Global::Preferences().SetFloat("MusicVolume", stored);
+        Global::Preferences().SetFloat("SoundsVolume", stored);
+        Global::Reset();
+        ASSERT_TRUE(Global::LoadSettings());
+        EXPECT_EQ(Global::musicVolume, 0.5f) << stored;
+        EXPECT_EQ(Global::soundsVolume, 0.5f) << stored;
+    }
+}
+
 TEST_F(SaveStoreTest, AStoppedBoostDoesNotComeBackFromAnEarlierSave) {
     Global::boostsActive["Speed"] = 30;
     Global::boostsActive["Gold rush"] = 0.5f;  // under a second: ends with the save

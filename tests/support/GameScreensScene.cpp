@@ -1,7 +1,5 @@
 #include "tests/support/GameScreensScene.h"
 
-#include <gtest/gtest.h>
-
 #include "tests/support/FreshState.h"
 
 GameScreensScene::GameScreensScene() {
@@ -24,22 +22,4 @@ GameScreensScene::GameScreensScene() {
 GameScreensScene::~GameScreensScene() {
     Engine::Reset();
     ResetInterfaceFlags();
-}
-
-void GameScreensScene::Click(const std::string& path) {
-    const ActionResult result = canvas().Click(path);
-    EXPECT_TRUE(result.ok) << path << ": " << result.error;
-    Frame();
-}
-
-bool GameScreensScene::Shown(const std::string& path) {
-    const WidgetLookup found = canvas().Resolve(path);
-    EXPECT_TRUE(found.widget) << path << ": " << found.error;
-    return found.widget && found.widget->activeInHierarchy();
-}
-
-std::string GameScreensScene::TextOf(const std::string& path) {
-    const WidgetLookup found = canvas().Resolve(path);
-    EXPECT_TRUE(found.widget) << path << ": " << found.error;
-    return found.widget ? found.widget->DisplayText() : "";
 }

@@ -1,30 +1,25 @@
 #pragma once
 // A game scene with the menu, the town panel, the build screen, the quest screens and the notifications, on a
-// silent effects player. The engine and the screen flags are reset when the scene goes.
+// silent effects player, reached by widget path. The engine and the screen flags are reset when the scene
+// goes.
 #include "buildings/UIBuild.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuests.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
 #include "ui/UITown.h"
 
-class GameScreensScene {
+class GameScreensScene : public ActiveScenePaths {
 public:
     GameScreensScene();
     ~GameScreensScene();
     GameScreensScene(const GameScreensScene&) = delete;
     GameScreensScene& operator=(const GameScreensScene&) = delete;
-
-    void Frame() { Engine::Frame(1.0f / 60); }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    // Clicks as a player would; fails the test when the widget cannot be clicked.
-    void Click(const std::string& path);
-    bool Shown(const std::string& path);
-    std::string TextOf(const std::string& path);
 
     SilentAudioPlayer effects;
     UIAudio* audio = nullptr;

@@ -5,13 +5,14 @@
 #include "platform/engine/Engine.h"
 #include "rewards/UIBoosts.h"
 #include "state/Global.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
 
 namespace {
 
-class MenuScreen : public StateTest {
+class MenuScreen : public StateTest, protected ActiveScenePaths {
 protected:
     void SetUp() override {
         StateTest::SetUp();
@@ -33,18 +34,14 @@ protected:
         StateTest::TearDown();
     }
 
-    void Frame() { Engine::Frame(1.0f / 60); }
     void Settle() {
         for (int i = 0; i < 30; ++i) Frame();
     }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
+    // A press, then half a second for the bars and screens to slide into place.
     void Click(const std::string& path) {
-        ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
+        Press(path);
         Settle();
     }
-    bool Shown(const std::string& path) { return canvas().Resolve(path).widget->activeInHierarchy(); }
-    std::string TextOf(const std::string& path) { return canvas().Resolve(path).widget->DisplayText(); }
     Color IconTint(Button* button) { return As<Image>(button->FindChild("icon"))->color; }
     void BuildWarehouse() { Global::buildings[Global::FindBuildingIndexInGlobalList("Warehouse")].level = 1; }
 
@@ -111,7 +108,7 @@ TEST_F(MenuScreen, ResearchButtonWaitsForItsBuilding) {
 TEST_F(MenuScreen, TopBarShowsCoinsAndFreeWorkers) {
     Global::workersHunters = 3;
     Frame();
-    EXPECT_EQ(TextOf("UIMenu/textInhabitantsValue"), "17");
+    EXPECT_EQ(TextAt("UIMenu/textInhabitantsValue"), "17");
 }
 
 TEST_F(MenuScreen, BeforeTheWarehouseOnlyTheQuestsTabCanBeUsed) {
@@ -144,15 +141,15 @@ TEST_F(MenuScreen, TownFiguresUseTheirFormats) {
     for (const Case& c : {Case{0, "50"}, Case{12, "50/ +12"}}) {
         Global::inhabitantsStock = c.stock;
         Frame();
-        EXPECT_EQ(TextOf("UITown/textInhabitantsMaxValue"), c.housing);
+        EXPECT_EQ(TextAt("UITown/textInhabitantsMaxValue"), c.housing);
     }
-    EXPECT_EQ(TextOf("UITown/textTownName"), "Dry Creek");
-    EXPECT_EQ(TextOf("UITown/textTownDollarsValue"), "20.00K");
-    EXPECT_EQ(TextOf("UITown/textInhabitantsValue"), "18/20");
-    EXPECT_EQ(TextOf("UITown/textHorsesValue"), "6/10");
-    EXPECT_EQ(TextOf("UITown/textCartsValue"), "3/4");
-    EXPECT_EQ(TextOf("UITown/textItemsAmountMaxValue"), "1.50K/10.00K");
-    EXPECT_EQ(TextOf("UITown/textWaterAmountMaxValue"), "0/5.00K");
+    EXPECT_EQ(TextAt("UITown/textTownName"), "Dry Creek");
+    EXPECT_EQ(TextAt("UITown/textTownDollarsValue"), "20.00K");
+    EXPECT_EQ(TextAt("UITown/textInhabitantsValue"), "18/20");
+    EXPECT_EQ(TextAt("UITown/textHorsesValue"), "6/10");
+    EXPECT_EQ(TextAt("UITown/textCartsValue"), "3/4");
+    EXPECT_EQ(TextAt("UITown/textItemsAmountMaxValue"), "1.50K/10.00K");
+    EXPECT_EQ(TextAt("UITown/textWaterAmountMaxValue"), "0/5.00K");
 }
 
 }  // namespace

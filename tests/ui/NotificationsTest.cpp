@@ -27,7 +27,7 @@ TEST_F(NotificationsTest, CounterShowsHowManyWaitAndAnEmptyListCloses) {
                              {nullptr, "Quest Timber! is Completed", NotificationsType::quest}};
     screens->Frame();
     EXPECT_TRUE(screens->Shown("UINotifications/buttonOpen"));
-    EXPECT_EQ(screens->TextOf("UINotifications/textAmount"), "2");
+    EXPECT_EQ(screens->TextAt("UINotifications/textAmount"), "2");
 
     Open();
     EXPECT_TRUE(screens->Shown("UINotifications/panel"));

@@ -136,6 +136,41 @@ TEST_F(PushMessagesTest, FallsBackToTheGameWhenTheDesktopCannotTakeIt) {
     }
 }
 
+TEST_F(PushMessagesTest, ADamagedWaitingEntryIsDroppedAndTheRestStays) {
+    const std::string good = R"({"channel":"Sunridge","title":"Dustmere","body":"kept","at":1800000100})";
+    const std::string damaged[] = {
+        R"({"channel":"Sunridge","title":7,"body":"b","at":1800000100})",
+        R"({"channel":null,"title":"Dustmere","body":"b","at":1800000100})",
+        R"({"channel":"Sunridge","title":"Dustmere","body":["b"],"at":1800000100})",
+        R"({"channel":"Sunridge","title":"Dustmere","body":"b","at":"soon"})",
+        R"({"channel":"Sunridge","title":"Dustmere","body":"b","at":1000000000000000000})",
+        R"({"channel":"Sunridge","title":"Dustmere","body":"b","at":-1000000000000000000})",
+        R"({"channel":"Sunridge","title":"Dustmere","body":"b","at":18446744073709551615})",
+        R"("not an entry")",
+    };
+    for (const std::string& entry : damaged) {
+        store->SetString(DesktopLocalNotifications::pendingKey, "[" + entry + "," + good + "]");
+        StartGame();
+        ASSERT_EQ(service->waiting().size(), 1u) << entry;
+        EXPECT_EQ(service->waiting()[0].body, "kept") << entry;
+        Frame();
+        EXPECT_TRUE(Global::notifications.empty()) << entry << ": nothing is due yet";
+    }
+}
+
+TEST_F(PushMessagesTest, ABurstOfDueMessagesIsOneLineAndEveryNotification) {
+    std::string list = "[";
+    for (int i = 0; i < 2000; ++i)
+        list += std::string(i ? "," : "") + R"({"channel":"Sunridge","title":"Dustmere","body":"Completed research )" +
+                std::to_string(i) + R"(","at":1799990000})";
+    store->SetString(DesktopLocalNotifications::pendingKey, list + "]");
+    StartGame();  // back after a long time away: every one of them is due
+    EXPECT_EQ(Global::notifications.size(), 2000u);
+    EXPECT_EQ(Global::notifications.back().name, "Completed research 1999");
+    EXPECT_EQ(scene->Message(), "2000 messages arrived; they are in your notifications.");
+    EXPECT_TRUE(service->waiting().empty());
+}
+
 TEST(RunWithoutShell, GivesTheExitStatusAndPassesArgumentsAsTheyAre) {
     EXPECT_EQ(RunWithoutShell({"/bin/sh", "-c", "exit 3"}), 3);
     // A text that a shell would expand reaches the program unchanged.

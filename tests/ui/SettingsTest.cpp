@@ -16,7 +16,9 @@
 #include "session/UIRateUs.h"
 #include "state/Global.h"
 #include "state/SaveStore.h"
+#include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/FreshState.h"
 #include "tests/support/TempDir.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -42,7 +44,7 @@ bool* const kScreenAndMarkFlags[] = {&UITown::showInfo,          &UITown::showRe
                                      &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts,
                                      &UIMenu::showRedInfoShop};
 
-class SettingsScreen : public StateTest {
+class SettingsScreen : public StateTest, protected ActiveScenePaths {
 protected:
     void SetUp() override {
         StateTest::SetUp();
@@ -64,19 +66,15 @@ protected:
         InstallLinkOpener(std::move(recorder));
         ASSERT_TRUE(Global::OpenStore(dir.path).opened);
         Global::disableBetaPanel = true;
-        ClearFlags();
+        ResetInterfaceFlags();
     }
     void TearDown() override {
         Engine::Reset();
-        ClearFlags();
+        ResetInterfaceFlags();
         InstallLinkOpener(nullptr);
         Global::CloseStore();
         StateTest::TearDown();
     }
-    static void ClearFlags() {
-        for (bool* flag : kScreenAndMarkFlags) *flag = false;
-    }
-
     // The game scene's screens in the game's order; Start runs on the first frame.
     void StartScene() {
         Engine::Reset();
@@ -101,24 +99,8 @@ protected:
         ASSERT_TRUE(Global::LoadSettings());
         Global::LoadAllData();
     }
-    void Frame() { Engine::Frame(1.0f / 60); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
-    }
-    Canvas& canvas() { return Engine::ActiveScene()->canvas(); }
-    void Click(const std::string& path) {
-        const ActionResult result = canvas().Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-        Frame();
-    }
-    void Slide(const std::string& path, float value) {
-        const ActionResult result = canvas().Slide(path, value);
-        ASSERT_TRUE(result.ok) << path << ": " << result.error;
-    }
-    bool Shown(const std::string& path) {
-        const WidgetLookup found = canvas().Resolve(path);
-        EXPECT_TRUE(found.widget) << path << ": " << found.error;
-        return found.widget && found.widget->activeInHierarchy();
     }
     PreferenceStore& store() { return Global::Preferences(); }
 

@@ -226,7 +226,23 @@ TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileIsReportedAndNothingOpen
     EXPECT_THAT(result.message, ::testing::StartsWith("Dustmere could not create its save file "));
 }
 
-TEST_F(PreferenceStoreTest, AFileLockedByAnotherCopyIsLeftWhereItIs) {
+TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedForAnotherReasonIsLeftWhereItIs) {
+    OpenOrFail()->SetInt("Save", 0);
+    const std::string saved = TempDir::ReadBytes(path);
+    fs::create_directory(path + "-wal");  // SQLite cannot open its journal: an I/O error
+
+    PreferenceStore::OpenResult result = PreferenceStore::Open(path, kNoon);
+    EXPECT_FALSE(result.store);
+    EXPECT_THAT(result.message, ::testing::StartsWith("Dustmere cannot open its save file " + path + ": "));
+    EXPECT_THAT(result.message, ::testing::EndsWith(". The file is left as it is."));
+    EXPECT_FALSE(fs::exists(path + ".corrupt-20261223T120000Z"));
+    EXPECT_TRUE(TempDir::ReadBytes(path) == saved);
+
+    fs::remove(path + "-wal");
+    EXPECT_TRUE(OpenOrFail()->HasKey("Save"));
+}
+
+TEST_F(PreferenceStoreTest, AFileLockedByAnotherProgramIsLeftWhereItIs) {
     OpenOrFail()->SetInt("Save", 0);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
@@ -237,7 +253,8 @@ TEST_F(PreferenceStoreTest, AFileLockedByAnotherCopyIsLeftWhereItIs) {
 
     PreferenceStore::OpenResult result = PreferenceStore::Open(path, kNoon);
     EXPECT_FALSE(result.store);
-    EXPECT_EQ(result.message, "The save file " + path + " is in use by another running copy of Dustmere.");
+    EXPECT_EQ(result.message,
+              "The save file " + path + " is locked by another program; close it and start again.");
     EXPECT_FALSE(fs::exists(path + ".corrupt-20261223T120000Z"));
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

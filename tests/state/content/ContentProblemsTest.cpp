@@ -28,6 +28,10 @@ std::string Lines(const ContentProblems& problems) {
 const std::string kB = "content/buildings/b.json: ";
 const std::string kI = "content/items/i.json: ";
 
+// A name part longer than any file system allows (255 bytes).
+const std::string kLongPicture =
+    R"([{"name": "Wood", "kind": "resource", "image": "items/)" + std::string(300, 'w') + R"(.png"}])";
+
 const std::vector<FaultCase> kFaults = {
     {"malformed JSON",
      {{"content/items/i.json", "[{\"name\": \"Wood\", \"kind\": \"resource\",}]"}},
@@ -132,6 +136,9 @@ const std::vector<FaultCase> kFaults = {
      {{"content/items/i.json",
        R"([{"name": "Wood", "kind": "resource", "image": "../content/items/00_currencies.json"}])"}},
      kI + "Wood: image: \"../content/items/00_currencies.json\" is not a path inside sprites/"},
+    {"picture name part too long",
+     {{"content/items/i.json", kLongPicture.c_str()}},
+     kI + "Wood: image: file \"items/" + std::string(300, 'w') + ".png\" not found in sprites/"},
     {"picture by absolute path",
      {{"content/items/i.json", R"([{"name": "Wood", "kind": "resource", "image": "/etc/passwd"}])"}},
      kI + "Wood: image: \"/etc/passwd\" is not a path inside sprites/"},
@@ -290,6 +297,16 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentFault, ::testing::ValuesIn(kFaults),
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+TEST(ContentFaults, APictureLinkLeadingOutOfTheSpritesIsRefusedLikeDotDot) {
+    ContentFolder folder;
+    folder.Touch("secret.png");
+    std::filesystem::create_symlink(folder.root / "secret.png", folder.root / "sprites/items/link.png");
+    folder.Write("content/items/i.json", R"([{"name": "Wood", "kind": "resource", "image": "items/link.png"}])");
+    ContentProblems problems = LoadCheckedContent(folder.root).problems;
+    ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+    EXPECT_EQ(problems[0].Line(), kI + "Wood: image: \"items/link.png\" is not a path inside sprites/");
+}
 
 TEST(ContentFaults, AreAllReportedTogether) {
     ContentFolder folder;

@@ -80,17 +80,32 @@ TEST_F(SceneDataTest, EachFaultIsOneLineNamingFileAndKey) {
                             "scenes/game/UITest.json: gift[0]: must be a name"));
 }
 
+TEST_F(SceneDataTest, AWholeNumberBeyondSixtyFourBitsIsOutOfRangeNotWrapped) {
+    SceneData data("scenes/game/UITest.json", Json::parse(R"({
+        "count": 18446744073709551615, "start": [{"item": "Wood", "amount": 18446744073709551615}]})"));
+    EXPECT_EQ(data.Int("count"), 0);
+    EXPECT_TRUE(data.ItemsAndAmounts("start").empty());
+    EXPECT_THAT(Lines(data), ElementsAre("scenes/game/UITest.json: count: out of range",
+                                         "scenes/game/UITest.json: start[0].amount: out of range"));
+}
+
 TEST_F(SceneDataTest, FileFaultsNameTheFile) {
     TempDir dir;
     std::filesystem::create_directories(std::filesystem::path(dir.path) / "scenes/game");
     std::ofstream(std::filesystem::path(dir.path) / "scenes/game/Broken.json") << "{ \"a\": ";
     std::ofstream(std::filesystem::path(dir.path) / "scenes/game/List.json") << "[1]";
-    EXPECT_THAT(Lines(SceneData(std::filesystem::path(dir.path), "game", "Missing")),
-                ElementsAre("scenes/game/Missing.json: file not found"));
-    EXPECT_THAT(Lines(SceneData(std::filesystem::path(dir.path), "game", "Broken")),
-                ElementsAre("scenes/game/Broken.json: not valid JSON"));
-    EXPECT_THAT(Lines(SceneData(std::filesystem::path(dir.path), "game", "List")),
-                ElementsAre("scenes/game/List.json: must be a JSON object"));
+    // Each is one line: the keys a screen then asks for are not listed as missing too.
+    auto linesAfterReading = [&](const char* component) {
+        SceneData data(std::filesystem::path(dir.path), "game", component);
+        data.String("title");
+        data.Items("gift");
+        return Lines(data);
+    };
+    EXPECT_THAT(linesAfterReading("Missing"), ElementsAre("scenes/game/Missing.json: file not found"));
+    EXPECT_THAT(linesAfterReading("Broken"),
+                ElementsAre("scenes/game/Broken.json: line 1, column 8: syntax error while parsing value - "
+                            "unexpected end of input; expected '[', '{', or a literal"));
+    EXPECT_THAT(linesAfterReading("List"), ElementsAre("scenes/game/List.json: must be a JSON object"));
 }
 
 }  // namespace
