@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetPaths.h"
 #include "session/GameSceneData.h"
+#include "state/Texts.h"
 #include "state/content/ContentChecker.h"
 
 namespace {
@@ -66,6 +67,11 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     ContentProblems sceneProblems = checkScenes ? GameSceneData::Load(assets) : ContentProblems{};
     for (const ContentProblem& problem : sceneProblems) std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!sceneProblems.empty()) return 1;
+    // A gap in a language file reads in English: a warning for the game, a failure for the check.
+    const bool checkLanguages = !options.checkContent || std::filesystem::is_directory(assets / "Languages");
+    const std::vector<std::string> languageProblems = checkLanguages ? Texts::Load(assets) : std::vector<std::string>{};
+    for (const std::string& problem : languageProblems) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (options.checkContent && !languageProblems.empty()) return 1;
     if (options.checkContent) {
         std::printf("%s\n", summary.c_str());
         return 0;

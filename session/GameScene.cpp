@@ -22,6 +22,7 @@
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
+#include "ui/UILanguages.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
 #include "ui/UISettings.h"
@@ -83,10 +84,13 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [](Scene& scene) { scene.Add<UINotifications>(scene.canvas().root()); },
         [](Scene& scene) { scene.Add<PushMessagesSystem>(); },
         [](Scene& scene) { scene.Add<GameADS>(); },
-        [](Scene& scene) {
+        [assetsDir](Scene& scene) {
             // Before the session: its start shows the saved settings on this panel.
-            scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
-                                  *scene.FindComponent<UIQuests>());
+            UISettings& settings = scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
+                                                         *scene.FindComponent<UIQuests>());
+            scene.Add<UILanguages>(assetsDir, settings, *scene.FindComponent<UIMenu>(),
+                                   *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
+                                   *scene.FindComponent<UIQuests>());
             scene.Add<UIGameHelper>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },

@@ -16,6 +16,7 @@
 #include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
+#include "ui/UILanguages.h"
 #include "ui/UISettings.h"
 
 namespace {
@@ -136,6 +137,7 @@ void UIGameHelper::BuildRewardForAds() {
 
 void UIGameHelper::OnEnable() {
     if (UIAudio::singleton) UIAudio::singleton->SetPreferense();
+    if (UILanguages::singleton) UILanguages::singleton->LoadLanguages();
 }
 
 void UIGameHelper::Start() {

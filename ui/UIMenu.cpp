@@ -9,6 +9,7 @@
 #include "rewards/UIBoosts.h"
 #include "rewards/UIShop.h"
 #include "ui/Formatting.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UITown.h"
@@ -80,15 +81,15 @@ void UIMenu::BuildScreen() {
         panel.raycastTarget = true;  // taps on a screen do not reach the map under it
         panel.animation.hiddenOffset = {0, Canvas::referenceHeight};
         panel.SetActive(false);
-        if (title) ScreenStyle::AddTitle(panel, title);
+        if (title) FixedText::Bind(ScreenStyle::AddTitle(panel, ""), title);
         return &panel;
     };
     panelTown = addScreen("panelTown", nullptr);
     panelBuild = addScreen("panelBuild", nullptr);
-    panelResearch = addScreen("panelResearch", "Research");
+    panelResearch = addScreen("panelResearch", "menus.2");
     panelPeople = addScreen("panelPeople", nullptr);
-    panelBoosts = addScreen("panelBoosts", "Boosts");
-    panelShop = addScreen("panelShop", "Shop");
+    panelBoosts = addScreen("panelBoosts", "menus.4");
+    panelShop = addScreen("panelShop", "menus.5");
 
     animTop = &field(parent.AddChild<Panel>("animTop"));
     animTop->anchorMin = {0, 0};
@@ -126,9 +127,9 @@ void UIMenu::BuildScreen() {
     animBottom->animation.hiddenOffset = {0, bottomBarHeight};
 
     // Each menu button: the icon first (tinted when its screen is open), the label, the red mark.
-    auto addButton = [&](const char* name, const char* caption, const Sprite& icon, void (UIMenu::*handler)(),
-                         const char* markName, Image** mark) {
-        Button& button = field(animBottom->AddChild<Button>(name, caption));
+    auto addButton = [&](const char* name, const char* captionKey, const Sprite& icon,
+                         void (UIMenu::*handler)(), const char* markName, Image** mark) {
+        Button& button = field(animBottom->AddChild<Button>(name, ""));
         button.offsetMin = {0, 0};
         button.offsetMax = {84, bottomBarHeight - 12};
         button.color = ScreenStyle::menuButtonColor;
@@ -139,6 +140,8 @@ void UIMenu::BuildScreen() {
         label->offsetMax = {0, -4};
         label->fontSize = 18;
         label->color = ScreenStyle::lightText;
+        label->font.family = FontFamily::Rich;
+        FixedText::Bind(*label, captionKey);
         Image& image = button.AddChild<Image>("icon", &icon);
         image.Place(20, 6, 44, 44);
         image.raycastTarget = false;
@@ -151,16 +154,16 @@ void UIMenu::BuildScreen() {
         }
         return &button;
     };
-    buttonTown = addButton("buttonTown", "Town", townIcon, &UIMenu::OnClickButtonTown, nullptr, nullptr);
-    buttonBuild = addButton("buttonBuild", "Build", buildIcon, &UIMenu::OnClickButtonBuild, "panelInfoBuild",
+    buttonTown = addButton("buttonTown", "menus.0", townIcon, &UIMenu::OnClickButtonTown, nullptr, nullptr);
+    buttonBuild = addButton("buttonBuild", "menus.1", buildIcon, &UIMenu::OnClickButtonBuild, "panelInfoBuild",
                             &panelInfoBuild);
-    buttonResearch = addButton("buttonResearch", "Research", researchIcon, &UIMenu::OnClickButtonResearch,
+    buttonResearch = addButton("buttonResearch", "menus.2", researchIcon, &UIMenu::OnClickButtonResearch,
                                "panelInfoResearch", &panelInfoResearch);
-    buttonPeople = addButton("buttonPeople", "Heroes", heroesIcon, &UIMenu::OnClickButtonHeroes,
+    buttonPeople = addButton("buttonPeople", "menus.3", heroesIcon, &UIMenu::OnClickButtonHeroes,
                              "panelInfoPeople", &panelInfoPeople);
-    buttonBoosts = addButton("buttonBoosts", "Boosts", boostsIcon, &UIMenu::OnClickButtonBoosts,
+    buttonBoosts = addButton("buttonBoosts", "menus.4", boostsIcon, &UIMenu::OnClickButtonBoosts,
                              "panelInfoBoosts", &panelInfoBoosts);
-    buttonShop = addButton("buttonShop", "Shop", shopIcon, &UIMenu::OnClickButtonShop, "panelInfoShop",
+    buttonShop = addButton("buttonShop", "menus.5", shopIcon, &UIMenu::OnClickButtonShop, "panelInfoShop",
                            &panelInfoShop);
 }
 

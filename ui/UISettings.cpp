@@ -11,6 +11,7 @@
 #include "session/UIRateUs.h"
 #include "state/Global.h"
 #include "state/SaveStore.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -21,7 +22,7 @@
 namespace {
 
 const Sprite gearPicture{"ui/settings.png"};
-constexpr float settingsBoxHeight = 760;
+constexpr float settingsBoxHeight = 872;
 constexpr Color warningColor{0.76f, 0.33f, 0.22f, 1};
 
 void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
@@ -29,11 +30,11 @@ void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
         data.Problem(key, "must be an https:// link without spaces");
 }
 
-Text& AddCaption(Panel& box, const std::string& name, const std::string& caption, float x, float y,
+Text& AddCaption(Panel& box, const std::string& name, const std::string& key, float x, float y,
                  float width) {
-    Text& text = WidgetFactory::AddText(box, name, x, y, width, 40, 26, TextAlignment::Left, caption);
+    Text& text = WidgetFactory::AddText(box, name, x, y, width, 40, 26, TextAlignment::Left);
     text.raycastTarget = false;
-    return text;
+    return FixedText::Bind(text, key);
 }
 
 }  // namespace
@@ -62,22 +63,22 @@ void UISettings::Awake() {
 void UISettings::BuildSettingsPanel() {
     panelSettings = &field(ScreenStyle::AddDialog(parent, "panelSettings", settingsBoxHeight));
     Panel& box = ScreenStyle::DialogBox(*panelSettings);
-    ScreenStyle::AddTitle(box, "Settings");
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "settings.title");
     buttonSettingsClose = &field(WidgetFactory::AddButton(box, "buttonSettingsClose", "X", 416, 12, 48, 48));
     buttonSettingsClose->color = warningColor;
     buttonSettingsClose->label()->color = ScreenStyle::lightText;
     buttonSettingsClose->onClick.AddSceneListener([this] { OnClickButtonSettingsClose(); });
 
     // Sound: the mute button beside the caption, a slider per volume.
-    textVolume = &field(AddCaption(box, "textVolume", "Volume", 24, 84, 300));
+    textVolume = &field(AddCaption(box, "textVolume", "settings.0", 24, 84, 300));
     UIAudio* audio = UIAudio::singleton;
     // The sound controls are the audio component's fields.
     const ScreenFields audioField(*this, "UIAudio");
     Button& buttonVolume = WidgetFactory::AddButton(box, "buttonVolume", "", 392, 76, 56, 56);
     buttonVolume.color = ScreenStyle::untinted;
     audioField(buttonVolume);
-    textMusic = &field(AddCaption(box, "textMusic", "Music", 24, 144, 130));
-    textSounds = &field(AddCaption(box, "textSounds", "Sounds", 24, 200, 130));
+    textMusic = &field(AddCaption(box, "textMusic", "settings.1", 24, 144, 130));
+    textSounds = &field(AddCaption(box, "textSounds", "settings.2", 24, 200, 130));
     auto addSlider = [&](const char* name, float y) -> Slider& {
         Slider& slider = audioField(box.AddChild<Slider>(name, 0.0f, 1.0f));
         slider.Place(160, y, 288, 32);
@@ -93,32 +94,37 @@ void UISettings::BuildSettingsPanel() {
         audio->sliderSounds = &sliderSounds;
     }
 
-    textNotifications = &field(AddCaption(box, "textNotifications", "Notifications", 24, 262, 400));
-    toggleShowIdleAway = &AddSwitch(box, "toggleShowIdleAway", "Show what the town made while I was away",
-                                    306, Global::showIdleAway, "Notifications_IdleAway");
-    toggleShowInfoPanel = &AddSwitch(box, "toggleShowInfoPanel", "Show information messages", 358,
-                                     Global::showInfoPanel, "Notifications_InfoPanel");
-    toggleShowPushMessage = &AddSwitch(box, "toggleShowPushMessage", "Tell me when a research is done", 410,
-                                       Global::showPushMessage, "Notifications_PushMessage");
-    toggleShowQuestOnStart = &AddSwitch(box, "toggleShowQuestOnStart", "Show the quest when the game starts",
-                                        462, Global::showQuestOnStart, "Notifications_QuestOnStart");
+    // The language buttons are UILanguages' own; they go into this row.
+    textLanguages = &field(AddCaption(box, "textLanguages", "settings.4", 24, 250, 400));
+    panelLanguages = &field(WidgetFactory::AddPanel(box, "panelLanguages", 24, 290, 440, 120));
 
-    buttonOpenPanelRateUs = &AddLinkButton(box, "buttonOpenPanelRateUs", "Rate us", 24, 530,
+    textNotifications = &field(AddCaption(box, "textNotifications", "settings.3", 24, 416, 400));
+    toggleShowIdleAway = &AddSwitch(box, "toggleShowIdleAway", "settings.showIdleAway", 456,
+                                    Global::showIdleAway, "Notifications_IdleAway");
+    toggleShowInfoPanel = &AddSwitch(box, "toggleShowInfoPanel", "settings.showInfoPanel", 504,
+                                     Global::showInfoPanel, "Notifications_InfoPanel");
+    toggleShowPushMessage = &AddSwitch(box, "toggleShowPushMessage", "settings.showPushMessage", 552,
+                                       Global::showPushMessage, "Notifications_PushMessage");
+    toggleShowQuestOnStart = &AddSwitch(box, "toggleShowQuestOnStart", "settings.showQuestOnStart", 600,
+                                        Global::showQuestOnStart, "Notifications_QuestOnStart");
+
+    buttonOpenPanelRateUs = &AddLinkButton(box, "buttonOpenPanelRateUs", "settings.rateUs", 24, 660,
                                            &UISettings::OnClickButtonOpenPanelRateUs);
     buttonOpenMarket =
-        &AddLinkButton(box, "buttonOpenMarket", "Store page", 248, 530, &UISettings::OpenMarket);
+        &AddLinkButton(box, "buttonOpenMarket", "settings.storePage", 248, 660, &UISettings::OpenMarket);
     buttonOpenDiscord =
-        &AddLinkButton(box, "buttonOpenDiscord", "Our chat", 24, 598, &UISettings::OpenDiscord);
+        &AddLinkButton(box, "buttonOpenDiscord", "settings.chat", 24, 724, &UISettings::OpenDiscord);
     buttonOpenInstagram =
-        &AddLinkButton(box, "buttonOpenInstagram", "Our photos", 248, 598, &UISettings::OpenInstagram);
+        &AddLinkButton(box, "buttonOpenInstagram", "settings.photos", 248, 724, &UISettings::OpenInstagram);
 
-    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "New game", 678));
+    buttonNewGame = &field(ScreenStyle::AddDialogButton(box, "buttonNewGame", "", 796));
+    FixedText::Bind(*buttonNewGame->label(), "settings.newGame");
     buttonNewGame->color = warningColor;
     buttonNewGame->label()->color = ScreenStyle::lightText;
     buttonNewGame->onClick.AddSceneListener([this] { OnClickButtonNewGame(); });
 }
 
-Toggle& UISettings::AddSwitch(Panel& box, const char* name, const std::string& caption, float y,
+Toggle& UISettings::AddSwitch(Panel& box, const char* name, const std::string& captionKey, float y,
                               bool& setting, const char* key) {
     Toggle& toggle = field(box.AddChild<Toggle>(name, setting));
     toggle.Place(24, y, 432, 44);
@@ -128,7 +134,7 @@ Toggle& UISettings::AddSwitch(Panel& box, const char* name, const std::string& c
     label->alignment = TextAlignment::Left;
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
-    label->text = caption;
+    FixedText::Bind(*label, captionKey);
     toggle.onValueChanged.AddSceneListener([&setting, key](bool on) {
         setting = on;
         Global::Preferences().SetInt(key, on ? 1 : 0);
@@ -136,9 +142,10 @@ Toggle& UISettings::AddSwitch(Panel& box, const char* name, const std::string& c
     return toggle;
 }
 
-Button& UISettings::AddLinkButton(Panel& box, const char* name, const std::string& caption, float x, float y,
-                                  void (UISettings::*handler)()) {
-    Button& button = field(WidgetFactory::AddButton(box, name, caption, x, y, 208, 56));
+Button& UISettings::AddLinkButton(Panel& box, const char* name, const std::string& captionKey, float x,
+                                  float y, void (UISettings::*handler)()) {
+    Button& button = field(WidgetFactory::AddButton(box, name, "", x, y, 208, 56));
+    FixedText::Bind(*button.label(), captionKey);
     button.onClick.AddSceneListener([this, handler] { (this->*handler)(); });
     return button;
 }
@@ -146,17 +153,16 @@ Button& UISettings::AddLinkButton(Panel& box, const char* name, const std::strin
 void UISettings::BuildNewGameConfirm() {
     panelNewGameConfirm = &field(ScreenStyle::AddDialog(parent, "panelNewGameConfirm", 420));
     Panel& box = ScreenStyle::DialogBox(*panelNewGameConfirm);
-    ScreenStyle::AddTitle(box, "Start a new game?");
-    ScreenStyle::AddParagraph(box, "text",
-                              "Your buildings, goods, researches, quests and heroes are lost for good. "
-                              "Your settings, running boosts and the settlers waiting in stock stay.",
-                              76, 150);
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "settings.newGameTitle");
+    FixedText::Bind(ScreenStyle::AddParagraph(box, "text", "", 76, 150), "settings.newGameWarning");
     buttonConfirmNewGameApply =
-        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "Start anew", 240));
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameApply", "", 240));
+    FixedText::Bind(*buttonConfirmNewGameApply->label(), "settings.newGameApply");
     buttonConfirmNewGameApply->color = warningColor;
     buttonConfirmNewGameApply->label()->color = ScreenStyle::lightText;
     buttonConfirmNewGameCancel =
-        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "Keep my town", 320));
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmNewGameCancel", "", 320));
+    FixedText::Bind(*buttonConfirmNewGameCancel->label(), "settings.newGameCancel");
     buttonConfirmNewGameApply->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameApply(); });
     buttonConfirmNewGameCancel->onClick.AddSceneListener([this] { OnClickButtonConfirmNewGameCancel(); });
 }

@@ -63,14 +63,16 @@ public:
     Text* textMusic = nullptr;
     Text* textSounds = nullptr;
     Text* textNotifications = nullptr;
+    Text* textLanguages = nullptr;
+    Panel* panelLanguages = nullptr;  // the row UILanguages puts its buttons into
     UIQuests* quests;
 
 private:
     void BuildSettingsPanel();
     void BuildNewGameConfirm();
-    Toggle& AddSwitch(Panel& box, const char* name, const std::string& caption, float y, bool& setting,
+    Toggle& AddSwitch(Panel& box, const char* name, const std::string& captionKey, float y, bool& setting,
                       const char* key);
-    Button& AddLinkButton(Panel& box, const char* name, const std::string& caption, float x, float y,
+    Button& AddLinkButton(Panel& box, const char* name, const std::string& captionKey, float x, float y,
                           void (UISettings::*handler)());
     Routine ShowMenuBarsAfterChapter();
 

@@ -20,6 +20,9 @@ public:
     std::string DisplayText() const override { return text; }
 
     std::string text;
+    // When set, the game fills text from its text table under this key, again whenever the
+    // language changes.
+    std::string key;
     Color color{0, 0, 0, 1};
     Font font;
     float fontSize = 24;  // reference units
