@@ -325,6 +325,81 @@ def emblem_pocket_watch(c, x, y, s):
     c.line(x + s * 0.5, y + s * 0.56, x + s * 0.65, y + s * 0.62, s * 0.04, OUTLINE)
 
 
+def emblem_wheat(c, x, y, s):
+    stalk = rgb("c9a23a")
+    for dx in (-0.14, 0.0, 0.14):
+        c.line(x + s * (0.5 + dx * 0.4), y + s * 0.82, x + s * (0.5 + dx), y + s * 0.3, s * 0.03, shade(stalk, 0.7))
+        for k in range(4):
+            cy = 0.3 + k * 0.09
+            c.ellipse(x + s * (0.5 + dx - 0.035), y + s * cy, s * 0.035, s * 0.05, stalk)
+            c.ellipse(x + s * (0.5 + dx + 0.035), y + s * (cy + 0.03), s * 0.035, s * 0.05, stalk)
+
+
+def emblem_sack(c, x, y, s, cloth, label=None):
+    c.ellipse(x + s * 0.5, y + s * 0.6, s * 0.28, s * 0.24, shade(cloth, 0.75))
+    c.ellipse(x + s * 0.5, y + s * 0.58, s * 0.25, s * 0.22, cloth)
+    c.rect(x + s * 0.4, y + s * 0.28, x + s * 0.6, y + s * 0.38, cloth)
+    c.rect(x + s * 0.38, y + s * 0.36, x + s * 0.62, y + s * 0.4, DARK_BROWN)
+    if label:
+        c.centred_text(x + s * 0.5, y + s * 0.6, label, max(1, int(s / 40)), shade(cloth, 0.5))
+
+
+def emblem_flour(c, x, y, s):
+    emblem_sack(c, x, y, s, rgb("ece3cf"), "F")
+
+
+def emblem_bread(c, x, y, s):
+    crust = rgb("c07a32")
+    c.ellipse(x + s * 0.5, y + s * 0.6, s * 0.34, s * 0.18, shade(crust, 0.7))
+    c.ellipse(x + s * 0.5, y + s * 0.56, s * 0.32, s * 0.17, crust)
+    for dx in (-0.14, 0.0, 0.14):
+        c.line(x + s * (0.5 + dx - 0.05), y + s * 0.6, x + s * (0.5 + dx + 0.05), y + s * 0.5, s * 0.025, rgb("f0c98a"))
+
+
+def emblem_provisions(c, x, y, s):
+    c.rect(x + s * 0.18, y + s * 0.4, x + s * 0.82, y + s * 0.78, DARK_BROWN)
+    c.rect(x + s * 0.21, y + s * 0.43, x + s * 0.79, y + s * 0.75, BROWN)
+    c.rect(x + s * 0.47, y + s * 0.4, x + s * 0.53, y + s * 0.78, DARK_BROWN)
+    emblem_bread(c, x + s * 0.1, y - s * 0.12, s * 0.5)
+    emblem_meat(c, x + s * 0.42, y - s * 0.1, s * 0.45)
+
+
+def emblem_nails(c, x, y, s):
+    metal = rgb("9aa7b4")
+    for i, dx in enumerate((0.3, 0.45, 0.6, 0.72)):
+        top = 0.26 + (i % 2) * 0.06
+        c.line(x + s * dx, y + s * top, x + s * (dx - 0.04), y + s * 0.8, s * 0.04, shade(metal, 0.8))
+        c.ellipse(x + s * dx, y + s * top, s * 0.07, s * 0.025, metal)
+
+
+def emblem_gold_bars(c, x, y, s):
+    for cx, cy in ((0.35, 0.64), (0.65, 0.64), (0.5, 0.44)):
+        c.polygon([(x + s * (cx - 0.17), y + s * (cy + 0.08)), (x + s * (cx + 0.17), y + s * (cy + 0.08)),
+                   (x + s * (cx + 0.12), y + s * (cy - 0.08)), (x + s * (cx - 0.12), y + s * (cy - 0.08))],
+                  shade(GOLD, 0.7))
+        c.polygon([(x + s * (cx - 0.12), y + s * (cy - 0.08)), (x + s * (cx + 0.12), y + s * (cy - 0.08)),
+                   (x + s * (cx + 0.09), y + s * (cy - 0.03)), (x + s * (cx - 0.09), y + s * (cy - 0.03))],
+                  rgb("fbe58a"))
+
+
+def emblem_scythe(c, x, y, s):
+    c.line(x + s * 0.3, y + s * 0.85, x + s * 0.62, y + s * 0.2, s * 0.05, BROWN)
+    c.line(x + s * 0.4, y + s * 0.6, x + s * 0.5, y + s * 0.62, s * 0.04, BROWN)
+    for k in range(8):
+        a0, a1 = k / 8.0, (k + 1) / 8.0
+        px0, py0 = 0.62 - a0 * 0.45, 0.2 + math.sin(a0 * math.pi) * 0.12 - a0 * 0.02
+        px1, py1 = 0.62 - a1 * 0.45, 0.2 + math.sin(a1 * math.pi) * 0.12 - a1 * 0.02
+        c.line(x + s * px0, y + s * py0, x + s * px1, y + s * py1, s * (0.06 - a0 * 0.05), rgb("c8d0d8"))
+
+
+def emblem_gold_pan(c, x, y, s):
+    c.line(x + s * 0.72, y + s * 0.55, x + s * 0.9, y + s * 0.45, s * 0.06, DARK_GREY)
+    c.ellipse(x + s * 0.45, y + s * 0.58, s * 0.34, s * 0.17, DARK_GREY)
+    c.ellipse(x + s * 0.45, y + s * 0.56, s * 0.29, s * 0.13, rgb("7d8790"))
+    for dx, dy in ((-0.08, 0.0), (0.05, 0.03), (0.1, -0.02)):
+        c.circle(x + s * (0.45 + dx), y + s * (0.56 + dy), s * 0.03, GOLD)
+
+
 def emblem_star(c, x, y, s, color=GOLD):
     pts = []
     for i in range(10):
@@ -366,6 +441,8 @@ EMBLEMS = {
     "hearty_breakfast": emblem_hearty_breakfast, "lucky_horseshoe": emblem_lucky_horseshoe,
     "pocket_watch": emblem_pocket_watch, "star": emblem_star, "book": emblem_book,
     "wheel": emblem_wheel, "house": emblem_house,
+    "wheat": emblem_wheat, "flour": emblem_flour, "bread": emblem_bread, "provisions": emblem_provisions,
+    "nails": emblem_nails, "gold_bars": emblem_gold_bars, "scythe": emblem_scythe, "gold_pan": emblem_gold_pan,
 }
 
 ITEM_BADGES = {
@@ -374,6 +451,8 @@ ITEM_BADGES = {
     "iron_ingots": "44546a", "meat": "6a3a2e", "water": "2b5c8a", "axe": "51606e",
     "pickaxe": "4e5b4a", "wheelbarrow": "6a5236", "hunting_rifle": "4a3b2e",
     "hearty_breakfast": "b06a2c", "lucky_horseshoe": "7b2d42", "pocket_watch": "2d4b7b",
+    "wheat": "6b7a2a", "flour": "8a7a5a", "bread": "7a4a22", "provisions": "4e5a3a", "nails": "4a5560",
+    "gold_bars": "6b4f1d", "scythe": "55603e", "gold_pan": "3e5a6a",
 }
 
 
@@ -461,6 +540,14 @@ BUILDINGS = {
     "sawmill": ("9b7a4f", "5e4630", "sawmill"),
     "brickworks": ("b0523a", "4a4040", "kiln"),
     "smithy": ("5a4e46", "2f2a28", "smithy"),
+    "trading_post": ("c49a5a", "2f5d3a", "hall"),
+    "clay_pit": ("b5613a", "8a5a44", "quarry"),
+    "gold_sluice": ("8a6a3a", "c9a227", "mine"),
+    "farm": ("c9a23a", "a3472f", "barn"),
+    "row_houses": ("a8553c", "3a3a44", "twostorey"),
+    "saloon": ("9b6a3a", "5a2e22", "lodge"),
+    "mill": ("e3d7bf", "6b4a2b", "sawmill"),
+    "bakery": ("d8b07a", "7a3b2a", "kiln"),
 }
 
 
@@ -685,20 +772,38 @@ def building_pictures(slug, size=256):
 RECIPES = {
     "sawing_planks": "planks", "firing_bricks": "bricks", "smelting_iron": "iron_ingots",
     "forging_an_axe": "axe", "forging_a_pickaxe": "pickaxe", "building_a_wheelbarrow": "wheelbarrow",
-    "making_a_hunting_rifle": "hunting_rifle",
+    "making_a_hunting_rifle": "hunting_rifle", "milling_flour": "flour", "baking_bread": "bread",
+    "packing_provisions": "provisions", "casting_nails": "nails", "casting_gold_bars": "gold_bars",
+    "forging_a_scythe": "scythe", "making_a_gold_pan": "gold_pan",
 }
 RESEARCHES = {
     "carpentry": "planks", "masonry": "bricks", "pack_animals": "lucky_horseshoe", "wagon_roads": "wheel",
     "mining_engineering": "pickaxe", "metallurgy": "iron_ingots", "gunsmithing": "hunting_rifle",
-    "banking": "dollars",
+    "banking": "dollars", "trade_routes": "wheelbarrow", "surveying": "clay", "prospecting": "gold_nuggets",
+    "farming": "wheat", "irrigation": "water", "milling": "flour", "baking": "bread", "provisioning": "provisions",
+    "toolmaking": "nails", "goldsmithing": "gold_bars", "architecture": "house", "hospitality": "meat",
 }
 QUESTS = {
     "a_fresh_start": "star", "a_roof_over_our_heads": "house", "timber": "wood", "hands_to_work": "wheelbarrow",
     "set_in_stone": "stone", "learning_the_trade": "book", "camp_by_the_river": "water",
     "a_firm_hand": "dollars", "planks_for_the_town": "planks", "room_to_grow": "coins",
     "lumber_baron": "wood", "growing_town": "house", "scholar": "book", "strike_it_rich": "gold_nuggets",
+    "open_for_business": "dollars", "bricks_and_mortar": "bricks", "strength_in_numbers": "house",
+    "clay_for_the_kiln": "clay", "water_for_all": "water", "deep_roots": "pickaxe", "iron_in_the_hills": "iron_ore",
+    "a_quiet_prayer": "star", "fire_and_iron": "iron_ingots", "the_first_ingots": "iron_ingots",
+    "a_keg_of_nails": "nails", "banking_on_it": "coins", "gold_fever": "gold_nuggets",
+    "while_you_were_away": "pocket_watch", "fields_of_grain": "wheat", "grist_for_the_mill": "flour",
+    "daily_bread": "bread", "water_to_the_fields": "scythe", "packed_for_the_trail": "provisions",
+    "row_upon_row": "house", "pure_gold": "gold_bars", "trade_winds": "wheelbarrow",
+    "evenings_at_the_saloon": "meat", "roads_for_wagons": "wheel", "sharpshooters": "hunting_rifle",
+    "a_town_on_the_map": "star",
+    "breadbasket": "bread", "gold_hoard": "gold_bars", "iron_will": "iron_ingots", "brick_by_brick": "bricks",
+    "full_larder": "provisions", "from_field_to_table": "wheat", "master_builder": "house",
+    "learned_town": "book",
 }
-ACHIEVEMENTS = {"lumber_baron", "growing_town", "scholar", "strike_it_rich"}
+ACHIEVEMENTS = {"lumber_baron", "growing_town", "scholar", "strike_it_rich", "breadbasket", "gold_hoard",
+                "iron_will", "brick_by_brick", "full_larder", "from_field_to_table", "master_builder",
+                "learned_town"}
 
 
 def recipe_icon(slug, size=128):

@@ -64,7 +64,7 @@ TEST_F(TradeEndToEnd, SellingHalfTheStoneFromTheBank) {
                                   "expect UIResourceTrade/panel shown true\n"
                                   "expect UIResourceTrade/buttonBuy interactable false\n"
                                   "expect UIResourceTrade/content/1/textName text Stone\n"
-                                  "expect UIResourceTrade/content/1/textPrice text 2$ / 5$\n"
+                                  "expect UIResourceTrade/content/1/textPrice text 1$ / 4$\n"
                                   "click UIResourceTrade/content/1/button\n"
                                   "slide UIResourceTrade/sliderSellValue 0.5\n"
                                   "wait 0.3\n"

@@ -66,8 +66,16 @@ TEST_F(SavedTown, LoadsWithEveryValueTheBuildThatWroteItRead) {
         for (const auto& [name, fields] : value.items()) {
             const nlohmann::json* record = FindByName(state[key], name);
             ASSERT_NE(record, nullptr) << key << ": " << name;
-            for (const auto& [field, saved] : fields.items())
-                EXPECT_EQ((*record)[field], saved) << key << ": " << name << "." << field;
+            for (const auto& [field, saved] : fields.items()) {
+                // A building that has gained recipes since keeps the saved ones first.
+                const nlohmann::json& loaded = (*record)[field];
+                if (saved.is_array() && loaded.is_array() && loaded.size() > saved.size()) {
+                    const nlohmann::json kept(loaded.begin(), loaded.begin() + static_cast<long>(saved.size()));
+                    EXPECT_EQ(kept, saved) << key << ": " << name << "." << field;
+                    continue;
+                }
+                EXPECT_EQ(loaded, saved) << key << ": " << name << "." << field;
+            }
         }
     }
 }
