@@ -79,11 +79,14 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Slide:
         case Kind::Choose: {
             if (!canvas) return "no scene is running";
-            ActionResult result = command.kind == Kind::Click    ? canvas->Click(command.path)
-                                  : command.kind == Kind::Toggle ? canvas->SetToggle(command.path, command.on)
+            // A script is a finger: it cannot reach what a dialog covers.
+            constexpr bool finger = true;
+            ActionResult result = command.kind == Kind::Click ? canvas->Click(command.path, finger)
+                                  : command.kind == Kind::Toggle
+                                      ? canvas->SetToggle(command.path, command.on, finger)
                                   : command.kind == Kind::Slide
-                                      ? canvas->Slide(command.path, static_cast<float>(n[0]))
-                                      : canvas->Choose(command.path, static_cast<int>(n[0]));
+                                      ? canvas->Slide(command.path, static_cast<float>(n[0]), finger)
+                                      : canvas->Choose(command.path, static_cast<int>(n[0]), finger);
             return result.ok ? "" : result.error;
         }
         case Kind::Tap:

@@ -106,10 +106,48 @@ ActionResult Canvas::CanAct(const Widget& widget) {
     return {};
 }
 
-ActionResult Canvas::Click(std::string_view path) {
+// True when a is drawn after b: at their first differing ancestors, a's branch comes later.
+static bool DrawnAfter(const Widget& a, const Widget& b) {
+    std::vector<const Widget*> chainA, chainB;  // root first
+    for (const Widget* w = &a; w; w = w->parent()) chainA.insert(chainA.begin(), w);
+    for (const Widget* w = &b; w; w = w->parent()) chainB.insert(chainB.begin(), w);
+    for (std::size_t i = 0; i < chainA.size() && i < chainB.size(); ++i)
+        if (chainA[i] != chainB[i]) return chainA[i]->SiblingIndex() > chainB[i]->SiblingIndex();
+    return chainA.size() > chainB.size();  // a inside b: children draw over their parent
+}
+
+Widget* Canvas::CoveringWidget(const Widget& widget) const {
+    const Vec2 centre = (widget.rect().min + widget.rect().max) * 0.5f;
+    Widget* hit = HitTest(centre);
+    if (!hit || hit == &widget || hit->IsDescendantOf(widget) || widget.IsDescendantOf(*hit)) return nullptr;
+    // An open chooser's options lie over everything.
+    if (hit == expandedDropdown()) return hit;
+    // A hit under the widget means the widget is clipped away there, not covered.
+    return DrawnAfter(*hit, widget) ? hit : nullptr;
+}
+
+std::string Canvas::PathOf(const Widget& widget) const {
+    std::string tail;
+    for (const Widget* w = &widget; w; w = w->parent()) {
+        for (const auto& [path, handle] : registry_)
+            if (handle.get() == w) return path + tail;
+        if (w == &root_) break;
+        tail = "/" + w->name + tail;
+    }
+    return tail.empty() ? widget.name : tail.substr(1);
+}
+
+ActionResult Canvas::CanPress(const Widget& widget, std::string_view path, bool fingerOnly) const {
+    if (ActionResult can = CanAct(widget); !can.ok) return can;
+    if (const Widget* cover = fingerOnly ? CoveringWidget(widget) : nullptr)
+        return {false, std::string(path) + " is covered by " + PathOf(*cover)};
+    return {};
+}
+
+ActionResult Canvas::Click(std::string_view path, bool fingerOnly) {
     WidgetLookup found = Resolve(path);
     if (!found.widget) return {false, found.error};
-    if (ActionResult can = CanAct(*found.widget); !can.ok) return can;
+    if (ActionResult can = CanPress(*found.widget, path, fingerOnly); !can.ok) return can;
     if (auto* button = As<Button>(found.widget)) {
         button->onClick.Invoke();
     } else if (auto* toggle = As<Toggle>(found.widget)) {
@@ -122,32 +160,32 @@ ActionResult Canvas::Click(std::string_view path) {
     return {};
 }
 
-ActionResult Canvas::SetToggle(std::string_view path, bool on) {
+ActionResult Canvas::SetToggle(std::string_view path, bool on, bool fingerOnly) {
     WidgetLookup found = Resolve(path);
     if (!found.widget) return {false, found.error};
     auto* toggle = As<Toggle>(found.widget);
     if (!toggle) return {false, "widget " + found.widget->name + " is not a toggle"};
-    if (ActionResult can = CanAct(*toggle); !can.ok) return can;
+    if (ActionResult can = CanPress(*toggle, path, fingerOnly); !can.ok) return can;
     toggle->SetIsOn(on);
     return {};
 }
 
-ActionResult Canvas::Slide(std::string_view path, float value) {
+ActionResult Canvas::Slide(std::string_view path, float value, bool fingerOnly) {
     WidgetLookup found = Resolve(path);
     if (!found.widget) return {false, found.error};
     auto* slider = As<Slider>(found.widget);
     if (!slider) return {false, "widget " + found.widget->name + " is not a slider"};
-    if (ActionResult can = CanAct(*slider); !can.ok) return can;
+    if (ActionResult can = CanPress(*slider, path, fingerOnly); !can.ok) return can;
     slider->SetValue(value);
     return {};
 }
 
-ActionResult Canvas::Choose(std::string_view path, int index) {
+ActionResult Canvas::Choose(std::string_view path, int index, bool fingerOnly) {
     WidgetLookup found = Resolve(path);
     if (!found.widget) return {false, found.error};
     auto* dropdown = As<Dropdown>(found.widget);
     if (!dropdown) return {false, "widget " + found.widget->name + " is not a chooser"};
-    if (ActionResult can = CanAct(*dropdown); !can.ok) return can;
+    if (ActionResult can = CanPress(*dropdown, path, fingerOnly); !can.ok) return can;
     if (index < 0 || index >= static_cast<int>(dropdown->options().size()))
         return {false, "chooser " + dropdown->name + " has no option " + std::to_string(index) + " (it has " +
                            std::to_string(dropdown->options().size()) + ")"};

@@ -50,13 +50,18 @@ public:
     WidgetLookup Resolve(std::string_view path) const;
 
     // Script and test actions, done as a player would; refused when the widget or an ancestor is
-    // inactive, when it is not interactable, or when it is of the wrong kind.
-    ActionResult Click(std::string_view path);  // button click, toggle flip, chooser open/close
-    ActionResult SetToggle(std::string_view path, bool on);
-    ActionResult Slide(std::string_view path, float value);
-    ActionResult Choose(std::string_view path, int index);
+    // inactive, when it is not interactable, or when it is of the wrong kind. With
+    // fingerOnly, also when another widget covers its centre (a finger would press that one).
+    ActionResult Click(std::string_view path, bool fingerOnly = false);  // button click, toggle flip, chooser open/close
+    ActionResult SetToggle(std::string_view path, bool on, bool fingerOnly = false);
+    ActionResult Slide(std::string_view path, float value, bool fingerOnly = false);
+    ActionResult Choose(std::string_view path, int index, bool fingerOnly = false);
     // The same checks without acting: why a player could not act on this widget, or ok.
     static ActionResult CanAct(const Widget& widget);
+    // The widget drawn over this one's centre that would take a press there, or nullptr.
+    Widget* CoveringWidget(const Widget& widget) const;
+    // The registered path a script would name a widget by ("UIInfo/panel/buttonClose").
+    std::string PathOf(const Widget& widget) const;
 
     // Computes every rect for a window of width×height pixels.
     void Layout(int width, int height);
@@ -92,6 +97,8 @@ private:
     void SlideTo(Slider& slider, Vec2 point);
     void Expand(Dropdown* dropdown);
     bool IsRegistered(const Widget& widget) const;
+    // CanAct and, with fingerOnly, CoveringWidget, worded for the one who asked.
+    ActionResult CanPress(const Widget& widget, std::string_view path, bool fingerOnly) const;
 
     Panel root_;
     std::map<std::string, WidgetHandle, std::less<>> registry_;

@@ -21,7 +21,7 @@ std::string BuildFirstListed(const char* tab) {
 
 // A fresh town past its first panels, with the first two buildings and the woodcutter built.
 std::string BuildUpToTheWoodcutter() {
-    return "wait 4\n"
+    return "wait 3\n"
            "click UIGameHelper/panelBetaEng/buttonClose\n"
            "wait 0.5\n"
            "click UIGameHelper/panelChapterEng/buttonContinue\n"
@@ -326,7 +326,7 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
 
 TEST_F(EndToEnd, ABoostBoughtAndUsedRunsAndKeepsItsTimeOverARestart) {
     const RunResult first =
-        Run("wait 4\n"
+        Run("wait 3\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
             "wait 0.5\n"
             "click UIGameHelper/panelChapterEng/buttonContinue\n"

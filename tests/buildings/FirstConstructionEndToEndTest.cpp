@@ -30,14 +30,16 @@ protected:
     TempDir temp;
 };
 
-// The start notices close first: the beta notice by its button, the chapter by itself.
+// The start notices close first: the beta notice by its button, the chapter by itself, the
+// quest by its button.
 constexpr const char* closeStartNotices =
     "wait 3\n"
     "click UIGameHelper/panelBetaEng/buttonClose\n"
     "wait 0.5\n"
     "click UIGameHelper/panelChapterEng/buttonContinue\n"
     "wait 0.5\n"
-    "wait 3.5\n";
+    "wait 0.5\n"
+    "click UIQuests/buttonOk\n";
 
 TEST_F(FirstConstruction, ClearingTheGroundThenACabinAndBothAreThereAfterQuitting) {
     const int first = Run(std::string(closeStartNotices) +

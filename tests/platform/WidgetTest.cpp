@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,70 @@ TEST_F(CanvasTest, PointerClickLandsOnTheTopMostInteractableWidget) {
     Input::PushMouseMove({300, 700});
     Engine::Frame(0.016f);
     EXPECT_FALSE(Utils::IsCursorOverUserInterface());
+}
+
+TEST_F(CanvasTest, ScriptActionsAreRefusedWhereAnotherWidgetCoversTheCentre) {
+    Canvas& canvas = scene->canvas();
+    auto& toggle = menu->AddChild<Toggle>("toggleSound");
+    toggle.Place(140, 860, 80, 80);
+    auto& slider = menu->AddChild<Slider>("sliderVolume");
+    slider.Place(240, 860, 200, 80);
+    canvas.Register("UISettings/toggleSound", toggle);
+    canvas.Register("UISettings/sliderVolume", slider);
+    // A dialog drawn over the lower half, taking presses; its own button sits on it. A picture
+    // that takes no presses lies over everything and hides nothing from a finger.
+    auto& dialog = menu->AddChild<Panel>("dialog");
+    dialog.Place(0, 480, 540, 480);
+    dialog.raycastTarget = true;
+    auto& close = dialog.AddChild<Button>("buttonClose");
+    close.Place(440, 0, 100, 80);
+    auto& glow = menu->AddChild<Image>("glow");
+    glow.Stretch();
+    glow.raycastTarget = false;
+    canvas.Register("UIInfo/panel", dialog);
+    Engine::Frame(0.016f);
+
+    struct Case {
+        std::string name;
+        std::function<ActionResult()> act;
+        std::string error;  // "" when it is done
+    };
+    const std::vector<Case> cases = {
+        {"click under the dialog", [&] { return canvas.Click("UIMenu/buttonBuild", true); },
+         "UIMenu/buttonBuild is covered by UIInfo/panel"},
+        {"toggle under the dialog", [&] { return canvas.SetToggle("UISettings/toggleSound", true, true); },
+         "UISettings/toggleSound is covered by UIInfo/panel"},
+        {"slide under the dialog", [&] { return canvas.Slide("UISettings/sliderVolume", 0.5f, true); },
+         "UISettings/sliderVolume is covered by UIInfo/panel"},
+        {"the dialog's own button", [&] { return canvas.Click("UIInfo/panel/buttonClose", true); }, ""},
+        {"a list slot above the dialog", [&] { return canvas.Click("UIBuild/content/1/button", true); }, ""},
+    };
+    for (const Case& c : cases) {
+        const ActionResult result = c.act();
+        EXPECT_EQ(result.ok, c.error.empty()) << c.name;
+        EXPECT_EQ(result.error, c.error) << c.name;
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_TRUE(canvas.SetToggle("UISettings/toggleSound", true).ok) << "a screen test reaches past the dialog";
+    EXPECT_TRUE(toggle.isOn());
+
+    // A button in front of the dialog is pressed, and the covering widget is named by the path
+    // of its nearest registered ancestor.
+    auto& front = menu->AddChild<Panel>("front");
+    front.Place(0, 850, 540, 100);
+    auto& tip = front.AddChild<Image>("tip");
+    tip.Stretch();
+    tip.raycastTarget = true;
+    canvas.Register("UIHelper/front", front);
+    Engine::Frame(0.016f);
+    EXPECT_EQ(canvas.Click("UIInfo/panel/buttonClose", true).ok, true);
+    EXPECT_EQ(canvas.Click("UIMenu/buttonBuild", true).error, "UIMenu/buttonBuild is covered by UIHelper/front/tip");
+    // Once the dialog and the tip are gone, the finger reaches the button.
+    dialog.SetActive(false);
+    front.SetActive(false);
+    EXPECT_TRUE(canvas.Click("UIMenu/buttonBuild", true).ok);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(CanvasTest, LayoutScalesTheReferenceToTheWindow) {

@@ -1,7 +1,7 @@
 #pragma once
 // Stretches of play that several end-to-end scripts start with.
 
-// A new town from the first frame: past the beta notice, "Cleaning the territory" built and its
+// A new town from the first frame: past the beta notice, the chapter and the quest panel, "Cleaning the territory" built and its
 // quest claimed, then the Woodcutter's Hut built (about a minute of game time).
 inline constexpr const char* kBuildTheWoodcuttersHut =
     "wait 3\n"
@@ -10,6 +10,7 @@ inline constexpr const char* kBuildTheWoodcuttersHut =
     "click UIGameHelper/panelChapterEng/buttonContinue\n"
     "wait 0.5\n"
     "wait 3.5\n"
+    "click UIQuests/buttonOk\n"
     "click UIMenu/buttonBuild\n"
     "wait 0.5\n"
     "click UIBuild/content/0/button\n"
@@ -18,6 +19,12 @@ inline constexpr const char* kBuildTheWoodcuttersHut =
     "wait 0.5\n"
     "click UIBuild/buttonBuildUpgradeApply\n"
     "wait 21\n"
+    "click UIMenu/buttonTown\n"
+    "wait 0.5\n"
+    "click UITown/buttonQuests\n"
+    "wait 0.5\n"
+    "click UIQuests/content/0/button\n"
+    "wait 1\n"
     "click UIQuests/buttonGetReward\n"
     "wait 1\n"
     "click UIQuests/buttonOk\n"
