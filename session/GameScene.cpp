@@ -18,6 +18,7 @@
 #include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
+#include "ui/DialogQueue.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -57,6 +58,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [hasPicture](Scene& scene) { BuildMap(scene, hasPicture); },
         [](Scene& scene) {
             scene.Add<UIAudio>();
+            scene.Add<DialogQueue>();
             scene.Add<UIBonuses>(scene.canvas().root());  // under the screens: a badge over the map
             scene.Add<UIResourceTracked>(scene.canvas().root());
         },
