@@ -29,12 +29,24 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                                  "Check the content (of DIR, default the assets in use) and exit")
                       ->expected(0, 1)
                       ->type_name("[DIR]");
+    SimulationOptions simulation;
+    CLI::App* simulate = app.add_subcommand(
+        "simulate", "Play a new town headless by a scripted player and write its timeline, plot data and summary");
+    simulate->add_option("--hours", simulation.hours, "Most play time to run, in hours (default 5)")
+        ->type_name("H")
+        ->check(CLI::PositiveNumber);
+    simulate->add_option("--out", simulation.outDir, "Folder of the results (default ./simulation)")->type_name("DIR");
+    simulate->add_option("--seed", simulation.seed, "Seed of the run (default 1)")->type_name("N");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, app.exit(e)};
     }
     options.checkContent = check->count() > 0;
+    if (simulate->parsed()) {
+        simulation.assetsDir = options.assetsDir;
+        options.simulate = simulation;
+    }
     if (seedOption->count() > 0) options.seed = seed;
     if (!size.empty()) {
         std::smatch match;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Simulator.h"
+
 struct LaunchOptions {
     std::string dataDir;    // empty: $XDG_DATA_HOME/dustmere
     std::string assetsDir;  // empty: the assets folder beside the executable
@@ -14,6 +16,7 @@ struct LaunchOptions {
     std::string scriptFile;
     bool checkContent = false;
     std::string checkContentDir;  // empty: the assets folder in use
+    std::optional<SimulationOptions> simulate;  // `dustmere simulate ...`
 };
 
 struct ParseResult {

@@ -6,5 +6,6 @@ int main(int argc, char** argv) {
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     if (std::optional<int> exitCode = PrepareContent(*parsed.options)) return *exitCode;
+    if (parsed.options->simulate) return RunSimulation(*parsed.options->simulate);
     return RunGame(*parsed.options);
 }

@@ -31,6 +31,8 @@ public:
     void Refresh(const ScriptableBuilding& building, const Buildings& record);
     // Starts the stopped recipe, or stops the running one, of the building.
     void OnClickRecipe(const ScriptableBuilding& building, const ScriptableRecipe& recipe, int index);
+    // The section of the running game scene (a simulated player presses its recipes), or nullptr.
+    static UIBuildingCraft* Current() { return tickMessagesTarget; }
     void ShowError(const std::string& message);
 
     static std::vector<const ScriptableRecipe*> RecipesByType(

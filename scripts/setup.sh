@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
   nlohmann-json3-dev libsqlite3-dev libssl-dev libcli11-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  python3 help2man desktop-file-utils appstream
+  python3 python3-matplotlib help2man desktop-file-utils appstream
 )
 
 missing=()

@@ -1,0 +1,286 @@
+#include "app/SimulatedPlayer.h"
+
+#include <algorithm>
+
+#include "buildings/Construction.h"
+#include "buildings/UIBuildingCraft.h"
+#include "buildings/Workforce.h"
+#include "economy/Ledger.h"
+#include "economy/Trade.h"
+#include "quests/QuestEngine.h"
+#include "research/Research.h"
+
+namespace {
+
+Buildings* BuildingRecord(const ScriptableBuilding& building) {
+    const int index = Global::FindBuildingIndexInGlobalList(building.name);
+    return index < 0 ? nullptr : &Global::buildings[static_cast<size_t>(index)];
+}
+
+Research* ResearchRecord(const ScriptableResearch& research) {
+    const int index = Global::FindResearchIndexInGlobalList(research.name);
+    return index < 0 ? nullptr : &Global::researches[static_cast<size_t>(index)];
+}
+
+int32_t LevelOf(const ScriptableBuilding& building) {
+    const Buildings* record = BuildingRecord(building);
+    return record ? record->level : 0;
+}
+
+bool Mines(const ScriptableBuilding& building, const ScriptableItem& item) {
+    return std::any_of(building.minedResources.begin(), building.minedResources.end(),
+                       [&](const ScriptableItemForResources& mined) { return mined.item == &item; });
+}
+
+MiningMethod MethodOf(const ScriptableItem& item) {
+    const auto* resource = dynamic_cast<const ScriptableResource*>(&item);
+    return resource ? resource->miningMethod : MiningMethod::none;
+}
+
+std::string Amounts(const ScriptableItem& item, int64_t amount) {
+    return item.name + " " + std::to_string(Global::GetItemAmount(&item)) + "/" + std::to_string(amount);
+}
+
+}  // namespace
+
+PlayerTurn SimulatedPlayer::TakeTurn() {
+    waitingFor.clear();
+    visiting.clear();
+    bool acted = ClaimEarnedRewards();
+    const ScriptableQuest* quest = Global::FindCurrentStoryQuest();
+    if (!quest) {
+        QuestEngineHooks::CheckQuests();
+        quest = Global::FindCurrentStoryQuest();
+    }
+    if (quest && !acted) acted = WorkTowards(*quest);
+    // Free hands go to the mines whatever happened: an idle inhabitant earns nothing. Moving
+    // them is no progress on the story, so it does not end a wait.
+    AssignFreeWorkers();
+    if (!quest && waitingFor.empty()) waitingFor = "no story quest";
+    return {acted, acted ? "" : waitingFor};
+}
+
+// What the quest screen's and the achievements' Get Reward buttons would pay now.
+bool SimulatedPlayer::ClaimEarnedRewards() {
+    bool claimed = false;
+    const std::vector<Quest> records = Global::quests;  // claiming changes the list
+    for (const Quest& record : records) {
+        if (!record.item || record.completed || record.item->autoCompleted) continue;
+        if (record.item->questType == QuestType::story && !record.accepted) continue;
+        if (Global::QuestCompletedPersent(*record.item) < 100) continue;
+        if (Global::ClaimQuestReward(*record.item)) claimed = true;
+    }
+    if (claimed) QuestEngineHooks::CheckQuests();
+    return claimed;
+}
+
+bool SimulatedPlayer::WorkTowards(const ScriptableQuest& quest) {
+    for (const ScriptableItemAndAmount& sold : quest.sellItems)
+        if (sold.item && Trade::Stock(*sold.item) > 0 && Trade::Sell(*sold.item, 1.0f)) return true;
+    for (const ScriptableBuilding* building : quest.buildings)
+        if (building && LevelOf(*building) == 0 && WantBuilding(*building)) return true;
+    for (const ScriptableResearch* research : quest.researches) {
+        const Research* record = research ? ResearchRecord(*research) : nullptr;
+        if (record && record->level < 1 && WantResearch(*research)) return true;
+    }
+    for (const ScriptableItemAndAmount& needed : quest.items)
+        if (needed.item && WantItem(*needed.item, needed.amount)) return true;
+    if (waitingFor.empty()) Wait("the reward of " + quest.name);
+    return false;
+}
+
+void SimulatedPlayer::Wait(const std::string& what) {
+    if (waitingFor.empty()) waitingFor = what;
+}
+
+bool SimulatedPlayer::WantBuilding(const ScriptableBuilding& building) {
+    Buildings* record = BuildingRecord(building);
+    if (!record || record->level >= building.maxLevel) return false;
+    if (record->buildComplete) {
+        Wait("construction of " + building.name);
+        return false;
+    }
+    if (!visiting.insert("building " + building.name).second) return false;
+    if (CanStartConstruction(building)) return StartConstruction(building);
+    const int32_t level = record->level;
+    for (const ScriptableResearchAndLevel& needed : requiredResearches(building, level)) {
+        const Research* research = needed.item ? ResearchRecord(*needed.item) : nullptr;
+        if (research && research->level < needed.researachLevel && WantResearch(*needed.item)) return true;
+    }
+    for (const ScriptableBuildingAndAmountOrLevel& needed : requiredBuildings(building, level))
+        if (needed.item && LevelOf(*needed.item) < needed.requiredBuildingLevel && WantBuilding(*needed.item))
+            return true;
+    for (const ScriptableItemAndAmount& ingredient : Global::IngredientsListForBuilding(building, level))
+        if (ingredient.item && !Global::EnoughResource(ingredient) && WantItem(*ingredient.item, ingredient.amount))
+            return true;
+    if (Global::WorkersFree() < building.workersNeed.Get(level) && WantWorkers(building.workersNeed.Get(level)))
+        return CanStartConstruction(building) && StartConstruction(building);
+    Wait("to build " + building.name);
+    return false;
+}
+
+bool SimulatedPlayer::WantResearch(const ScriptableResearch& research) {
+    Research* record = ResearchRecord(research);
+    if (!record || record->level >= research.maxLevel) return false;
+    if (record->researching) {
+        Wait("research " + research.name);
+        return false;
+    }
+    if (!visiting.insert("research " + research.name).second) return false;
+    if (Global::CanStartResearch(research)) {
+        Global::StartResearch(research);
+        return true;
+    }
+    const int32_t level = record->level;
+    for (const ScriptableResearchAndLevel& needed : requiredResearches(research, level)) {
+        const Research* before = needed.item ? ResearchRecord(*needed.item) : nullptr;
+        if (before && before->level < needed.researachLevel && WantResearch(*needed.item)) return true;
+    }
+    for (const ScriptableBuildingAndAmountOrLevel& needed : requiredBuildings(research, level))
+        if (needed.item && LevelOf(*needed.item) < needed.requiredBuildingLevel && WantBuilding(*needed.item))
+            return true;
+    for (const ScriptableItemAndAmount& ingredient : ingredientsList(research, level))
+        if (ingredient.item && !Global::EnoughResource(ingredient) && WantItem(*ingredient.item, ingredient.amount))
+            return true;
+    if (Global::GetDollarsAmount() < research.dollars.Get(level) && WantDollars(research.dollars.Get(level)))
+        return true;
+    if (Global::WorkersFree() < research.workersNeed.Get(level) && WantWorkers(research.workersNeed.Get(level))) {
+        if (!Global::CanStartResearch(research)) return true;
+        Global::StartResearch(research);
+        return true;
+    }
+    Wait("to research " + research.name);
+    return false;
+}
+
+bool SimulatedPlayer::WantItem(const ScriptableItem& item, int64_t amount) {
+    if (Global::GetItemAmount(&item) >= amount) return false;
+    if (!visiting.insert("item " + item.name).second) return false;
+    if (WantStorageFor(item, amount)) return true;
+    if (item.name == "Dollars") return WantDollars(amount);
+    if (WantMined(item) || WantCrafted(item)) return true;
+    Wait(Amounts(item, amount));
+    return false;
+}
+
+// A storage too small for the goal: upgrade a building that holds that kind of goods.
+bool SimulatedPlayer::WantStorageFor(const ScriptableItem& item, int64_t amount) {
+    const int64_t held = Global::GetItemAmount(&item);
+    if (Global::FitsInStorage(&item, amount - held)) return false;
+    const std::string storage = Global::GetStorageTypeForItem(&item);
+    for (const Buildings& record : Global::buildings) {
+        const ScriptableBuilding& building = *record.item;
+        const int32_t next = record.level;
+        const bool holds = storage == "bank"    ? building.dollarsStorage.Get(next) > 0
+                           : storage == "water" ? building.waterStorage.Get(next) > 0
+                                                : building.resourceStorage.Get(next) > 0;
+        if (holds && WantBuilding(building)) return true;
+    }
+    Wait("room for " + Amounts(item, amount));
+    return false;
+}
+
+// Dollars come by themselves from the town; when they are short, surplus goods are sold.
+bool SimulatedPlayer::WantDollars(int64_t amount) {
+    for (const ScriptableItemAndAmount& goods : Global::GetListItemsForTrade()) {
+        if (!goods.item || goods.amount < 100) continue;
+        if (Trade::Sell(*goods.item, 0.5f)) return true;
+    }
+    Wait("Dollars " + std::to_string(Global::GetDollarsAmount()) + "/" + std::to_string(amount));
+    return false;
+}
+
+bool SimulatedPlayer::WantMined(const ScriptableItem& item) {
+    const MiningMethod method = MethodOf(item);
+    if (method == MiningMethod::hunters || method == MiningMethod::water) {
+        for (const Buildings& record : Global::buildings) {
+            if (!record.item->managedSendWorkers) continue;
+            if (record.level == 0) return WantBuilding(*record.item);
+            int32_t& sent = method == MiningMethod::hunters ? Global::workersHunters : Global::workersWater;
+            if (const int free = Global::WorkersFree(); free > 0) {
+                sent += std::max(1, free / 2);
+                return true;
+            }
+            if (sent == 0 && WantWorkers(1)) {
+                sent = 1;
+                return true;
+            }
+        }
+        return false;
+    }
+    for (Buildings& record : Global::buildings) {
+        if (!Mines(*record.item, item)) continue;
+        if (record.level == 0) return WantBuilding(*record.item);
+        if (ManageMine(record)) return true;
+    }
+    return false;
+}
+
+bool SimulatedPlayer::WantCrafted(const ScriptableItem& item) {
+    for (Buildings& record : Global::buildings) {
+        const ScriptableBuilding& building = *record.item;
+        for (size_t i = 0; i < building.craft.size(); ++i) {
+            const ScriptableRecipe* recipe = building.craft[i];
+            if (!recipe || recipe->resultItem != &item) continue;
+            if (record.level == 0) return WantBuilding(building);
+            if (i < record.craft.size() && record.craft[i]) {
+                Wait("crafting " + item.name);
+                return false;
+            }
+            for (const ScriptableItemAndAmount& ingredient : recipe->ingredients)
+                if (ingredient.item && !Global::EnoughResource(ingredient) &&
+                    WantItem(*ingredient.item, ingredient.amount))
+                    return true;
+            if (Global::WorkersFree() < recipe->workers && !WantWorkers(recipe->workers)) return false;
+            UIBuildingCraft* craft = UIBuildingCraft::Current();
+            if (!craft || !Global::EnoughResources(recipe->ingredients)) return false;
+            craft->OnClickRecipe(building, *recipe, static_cast<int>(i));
+            return i < record.craft.size() && record.craft[i];
+        }
+    }
+    return false;
+}
+
+// Takes miners and carriers off mines (last first) until count inhabitants are free.
+bool SimulatedPlayer::WantWorkers(int count) {
+    bool freed = false;
+    for (auto it = Global::buildings.rbegin(); it != Global::buildings.rend() && Global::WorkersFree() < count;
+         ++it) {
+        if (it->buildComplete) continue;
+        while (Global::WorkersFree() < count && (it->workersMining > 0 || it->workersTransportation > 0)) {
+            int32_t& fewer = it->workersMining >= it->workersTransportation ? it->workersMining
+                                                                               : it->workersTransportation;
+            --fewer;
+            freed = true;
+        }
+    }
+    for (int32_t* sent : {&Global::workersHunters, &Global::workersWater})
+        while (Global::WorkersFree() < count && *sent > 0) {
+            --*sent;
+            freed = true;
+        }
+    if (!freed) Wait("inhabitants " + std::to_string(Global::WorkersFree()) + "/" + std::to_string(count));
+    return freed && Global::WorkersFree() >= count;
+}
+
+// As the workers' sliders allow: miners and carriers each up to the building's maximum.
+bool SimulatedPlayer::ManageMine(Buildings& record) {
+    if (!record.item->managedWorkers || record.buildComplete) return false;
+    const int32_t most = record.item->workersMax.Get(record.level);
+    bool changed = false;
+    for (int32_t* row : {&record.workersMining, &record.workersTransportation}) {
+        if (*row < most && Global::WorkersFree() > 0) {
+            ++*row;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void SimulatedPlayer::AssignFreeWorkers() {
+    for (bool progress = true; progress && Global::WorkersFree() > 0;) {
+        progress = false;
+        for (Buildings& record : Global::buildings)
+            if (record.level > 0 && !record.item->minedResources.empty() && ManageMine(record)) progress = true;
+    }
+}
