@@ -7,6 +7,7 @@
 #include "quests/QuestEngine.h"
 #include "quests/QuestTexts.h"
 #include "quests/UIQuests.h"
+#include "state/PlayerHooks.h"
 #include "state/Texts.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -124,5 +125,5 @@ void UIQuestTracker::Refresh() {
 
 void UIQuestTracker::OnClickClaim() {
     UIAudio::Click();
-    if (quest && Global::ClaimQuestReward(*quest)) QuestEngineHooks::CheckQuests();
+    if (quest && Global::ClaimQuestReward(*quest)) PlayerHooks::CheckQuests();
 }
