@@ -11,6 +11,7 @@
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
 #include "ui/ContentLanguage.h"
+#include "ui/DialogQueue.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -139,7 +140,7 @@ void UIQuests::CheckQuests() {
         RaisePrompt(*quest);
     }
     if (Global::showQuestOnStart)
-        panelInMain->SetActive(true);
+        DialogQueue::Open(*panelInMain);
     else
         ShowMenuBars();
 }

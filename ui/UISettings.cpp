@@ -220,10 +220,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     UIAudio::Click();
     UIGameHelper* helper = UIGameHelper::singleton;
     GameSaving::StartNewGameAndTell(helper ? helper->resourcesListOnStart : std::vector<ScriptableItemAndAmount>{});
-    if (helper) {
-        helper->ShowChapter();
-        helper->StartChapterHiding();
-    }
+    if (helper) helper->ShowChapter();
     StartRoutine(ShowMenuBarsAfterChapter());
     for (bool* flag :
          {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
@@ -239,9 +236,9 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     quests->CheckQuests();
 }
 
-// The bars went away for the chapter introduction; they come back when it does.
+// The bars went away for the chapter introduction; they come back once it has been read.
 Routine UISettings::ShowMenuBarsAfterChapter() {
-    co_await WaitForSeconds{UIGameHelper::chapterHideDelay};
+    while (UIGameHelper::singleton && UIGameHelper::singleton->ChapterWaiting()) co_await NextFrame{};
     menu.animTop->animation.Play("Show");
     menu.animBottom->animation.Play("Show");
 }
