@@ -124,7 +124,11 @@ std::string EncodeSaveCode(const std::vector<PreferenceStore::Row>& rows) {
             PutNumber(bytes, static_cast<uint64_t>(row.number), 8);
         }
     }
-    const std::string body = kPrefix + std::to_string(kSaveFormat) + ":" + ToBase64(bytes) + ":";
+    return SaveCodeOfBytes(bytes);
+}
+
+std::string SaveCodeOfBytes(const std::string& rowBytes) {
+    const std::string body = kPrefix + std::to_string(kSaveFormat) + ":" + ToBase64(rowBytes) + ":";
     return body + SaveCodeChecksum(body);
 }
 
