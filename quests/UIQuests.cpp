@@ -12,6 +12,7 @@
 #include "quests/UIQuestTaskSlot.h"
 #include "state/InterfaceFlags.h"
 #include "ui/ContentLanguage.h"
+#include "ui/DialogQueue.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -140,7 +141,7 @@ void UIQuests::CheckQuests() {
         RaisePrompt(*quest);
     }
     if (Global::showQuestOnStart)
-        panelInMain->SetActive(true);
+        DialogQueue::Open(*panelInMain);
     else
         ShowMenuBars();
 }

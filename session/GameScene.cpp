@@ -9,6 +9,7 @@
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
+#include "quests/UIQuestTracker.h"
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
 #include "rewards/GameADS.h"
@@ -18,6 +19,7 @@
 #include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
+#include "ui/DialogQueue.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -64,6 +66,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [hasPicture](Scene& scene) { BuildMap(scene, hasPicture); },
         [](Scene& scene) {
             scene.Add<UIAudio>();
+            scene.Add<DialogQueue>();
             scene.Add<UIBonuses>(scene.canvas().root());  // under the screens: a badge over the map
             scene.Add<UIResourceTracked>(scene.canvas().root());
         },
@@ -74,6 +77,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIInstruments>(town);
             scene.Add<UIQuests>(menu, town, scene.canvas().root());
             scene.Add<UIQuestInfo>(scene.canvas().root());
+            scene.Add<UIQuestTracker>(menu, *scene.FindComponent<UIQuests>(), scene.canvas().root());
         },
         [](Scene& scene) {
             UIMenu& menu = *scene.FindComponent<UIMenu>();

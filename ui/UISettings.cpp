@@ -222,10 +222,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     Global::carts = Global::cartsDefault;
     Global::CreateNullLists();
     Global::notifications = {};
-    if (UIGameHelper* helper = UIGameHelper::singleton) {
-        helper->FirstLogin();
-        helper->StartChapterHiding();
-    }
+    if (UIGameHelper* helper = UIGameHelper::singleton) helper->FirstLogin();
     StartRoutine(ShowMenuBarsAfterChapter());
     GameSaving::SaveAndTell();
     InterfaceFlags::ClearForNewGame();
@@ -237,9 +234,9 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     quests->CheckQuests();
 }
 
-// The bars went away for the chapter introduction; they come back when it does.
+// The bars went away for the chapter introduction; they come back once it has been read.
 Routine UISettings::ShowMenuBarsAfterChapter() {
-    co_await WaitForSeconds{UIGameHelper::chapterHideDelay};
+    while (UIGameHelper::singleton && UIGameHelper::singleton->ChapterWaiting()) co_await NextFrame{};
     menu.animTop->animation.Play("Show");
     menu.animBottom->animation.Play("Show");
 }

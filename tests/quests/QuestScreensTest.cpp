@@ -382,3 +382,43 @@ TEST_F(QuestScreensTest, EngineMovesAnAutomaticChainOnThroughTheScreen) {
     EXPECT_TRUE(Record(*second).accepted);
     EXPECT_EQ(screens->quests->quest, second);
 }
+
+// The tracker on the map follows the current story quest: the stock fills its bar, Claim pays
+// once and the next quest takes its place; it gives way to the quest panel.
+TEST_F(QuestScreensTest, TheTrackerShowsTheGoalItsProgressAndClaimsOnce) {
+    Start();
+    Global::showQuestOnStart = false;
+    screens->quests->CheckQuests();
+    screens->Frame();
+    ASSERT_TRUE(screens->Shown("UIQuestTracker/panel"));
+    EXPECT_EQ(screens->TextAt("UIQuestTracker/textTitle"), "First steps");
+    EXPECT_TRUE(screens->Shown("UIQuestTracker/tasks/0"));
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/tasks/1"));
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/buttonClaim"));
+
+    Global::buildings[0].level = 1;
+    screens->Frame();
+    EXPECT_EQ(screens->TextAt("UIQuestTracker/textTitle"), "Goal met!");
+    screens->Click("UIQuestTracker/buttonClaim");
+    EXPECT_TRUE(Record(*first).completed);
+    EXPECT_EQ(Wood(), 40);
+    EXPECT_TRUE(Record(*second).accepted);
+    EXPECT_FALSE(Global::ClaimQuestReward(*first)) << "paid once, ever";
+    EXPECT_EQ(Wood(), 40);
+
+    // The next quest asks for 100 wood: its bar moves with the stock.
+    screens->Frame();
+    EXPECT_EQ(screens->TextAt("UIQuestTracker/textTitle"), "Second");
+    auto bar = [&] { return As<Image>(screens->At("UIQuestTracker/tasks/0/bar"))->fillAmount(); };
+    EXPECT_FLOAT_EQ(bar(), 0.4f);
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/buttonClaim"));
+    Global::AddResource({wood, 30});
+    screens->Frame();
+    EXPECT_FLOAT_EQ(bar(), 0.7f);
+
+    // A tap opens the quest panel, which the tracker gives way to.
+    screens->Click("UIQuestTracker/buttonOpen");
+    screens->Frame();
+    EXPECT_TRUE(screens->Shown("UIQuests/panelInMain"));
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/panel"));
+}

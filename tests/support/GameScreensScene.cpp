@@ -14,6 +14,7 @@ GameScreensScene::GameScreensScene() {
     build = &scene.Add<UIBuild>(*menu);
     quests = &scene.Add<UIQuests>(*menu, *town, root);
     questInfo = &scene.Add<UIQuestInfo>(root);
+    tracker = &scene.Add<UIQuestTracker>(*menu, *quests, root);
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
     scene.Add<PlayerHooksInstaller>();

@@ -345,8 +345,12 @@ TEST_F(SettingsScreen, NewGameResetsTheProgressAndKeepsTheSettingsBoostsAndStock
     EXPECT_FALSE(Shown("UIMenu/animTop"));
     EXPECT_FALSE(Shown("UIMenu/animBottom"));
 
-    // The chapter goes after a moment, and the bars come back with the town.
-    Frames(static_cast<int>(UIGameHelper::chapterHideDelay * 60) + 30);
+    // The chapter stays until it is read, and the bars come back with the town.
+    Frames(10 * 60);
+    EXPECT_TRUE(Shown("UIGameHelper/panelChapterEng"));
+    EXPECT_FALSE(Shown("UIMenu/animTop"));
+    Click("UIGameHelper/panelChapterEng/buttonContinue");
+    Frames(60);
     EXPECT_FALSE(Shown("UIGameHelper/panelChapterEng"));
     EXPECT_TRUE(Shown("UIMenu/animTop"));
     EXPECT_TRUE(Shown("UIMenu/animBottom"));
