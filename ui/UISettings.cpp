@@ -214,17 +214,10 @@ void UISettings::OnClickButtonOpenPanelRateUs() {
 
 void UISettings::OnClickButtonConfirmNewGameApply() {
     UIAudio::Click();
-    Global::DeleteAllDataFromStore();
-    Global::inhabitantsCurrent = Global::inhabitantsDefault;
-    Global::workersHunters = 0;
-    Global::workersWater = 0;
-    Global::horses = Global::horsesDefault;
-    Global::carts = Global::cartsDefault;
-    Global::CreateNullLists();
-    Global::notifications = {};
-    if (UIGameHelper* helper = UIGameHelper::singleton) helper->FirstLogin();
+    UIGameHelper* helper = UIGameHelper::singleton;
+    GameSaving::StartNewGameAndTell(helper ? helper->resourcesListOnStart : std::vector<ScriptableItemAndAmount>{});
+    if (helper) helper->ShowChapter();
     StartRoutine(ShowMenuBarsAfterChapter());
-    GameSaving::SaveAndTell();
     InterfaceFlags::ClearForNewGame();
     menu.DisbleAllPanels(nullptr);
     menu.ChangeColor(nullptr, nullptr);
