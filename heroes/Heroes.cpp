@@ -4,9 +4,9 @@
 
 #include "platform/base/Random.h"
 #include "state/ContentCatalogue.h"
+#include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/Formatting.h"
-#include "ui/UIMenu.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ const ScriptablePeople* BuyRandomHeroPartForCoins(int32_t type, int32_t amount) 
     People hero = heroes[index];
     hero.parts += amount;
     heroes[index] = hero;
-    if (HeroCanUpgrade(hero)) UIMenu::showRedInfoHeroes = true;
+    if (HeroCanUpgrade(hero)) InterfaceFlags::showRedInfoHeroes = true;
     return chosen;
 }
 

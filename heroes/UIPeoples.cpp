@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "state/ContentTexts.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
@@ -137,7 +138,7 @@ void UIPeoples::CreateWidgets(Widget& parent) {
 }
 
 void UIPeoples::Update(float) {
-    if (showHeroes) RefreshList();
+    if (InterfaceFlags::showHeroes) RefreshList();
     if (panelInfo->activeInHierarchy() && selectedPerson) RefreshInfoPanel();
 }
 
