@@ -7,6 +7,7 @@
 #include "state/OfflineProgress.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/DialogQueue.h"
 #include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
@@ -105,7 +106,7 @@ void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
     }
     version.panelResources->SetActive(listed);
     version.buttonShowAd->SetActive(listed);
-    version.panel->SetActive(true);
+    DialogQueue::Open(*version.panel);
 }
 
 void IdlePanel::Update(bool videoReady) {

@@ -243,6 +243,10 @@ void GrantIdleTimeWithVideo() {
     if (idleSecondsPending > 0) AddResourceFromIdleTimeList(1);
 }
 
+void StartIdleAllowance() {
+    WriteAllowance(static_cast<float>(idleAwaySecondsMin));
+}
+
 void AddIdleAwaySeconds(int32_t addSeconds) {
     float room = static_cast<float>(idleAwaySecondsMax) - availableIdleAwaySeconds;
     float added = std::max(0.0f, std::min(static_cast<float>(addSeconds), room));

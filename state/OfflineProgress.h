@@ -62,6 +62,9 @@ void ApplyIdleTime();
 // more). Nothing when nothing waits.
 void GrantIdleTimeWithVideo();
 
+// A new game's allowance is the minimum, written at once, so the first time away already yields.
+void StartIdleAllowance();
+
 // An idle-time boost: raises the allowance by addSeconds, up to idleAwaySecondsMax, and writes
 // it at once.
 void AddIdleAwaySeconds(int32_t addSeconds);
