@@ -16,9 +16,9 @@
 #include "platform/services/DesktopLocalNotifications.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/Global.h"
-#include "state/OfflineProgress.h"
 #include "state/SaveFormat.h"
 #include "state/SaveStore.h"
+#include "town/OfflineProgress.h"
 
 namespace fs = std::filesystem;
 
