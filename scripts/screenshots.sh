@@ -20,6 +20,9 @@ wait 1
 screenshot $out/loading.png
 wait 2
 click UIGameHelper/panelBetaEng/buttonClose
+wait 0.5
+click UIGameHelper/panelChapterEng/buttonContinue
+wait 0.5
 wait 5
 expect UIQuests/textName text A Fresh Start
 screenshot $out/quest.png

@@ -9,6 +9,7 @@
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
+#include "quests/UIQuestTracker.h"
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
 #include "rewards/GameADS.h"
@@ -18,6 +19,7 @@
 #include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
+#include "ui/DialogQueue.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -51,12 +53,20 @@ void BuildMap(Scene& scene, bool hasPicture) {
 }
 }  // namespace
 
+void ConnectMapTaps(CameraExtended& camera, UIBuild& build, UIMenu& menu) {
+    camera.taps.building = [&build](const ScriptableBuilding& building, int32_t level) {
+        return build.OpenFromMap(building, level);
+    };
+    camera.taps.elsewhere = [&menu] { menu.CloseAllScreens(); };
+}
+
 std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir) {
     const bool hasPicture = std::filesystem::exists(assetsDir / "sprites" / mapBackground.path);
     return {
         [hasPicture](Scene& scene) { BuildMap(scene, hasPicture); },
         [](Scene& scene) {
             scene.Add<UIAudio>();
+            scene.Add<DialogQueue>();
             scene.Add<UIBonuses>(scene.canvas().root());  // under the screens: a badge over the map
             scene.Add<UIResourceTracked>(scene.canvas().root());
         },
@@ -67,6 +77,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIInstruments>(town);
             scene.Add<UIQuests>(menu, town, scene.canvas().root());
             scene.Add<UIQuestInfo>(scene.canvas().root());
+            scene.Add<UIQuestTracker>(menu, *scene.FindComponent<UIQuests>(), scene.canvas().root());
         },
         [](Scene& scene) {
             UIMenu& menu = *scene.FindComponent<UIMenu>();
@@ -79,7 +90,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIPeoples>(menu);
             scene.Add<UIBoosts>(menu);
             scene.Add<UIShop>(menu);
-            scene.Add<CameraExtended>(scene.world().camera);
+            ConnectMapTaps(scene.Add<CameraExtended>(scene.world().camera), build, menu);
         },
         [](Scene& scene) {
             scene.Add<UINotifications>(scene.canvas().root());
@@ -90,8 +101,8 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [assetsDir](Scene& scene) {
             scene.Add<PlayerHooksInstaller>();
             // Before the session: its start shows the saved settings on this panel.
-            UISettings& settings = scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
-                                                         *scene.FindComponent<UIQuests>());
+            UISettings& settings = scene.Add<UISettings>(
+                scene.canvas().root(), *scene.FindComponent<UIMenu>(), *scene.FindComponent<UIQuests>());
             scene.Add<UILanguages>(assetsDir, settings, *scene.FindComponent<UIMenu>(),
                                    *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
                                    *scene.FindComponent<UIQuests>());

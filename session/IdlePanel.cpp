@@ -2,11 +2,12 @@
 
 #include "quests/UIQuestTaskSlot.h"
 #include "rewards/GameADS.h"
-#include "state/Global.h"
 #include "state/ContentTexts.h"
-#include "state/OfflineProgress.h"
+#include "state/Global.h"
 #include "state/Texts.h"
+#include "town/OfflineProgress.h"
 #include "ui/ContentLanguage.h"
+#include "ui/DialogQueue.h"
 #include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
@@ -63,12 +64,10 @@ void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version
     version.contentIdleTime->spacing = 4;
     version.contentIdleTime->scrollable = true;
 
-    version.buttonShowAd =
-        &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, "", 496));
+    version.buttonShowAd = &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, "", 496));
     FixedText::Bind(*version.buttonShowAd->label(), "idle.tripleWithVideo");
     version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
-    version.buttonClose =
-        &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, "", 566));
+    version.buttonClose = &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, "", 566));
     FixedText::Bind(*version.buttonClose->label(), "idle.collect");
     version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
     version.panel = &dialog;
@@ -105,7 +104,7 @@ void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
     }
     version.panelResources->SetActive(listed);
     version.buttonShowAd->SetActive(listed);
-    version.panel->SetActive(true);
+    DialogQueue::Open(*version.panel);
 }
 
 void IdlePanel::Update(bool videoReady) {

@@ -10,11 +10,12 @@
 #include "quests/QuestEngine.h"
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"
-#include "state/OfflineProgress.h"
+#include "state/IdleAllowance.h"
 #include "state/PlayerHooks.h"
 #include "state/SaveBackups.h"
 #include "state/SaveStore.h"
 #include "ui/ContentLanguage.h"
+#include "ui/DialogQueue.h"
 #include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -30,10 +31,11 @@ bool VideoReady() {
 }
 
 UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
-    return {data.String("chapterTitle" + suffix), data.String("chapterText" + suffix),
-            data.String("betaTitle" + suffix),    data.String("betaText" + suffix),
-            data.String("betaToggle" + suffix),   data.String("betaClose" + suffix),
-            data.String("giftWatch" + suffix),    data.String("giftClose" + suffix)};
+    return {data.String("chapterTitle" + suffix),    data.String("chapterText" + suffix),
+            data.String("chapterContinue" + suffix), data.String("betaTitle" + suffix),
+            data.String("betaText" + suffix),        data.String("betaToggle" + suffix),
+            data.String("betaClose" + suffix),       data.String("giftWatch" + suffix),
+            data.String("giftClose" + suffix)};
 }
 
 }  // namespace
@@ -73,7 +75,6 @@ void UIGameHelper::BuildScreen() {
     buttonRewardForAds->SetActive(false);
 
     BuildRewardForAds();
-    // The chapter lies under the beta notice: it is read once the notice is closed.
     panelChapterEng = &BuildChapterPanel("panelChapterEng", sceneData.eng, FontSet::English);
     panelChapterRus = &BuildChapterPanel("panelChapterRus", sceneData.rus, FontSet::Russian);
     panelBetaEng =
@@ -89,7 +90,10 @@ Panel& UIGameHelper::BuildChapterPanel(const char* name, const UIGameHelperScene
     Panel& dialog = field(ScreenStyle::AddDialog(parent, name, 440));
     Panel& box = ScreenStyle::DialogBox(dialog);
     ScreenStyle::AddTitle(box, texts.chapterTitle);
-    ScreenStyle::AddParagraph(box, "text", texts.chapterText, 80, 340).fontSize = 25;
+    ScreenStyle::AddParagraph(box, "text", texts.chapterText, 80, 270).fontSize = 25;
+    Button& next =
+        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonContinue", texts.chapterContinue, 360));
+    next.onClick.AddSceneListener([this] { CloseChapter(); });
     ScreenStyle::UseFontSet(dialog, fonts);
     return dialog;
 }
@@ -140,11 +144,14 @@ void UIGameHelper::OnEnable() {
 
 void UIGameHelper::Start() {
     if (!Global::disableBetaPanel) {
-        ContentLanguage::Pick(panelBetaEng, panelBetaRus)->SetActive(true);
+        DialogQueue::Open(*ContentLanguage::Pick(panelBetaEng, panelBetaRus));
         for (Toggle* toggle : {toggleInfoEng, toggleInfoRus})
             toggle->onValueChanged.AddListener([](bool on) { Global::disableBetaPanel = on; });
     }
-    if (Global::firstLogin) FirstLogin();
+    if (Global::firstLogin) {
+        FirstLogin();
+        Global::StartIdleAllowance();
+    }
     LoadLastSession();
     GameSaving::TellStartNotice();
     PlayerHooks::CheckQuests();
@@ -158,7 +165,11 @@ void UIGameHelper::Start() {
 void UIGameHelper::Update(float /*dt*/) {
     if (Time::realtimeSinceStartup >= rateUsAfterSeconds && !showRateUs) {
         showRateUs = true;
-        if (UIRateUs::singleton) UIRateUs::singleton->Show();
+        if (UIRateUs::singleton) UIRateUs::singleton->Show(DialogQueue::When::quiet);
+    }
+    if (giftOffered && DialogQueue::Quiet()) {
+        giftOffered = false;
+        buttonRewardForAds->SetActive(true);
     }
     idlePanel->Update(VideoReady());
 }
@@ -176,8 +187,13 @@ void UIGameHelper::OnApplicationQuit() {
 }
 
 void UIGameHelper::FirstLogin() {
-    ContentLanguage::Pick(panelChapterEng, panelChapterRus)->SetActive(true);
+    ShowChapter();
     for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
+}
+
+void UIGameHelper::ShowChapter() {
+    DialogQueue::Open(*ContentLanguage::Pick(panelChapterEng, panelChapterRus));
+    chapterWaiting = true;
 }
 
 void UIGameHelper::LoadLastSession() {
@@ -209,7 +225,7 @@ void UIGameHelper::UpdateResource() {
 }
 
 void UIGameHelper::ShowRewardForeAds() {
-    if (VideoReady() && !adsReward.empty()) buttonRewardForAds->SetActive(true);
+    if (VideoReady() && !adsReward.empty() && !buttonRewardForAds->activeSelf()) giftOffered = true;
 }
 
 void UIGameHelper::OpenRewardForAds() {
@@ -231,7 +247,7 @@ void UIGameHelper::OpenRewardForAds() {
     }
     ScreenStyle::UseFontSet(*panelRewardForAds, fonts);
     adsImage->sprite = item->image;
-    panelRewardForAds->SetActive(true);
+    DialogQueue::Open(*panelRewardForAds);
     rewardForWatchAd = {item, amount};
 }
 
@@ -256,17 +272,17 @@ void UIGameHelper::ClosePanelBeta() {
     UIAudio::Click();
     panelBetaEng->SetActive(false);
     panelBetaRus->SetActive(false);
-    StartChapterHiding();
 }
 
-void UIGameHelper::StartChapterHiding() {
-    StartRoutine(ChapterHidingRoutine());
-}
-
-Routine UIGameHelper::ChapterHidingRoutine() {
-    co_await WaitForSeconds{chapterHideDelay};
+void UIGameHelper::CloseChapter() {
+    UIAudio::Click();
+    chapterWaiting = false;
     panelChapterEng->SetActive(false);
     panelChapterRus->SetActive(false);
+}
+
+bool UIGameHelper::ChapterWaiting() const {
+    return chapterWaiting;
 }
 
 void UIGameHelper::UpdateInhabitantsByTime() {

@@ -24,8 +24,8 @@ struct UIGameHelperSceneData {
     std::vector<ScriptableItemAndAmount> resourcesListOnStart;
     std::vector<const ScriptableItem*> adsReward;
     struct Texts {
-        std::string chapterTitle, chapterText, betaTitle, betaText, betaToggle, betaClose, giftWatch,
-            giftClose;
+        std::string chapterTitle, chapterText, chapterContinue, betaTitle, betaText, betaToggle, betaClose,
+            giftWatch, giftClose;
     } eng, rus;
 };
 
@@ -39,7 +39,6 @@ public:
     static constexpr float rewardOfferDelay = 30;
     static constexpr float rewardOfferPeriod = 300;
     static constexpr float rateUsAfterSeconds = 900;
-    static constexpr float chapterHideDelay = 3;
 
     // The panels go under parent (the interface root of the game scene).
     explicit UIGameHelper(Widget& parent);
@@ -52,7 +51,9 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // The chapter introduction and the start resources of a first start.
     void FirstLogin();
+    void ShowChapter();
     void LoadLastSession();
     void UpdateResource();
     void ShowRewardForeAds();
@@ -65,11 +66,12 @@ public:
     void GrantIdleTimeWithVideo() { idlePanel->GrantWithVideo(); }
     void CloseRewardForAds();
     void ClosePanelBeta();
+    void CloseChapter();
+    // The chapter introduction is open or waiting its turn.
+    bool ChapterWaiting() const;
     void ClosePanelIdleTime();
     void ShowAdIdleTime();
     void UpdateInhabitantsByTime();
-    // Hides both chapter panels a moment after the beta notice closes (and after a new game).
-    void StartChapterHiding();
 
     bool showResourcesInIdlePanel = true;
     std::vector<ScriptableItemAndAmount> resourcesListOnStart;
@@ -91,6 +93,7 @@ public:
     Button* buttonCloseRewardForAds = nullptr;
     ScriptableItemAndAmount rewardForWatchAd;
     bool showRateUs = false;
+    bool giftOffered = false;  // the gift button waits for a moment with no screen or dialog open
     float availableSeconds = 0;
 
 private:
@@ -100,8 +103,8 @@ private:
                           const UIGameHelperSceneData::Texts& texts, FontSet fonts);
     void BuildRewardForAds();
     Routine PopulationRoutine();
-    Routine ChapterHidingRoutine();
 
+    bool chapterWaiting = false;
     Widget& parent;
     const ScreenFields field{*this, "UIGameHelper"};
 };

@@ -54,8 +54,8 @@ Panel& UIRateUs::BuildPanel(const char* name, const UIRateUsSceneData::Texts& te
     return dialog;
 }
 
-void UIRateUs::Show() {
-    ContentLanguage::Pick(panelRateUsEng, panelRateUsRus)->SetActive(true);
+void UIRateUs::Show(DialogQueue::When when) {
+    DialogQueue::Open(*ContentLanguage::Pick(panelRateUsEng, panelRateUsRus), when);
 }
 
 void UIRateUs::sendEmail() {

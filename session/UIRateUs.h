@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Panel.h"
 #include "state/content/SceneData.h"
+#include "ui/DialogQueue.h"
 #include "ui/ScreenFields.h"
 
 // From assets/scenes/game/UIRateUs.json: the two link settings and the panels' texts.
@@ -28,8 +29,8 @@ public:
 
     void Awake() override;
 
-    // Opens the panel of the current language.
-    void Show();
+    // Opens the panel of the current language; the one offered by itself waits for a quiet moment.
+    void Show(DialogQueue::When when = DialogQueue::When::next);
     void sendEmail();
     void Rate();
     void Close();

@@ -23,10 +23,20 @@ std::string BuildFirstListed(const char* tab) {
 std::string BuildUpToTheWoodcutter() {
     return "wait 3\n"
            "click UIGameHelper/panelBetaEng/buttonClose\n"
-           "wait 3.5\n"
+           "wait 0.5\n"
+           "click UIGameHelper/panelChapterEng/buttonContinue\n"
+           "wait 0.5\n"
            "click UIQuests/buttonOk\n" +
            BuildFirstListed("") + BuildFirstListed("") + BuildFirstListed("click UIBuild/buttonMining\nwait 1\n");
 }
+
+// The quest panel of a start after BuildUpToTheWoodcutter: its three met quests claimed, then closed.
+constexpr const char* kClaimTheMetQuests =
+    "wait 0.5\n"
+    "click UIQuests/buttonGetReward\nwait 0.5\n"
+    "click UIQuests/buttonGetReward\nwait 0.5\n"
+    "click UIQuests/buttonGetReward\nwait 0.5\n"
+    "click UIQuests/buttonOk\n";
 
 int64_t WoodIn(const nlohmann::json& state) {
     for (const auto& resource : state["resources"])
@@ -75,10 +85,13 @@ TEST_F(EndToEnd, LoadsThroughTheLoadingSceneIntoTheGameAndTakesScreenshots) {
 TEST_F(EndToEnd, AFreshStartShowsTheChapterAndGrantsTheStartResources) {
     const RunResult run =
         Run("wait 3\n"
-            "expect UIGameHelper/panelChapterEng shown true\n"
             "expect UIGameHelper/panelBetaEng shown true\n"
+            "expect UIGameHelper/panelChapterEng shown false\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
             "wait 4\n"
+            "expect UIGameHelper/panelChapterEng shown true\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "expect UIGameHelper/panelChapterEng shown false\n"
             "click UIMenu/buttonTown\n"
             "wait 1\n"
@@ -114,6 +127,9 @@ TEST_F(EndToEnd, SettingsSurviveANewGameAndARestart) {
     const RunResult run =
         Run("wait 3\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 0.5\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "wait 4\n"
             "click UIQuests/buttonOk\n"
             "click UISettings/buttonSettingsOpen\n"
@@ -128,7 +144,10 @@ TEST_F(EndToEnd, SettingsSurviveANewGameAndARestart) {
             "expect UISettings/panelSettings shown false\n"
             "expect UIMenu/animTop shown false\n"
             "expect UIGameHelper/panelChapterEng shown true\n"
-            "wait 3\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
+            "click UIQuests/buttonOk\n"
+            "wait 1\n"
             "expect UIMenu/animTop shown true\n"
             "expect UISettings/buttonSettingsOpen interactable true\n"
             "quit\n");
@@ -167,10 +186,11 @@ TEST_F(EndToEnd, AResearchStartedBeforeAnHourAwayIsDoneAndTheYieldCollected) {
     ASSERT_TRUE(shot.loaded);
     EXPECT_GT(shot.colours, 20) << "the information panel over the tree";
 
-    // The first return after a save only sets the allowance; the hour away comes after it.
+    // Started again at once: no time away, no panel; the hour away comes after it.
     const RunResult second =
-        Run("wait 4\n"
-            "click UIGameHelper/panelBetaEng/buttonClose\n"
+        Run(std::string("wait 4\n"
+                        "click UIGameHelper/panelBetaEng/buttonClose\n") +
+            kClaimTheMetQuests +
             "expect UIGameHelper/panelIdleTimeEng shown false\n"
             "pause\n"
             "clock +3600\n"
@@ -215,8 +235,9 @@ TEST_F(EndToEnd, QuittingWithTheIdlePanelOpenKeepsTheYieldForTheNextStart) {
         return run.exitCode == 0;
     };
     ASSERT_TRUE(play(BuildUpToTheWoodcutter()));
-    ASSERT_TRUE(play("wait 4\n"
-                     "click UIGameHelper/panelBetaEng/buttonClose\n"
+    ASSERT_TRUE(play(std::string("wait 4\n"
+                                 "click UIGameHelper/panelBetaEng/buttonClose\n") +
+                     kClaimTheMetQuests +
                      "pause\n"
                      "clock +3600\n"
                      "resume\n"
@@ -224,6 +245,8 @@ TEST_F(EndToEnd, QuittingWithTheIdlePanelOpenKeepsTheYieldForTheNextStart) {
                      "expect UIGameHelper/panelIdleTimeEng shown true\n"
                      "dump away.json\n"));
     ASSERT_TRUE(play("wait 4\n"
+                     "click UIGameHelper/panelBetaEng/buttonClose\n"
+                     "wait 0.5\n"
                      "expect UIGameHelper/panelIdleTimeEng shown true\n"
                      "dump back.json\n"
                      "click UIGameHelper/buttonCloseIdleTimeEng\n"
@@ -251,6 +274,9 @@ TEST_F(EndToEnd, TheFirstStoryQuestIsShownMetAndClaimedAndTheChainMovesOn) {
     const RunResult run =
         Run("wait 4\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
+            "wait 0.5\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "wait 8\n"
             "expect UIQuests/panelInMain shown true\n"
             "expect UIQuests/textName text A Fresh Start\n"
@@ -302,7 +328,9 @@ TEST_F(EndToEnd, ABoostBoughtAndUsedRunsAndKeepsItsTimeOverARestart) {
     const RunResult first =
         Run("wait 3\n"
             "click UIGameHelper/panelBetaEng/buttonClose\n"
-            "wait 3.5\n"
+            "wait 0.5\n"
+            "click UIGameHelper/panelChapterEng/buttonContinue\n"
+            "wait 0.5\n"
             "click UIQuests/buttonOk\n"
             "wait 2\n"
             "click UIMenu/buttonBoosts\n"

@@ -36,7 +36,10 @@ constexpr const char* kNewGame =
     "click UISettings/buttonSettingsOpen\n"
     "click UISettings/buttonNewGame\n"
     "click UISettings/buttonConfirmNewGameApply\n"
-    "wait 4\n";
+    "wait 1\n"
+    "click UIGameHelper/panelChapterEng/buttonContinue\n"
+    "wait 4\n"
+    "click UIQuests/buttonOk\n";
 
 TEST(SavesEndToEnd, ExportThenNewGameThenImportBringsTheTownBack) {
     TempDir temp;
@@ -73,7 +76,10 @@ TEST(SavesEndToEnd, ABackupIsRestoredFromTheListAndTheRestoreUndone) {
     // The woodcutter's town ends with a save and so a backup.
     ASSERT_EQ(RunGame(temp, std::string(kBuildTheWoodcuttersHut) + "dump played.json\nquit\n").exitCode, 0);
     // The script's clock starts from the real one; an hour away keeps this run after the first.
-    const RunResult run = RunGame(temp, std::string("clock +3600\nwait 4\nclick UIGameHelper/panelBetaEng/buttonClose\n") + kNewGame +
+    const RunResult run = RunGame(temp, std::string("clock +3600\nwait 4\nclick UIGameHelper/panelBetaEng/buttonClose\n"
+                                                        "wait 1\nclick UIGameHelper/buttonCloseIdleTimeEng\n"
+                                                        "wait 1\nclick UIQuests/buttonOk\n") +
+                                                kNewGame +
                                             "dump fresh.json\n"
                                             "click UISettings/buttonSettingsOpen\n"
                                             "click UISaves/buttonBackups\n"

@@ -35,7 +35,10 @@ protected:
 constexpr const char* closeStartNotices =
     "wait 3\n"
     "click UIGameHelper/panelBetaEng/buttonClose\n"
-    "wait 3.5\n"
+    "wait 0.5\n"
+    "click UIGameHelper/panelChapterEng/buttonContinue\n"
+    "wait 0.5\n"
+    "wait 0.5\n"
     "click UIQuests/buttonOk\n";
 
 TEST_F(FirstConstruction, ClearingTheGroundThenACabinAndBothAreThereAfterQuitting) {

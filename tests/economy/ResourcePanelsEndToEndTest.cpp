@@ -15,6 +15,9 @@ TEST(ResourcePanelsEndToEnd, FollowingWoodFromTheResourcesTabPutsItOnTheMap) {
     const RunResult run = RunGame(temp,
                                   "wait 3\n"
                                   "click UIGameHelper/panelBetaEng/buttonClose\n"
+                                  "wait 0.5\n"
+                                  "click UIGameHelper/panelChapterEng/buttonContinue\n"
+                                  "wait 0.5\n"
                                   "wait 3.5\n"
                                   "click UIQuests/buttonOk\n"
                                   "click UIMenu/buttonBuild\n"

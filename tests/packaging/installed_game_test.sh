@@ -52,6 +52,9 @@ mkdir -p "$root/play"
 cat >"$root/play/script.txt" <<'SCRIPT'
 wait 3
 click UIGameHelper/panelBetaEng/buttonClose
+wait 0.5
+click UIGameHelper/panelChapterEng/buttonContinue
+wait 0.5
 wait 1
 expect UIMenu/buttonBuild interactable true
 screenshot shot.png

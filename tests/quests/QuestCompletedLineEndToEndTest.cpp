@@ -5,16 +5,13 @@
 #include <string>
 
 #include "tests/support/GameRun.h"
+#include "tests/support/PlayerScripts.h"
 
 namespace {
 
 TEST(QuestCompletedLineEndToEnd, TheMessageLineSaysTheFirstQuestIsCompleted) {
     TempDir temp;
-    const RunResult run = RunGame(temp,
-                                  "wait 3\n"
-                                  "click UIGameHelper/panelBetaEng/buttonClose\n"
-                                  "wait 3.5\n"
-                                  "click UIQuests/buttonOk\n"
+    const RunResult run = RunGame(temp, std::string(kPastTheStartDialogs) +
                                   "click UIMenu/buttonBuild\n"
                                   "wait 0.5\n"
                                   "click UIBuild/content/0/button\n"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "buildings/UIBuild.h"
 #include "economy/Ledger.h"
 #include "quests/QuestEngine.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
 
@@ -166,9 +166,9 @@ TEST_F(QuestScreensTest, EachPromptKindRaisesItsMark) {
         first->promptType = c.prompt;
         Start();
         screens->quests->CheckQuests();
-        EXPECT_EQ(UIMenu::showRedInfoQuest, c.quest) << int(c.prompt);
-        EXPECT_EQ(UIMenu::showRedInfoBuild, c.build) << int(c.prompt);
-        EXPECT_EQ(UIMenu::showRedInfoResearch, c.research) << int(c.prompt);
+        EXPECT_EQ(InterfaceFlags::showRedInfoQuest, c.quest) << int(c.prompt);
+        EXPECT_EQ(InterfaceFlags::showRedInfoBuild, c.build) << int(c.prompt);
+        EXPECT_EQ(InterfaceFlags::showRedInfoResearch, c.research) << int(c.prompt);
         EXPECT_EQ(Global::buildings[0].showRedPrompt, c.build) << int(c.prompt);
     }
 }
@@ -177,9 +177,9 @@ TEST_F(QuestScreensTest, PromptIsRaisedOnlyWhenTheQuestIsTakenUp) {
     first->promptType = PromptType::research;
     Start();
     screens->quests->CheckQuests();
-    UIMenu::showRedInfoResearch = false;
+    InterfaceFlags::showRedInfoResearch = false;
     screens->quests->CheckQuests();  // the same quest is still current
-    EXPECT_FALSE(UIMenu::showRedInfoResearch);
+    EXPECT_FALSE(InterfaceFlags::showRedInfoResearch);
 }
 
 TEST_F(QuestScreensTest, GoalAndRewardLines) {
@@ -222,9 +222,9 @@ TEST_F(QuestScreensTest, BuildingLineOpensTheBuildScreen) {
     screens->Click("UIQuests/tasksContent/0/button");
     EXPECT_FALSE(screens->Shown("UIQuests/panelInMain"));
     EXPECT_EQ(screens->menu->lastMenuShown, screens->menu->panelBuild);
-    EXPECT_TRUE(UIBuild::showBuilding);
-    EXPECT_TRUE(UIBuild::showBuildingInfo);
-    EXPECT_EQ(UIBuild::selectedBuilding, mill);
+    EXPECT_TRUE(InterfaceFlags::showBuilding);
+    EXPECT_TRUE(InterfaceFlags::showBuildingInfo);
+    EXPECT_EQ(InterfaceFlags::selectedBuilding, mill);
     EXPECT_TRUE(screens->build->panelBuildingInfo->activeSelf());
     EXPECT_TRUE(screens->build->panelBuildingInfo->panelState.state);
     EXPECT_EQ(screens->effects.oneShots.size(), 1u) << "one click, not two";
@@ -381,4 +381,44 @@ TEST_F(QuestScreensTest, EngineMovesAnAutomaticChainOnThroughTheScreen) {
     EXPECT_EQ(Wood(), 0) << "finished by the engine, without the reward";
     EXPECT_TRUE(Record(*second).accepted);
     EXPECT_EQ(screens->quests->quest, second);
+}
+
+// The tracker on the map follows the current story quest: the stock fills its bar, Claim pays
+// once and the next quest takes its place; it gives way to the quest panel.
+TEST_F(QuestScreensTest, TheTrackerShowsTheGoalItsProgressAndClaimsOnce) {
+    Start();
+    Global::showQuestOnStart = false;
+    screens->quests->CheckQuests();
+    screens->Frame();
+    ASSERT_TRUE(screens->Shown("UIQuestTracker/panel"));
+    EXPECT_EQ(screens->TextAt("UIQuestTracker/textTitle"), "First steps");
+    EXPECT_TRUE(screens->Shown("UIQuestTracker/tasks/0"));
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/tasks/1"));
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/buttonClaim"));
+
+    Global::buildings[0].level = 1;
+    screens->Frame();
+    EXPECT_EQ(screens->TextAt("UIQuestTracker/textTitle"), "Goal met!");
+    screens->Click("UIQuestTracker/buttonClaim");
+    EXPECT_TRUE(Record(*first).completed);
+    EXPECT_EQ(Wood(), 40);
+    EXPECT_TRUE(Record(*second).accepted);
+    EXPECT_FALSE(Global::ClaimQuestReward(*first)) << "paid once, ever";
+    EXPECT_EQ(Wood(), 40);
+
+    // The next quest asks for 100 wood: its bar moves with the stock.
+    screens->Frame();
+    EXPECT_EQ(screens->TextAt("UIQuestTracker/textTitle"), "Second");
+    auto bar = [&] { return As<Image>(screens->At("UIQuestTracker/tasks/0/bar"))->fillAmount(); };
+    EXPECT_FLOAT_EQ(bar(), 0.4f);
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/buttonClaim"));
+    Global::AddResource({wood, 30});
+    screens->Frame();
+    EXPECT_FLOAT_EQ(bar(), 0.7f);
+
+    // A tap opens the quest panel, which the tracker gives way to.
+    screens->Click("UIQuestTracker/buttonOpen");
+    screens->Frame();
+    EXPECT_TRUE(screens->Shown("UIQuests/panelInMain"));
+    EXPECT_FALSE(screens->Shown("UIQuestTracker/panel"));
 }

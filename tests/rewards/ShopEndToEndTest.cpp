@@ -14,6 +14,9 @@ TEST(ShopEndToEnd, StartCoinsBuyWoodAndAConfirmedPackCreditsCoinsThatAreSaved) {
     const RunResult run = RunGame(temp,
                                   "wait 3\n"
                                   "click UIGameHelper/panelBetaEng/buttonClose\n"
+                                  "wait 0.5\n"
+                                  "click UIGameHelper/panelChapterEng/buttonContinue\n"
+                                  "wait 0.5\n"
                                   "wait 4\n"
                                   "click UIQuests/buttonOk\n"
                                   "click UIMenu/buttonShop\n"

@@ -10,6 +10,7 @@
 #include "session/UIRateUs.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
+#include "ui/DialogQueue.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ protected:
     // The scene as the game builds it; Start runs on the first frame.
     void StartScene() {
         Scene& scene = Engine::NewScene("Game");
+        scene.Add<DialogQueue>();
         helper = &scene.Add<UIGameHelper>(scene.canvas().root());
         rateUs = &scene.Add<UIRateUs>(scene.canvas().root());
         Engine::Frame(1.0f / 60);
@@ -74,17 +76,63 @@ protected:
 TEST_F(GameHelper, FirstLoginShowsTheChapterAndGrantsTheStartResourcesWithinStorage) {
     Global::firstLogin = true;
     StartScene();
-    EXPECT_TRUE(Shown("UIGameHelper/panelChapterEng"));
-    EXPECT_FALSE(Shown("UIGameHelper/panelChapterRus"));
     EXPECT_TRUE(Shown("UIGameHelper/panelBetaEng"));
+    EXPECT_FALSE(Shown("UIGameHelper/panelChapterEng")) << "waits for the beta notice";
     EXPECT_EQ(Amount("Wood"), Global::itemsAmountMax) << "200, then what fits of the rest";
 
     ASSERT_TRUE(Engine::ActiveScene()->canvas().SetToggle("UIGameHelper/toggleInfoEng", true).ok);
     EXPECT_TRUE(Global::disableBetaPanel);
     ASSERT_TRUE(Engine::ActiveScene()->canvas().Click("UIGameHelper/panelBetaEng/buttonClose").ok);
+    Engine::Frame(1.0f / 60);
     EXPECT_FALSE(Shown("UIGameHelper/panelBetaEng"));
-    for (int i = 0; i < 3 * 60 + 5; ++i) Engine::Frame(1.0f / 60);
+    EXPECT_TRUE(Shown("UIGameHelper/panelChapterEng"));
+    EXPECT_FALSE(Shown("UIGameHelper/panelChapterRus"));
+    for (int i = 0; i < 10 * 60; ++i) Engine::Frame(1.0f / 60);
+    EXPECT_TRUE(Shown("UIGameHelper/panelChapterEng")) << "the chapter stays until it is read";
+    ASSERT_TRUE(Engine::ActiveScene()->canvas().Click("UIGameHelper/panelChapterEng/buttonContinue").ok);
     EXPECT_FALSE(Shown("UIGameHelper/panelChapterEng"));
+}
+
+// The start notices, the rate prompt and the gift offer all want the player at once: they come
+// one after another, and the offers only once nothing else is open.
+TEST_F(GameHelper, DialogsComeOneAtATimeAndTheOffersWaitForAQuietMoment) {
+    Global::firstLogin = true;
+    StartScene();
+    Canvas& canvas = Engine::ActiveScene()->canvas();
+    const std::vector<std::string> dialogs = {"UIGameHelper/panelBetaEng", "UIGameHelper/panelChapterEng",
+                                              "UIRateUs/panelRateUsEng", "UIGameHelper/panelRewardForAds"};
+    auto openNow = [&] {
+        std::vector<std::string> open;
+        for (const std::string& path : dialogs)
+            if (Shown(path)) open.push_back(path);
+        return open;
+    };
+    rateUs->Show(DialogQueue::When::quiet);
+    helper->giftOffered = true;
+    for (int i = 0; i < 30; ++i) Engine::Frame(1.0f / 60);
+    EXPECT_EQ(openNow(), std::vector<std::string>{"UIGameHelper/panelBetaEng"});
+    EXPECT_FALSE(Shown("UIGameHelper/buttonRewardForAds")) << "no offer while a dialog is open";
+
+    ASSERT_TRUE(canvas.Click("UIGameHelper/panelBetaEng/buttonClose").ok);
+    Engine::Frame(1.0f / 60);
+    EXPECT_EQ(openNow(), std::vector<std::string>{"UIGameHelper/panelChapterEng"});
+    // The player asks for the gift while the chapter is open: it comes after, not on top.
+    helper->OpenRewardForAds();
+    Engine::Frame(1.0f / 60);
+    EXPECT_EQ(openNow(), std::vector<std::string>{"UIGameHelper/panelChapterEng"});
+
+    ASSERT_TRUE(canvas.Click("UIGameHelper/panelChapterEng/buttonContinue").ok);
+    Engine::Frame(1.0f / 60);
+    EXPECT_EQ(openNow(), std::vector<std::string>{"UIGameHelper/panelRewardForAds"})
+        << "asked for by the player: before the waiting rate prompt";
+    ASSERT_TRUE(canvas.Click("UIGameHelper/buttonCloseRewardForAds").ok);
+    Engine::Frame(1.0f / 60);
+    EXPECT_EQ(openNow(), std::vector<std::string>{"UIRateUs/panelRateUsEng"});
+    EXPECT_FALSE(Shown("UIGameHelper/buttonRewardForAds"));
+    ASSERT_TRUE(canvas.Click("UIRateUs/panelRateUsEng/buttonClose").ok);
+    Engine::Frame(1.0f / 60);
+    EXPECT_TRUE(openNow().empty());
+    EXPECT_TRUE(Shown("UIGameHelper/buttonRewardForAds")) << "the offer once all is quiet";
 }
 
 TEST_F(GameHelper, ALaterStartGrantsNothingAndTheRussianBetaNoticeFollowsTheLanguage) {
@@ -108,6 +156,7 @@ TEST_F(GameHelper, HuntersAndWaterWorkersBringTheirIncomeEveryTenSeconds) {
 }
 
 TEST_F(GameHelper, GiftOfferIsHalfTheFreeSpaceOrOneToFourWhenAlmostFull) {
+    Global::disableBetaPanel = true;  // the notice would come first
     StartScene();
     struct Case {
         int64_t freeSpace;
@@ -148,6 +197,7 @@ TEST_F(GameHelper, PopulationGrowsByOneAtATimeUpToTheHousing) {
 }
 
 TEST_F(GameHelper, RatePromptOpensItsLinksAndCloses) {
+    Global::disableBetaPanel = true;  // the notice would come first
     StartScene();
     rateUs->Show();
     EXPECT_TRUE(Shown("UIRateUs/panelRateUsEng"));

@@ -15,6 +15,7 @@
 #include "session/UIGameHelper.h"
 #include "state/DateTimeText.h"
 #include "state/Global.h"
+#include "state/SaveStore.h"
 #include "state/StoreOpening.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
@@ -126,6 +127,27 @@ TEST_F(IdlePanelTest, ThePanelOfTheLanguageListsTheYieldOfTheTimeAway) {
         Click(std::string("UIGameHelper/buttonCloseIdleTime") + c.shown);
         Global::resourcesIdleTime.clear();
     }
+}
+
+// A brand-new game has never returned, so no allowance is stored: it starts at the minimum, and
+// the very first time away already pays.
+TEST_F(IdlePanelTest, TheFirstReturnOfABrandNewGameYields) {
+    Global::Preferences().DeleteKey("AvailableIdleAwayTime");
+    Global::Preferences().DeleteKey("LastSession");
+    Global::firstLogin = true;
+    Scene& first = Engine::NewScene("Game");
+    first.Add<UIGameHelper>(first.canvas().root());
+    Engine::Frame(1.0f / 60);
+    EXPECT_FALSE(Shown("UIGameHelper/panelIdleTimeEng")) << "nothing to return from yet";
+    ASSERT_TRUE(Global::SaveAllData());
+    Engine::Reset();
+
+    Global::firstLogin = false;
+    StartAfter(600);
+    EXPECT_TRUE(Shown("UIGameHelper/panelIdleTimeEng"));
+    EXPECT_EQ(TextAt("UIGameHelper/textAwayTimeCurrentEng"), "10m");
+    Click("UIGameHelper/buttonCloseIdleTimeEng");
+    EXPECT_EQ(Stock(meat), 2 * 60) << "two hunters for 600 s";
 }
 
 TEST_F(IdlePanelTest, NoPanelForTenSecondsOrWithoutAYieldToList) {

@@ -1,11 +1,11 @@
 #include "tests/support/GameScreensScene.h"
 
 #include "session/PlayerHooksInstaller.h"
-#include "tests/support/FreshState.h"
+#include "state/InterfaceFlags.h"
 
 GameScreensScene::GameScreensScene() {
     Engine::Reset();
-    ResetInterfaceFlags();
+    InterfaceFlags::Reset();
     Scene& scene = Engine::NewScene("Game");
     Widget& root = scene.canvas().root();
     audio = &scene.Add<UIAudio>(effects);
@@ -14,6 +14,7 @@ GameScreensScene::GameScreensScene() {
     build = &scene.Add<UIBuild>(*menu);
     quests = &scene.Add<UIQuests>(*menu, *town, root);
     questInfo = &scene.Add<UIQuestInfo>(root);
+    tracker = &scene.Add<UIQuestTracker>(*menu, *quests, root);
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
     scene.Add<PlayerHooksInstaller>();
@@ -23,5 +24,5 @@ GameScreensScene::GameScreensScene() {
 
 GameScreensScene::~GameScreensScene() {
     Engine::Reset();
-    ResetInterfaceFlags();
+    InterfaceFlags::Reset();
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "quests/UIQuestInfo.h"
+#include "quests/UIQuestTracker.h"
 #include "quests/UIQuests.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "ui/UIAudio.h"
@@ -29,5 +30,6 @@ public:
     UIBuild* build = nullptr;
     UIQuests* quests = nullptr;
     UIQuestInfo* questInfo = nullptr;
+    UIQuestTracker* tracker = nullptr;
     UINotifications* notifications = nullptr;
 };

@@ -1,13 +1,21 @@
 #pragma once
+#include <string>
+
 // Stretches of play that several end-to-end scripts start with.
 
-// A new town from the first frame: past the beta notice, the chapter and the quest panel, "Cleaning the territory" built and its
-// quest claimed, then the Woodcutter's Hut built (about a minute of game time).
-inline constexpr const char* kBuildTheWoodcuttersHut =
+// A first start, one dialog after another as a player closes them: the beta notice, the chapter's
+// introduction and the quest panel.
+inline constexpr const char* kPastTheStartDialogs =
     "wait 3\n"
     "click UIGameHelper/panelBetaEng/buttonClose\n"
-    "wait 3.5\n"
-    "click UIQuests/buttonOk\n"
+    "wait 0.5\n"
+    "click UIGameHelper/panelChapterEng/buttonContinue\n"
+    "wait 4\n"
+    "click UIQuests/buttonOk\n";
+
+// A new town from the first frame: past the start dialogs, "Cleaning the territory" built and its
+// quest claimed, then the Woodcutter's Hut built (about a minute of game time).
+inline const std::string kBuildTheWoodcuttersHut = std::string(kPastTheStartDialogs) +
     "click UIMenu/buttonBuild\n"
     "wait 0.5\n"
     "click UIBuild/content/0/button\n"

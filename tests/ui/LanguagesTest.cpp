@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/GameRun.h"
+#include "tests/support/PlayerScripts.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ const char* kLanguageButtons[] = {"UILanguages/buttonEng", "UILanguages/buttonRu
                                   "UILanguages/buttonGer", "UILanguages/buttonFre", "UILanguages/buttonSpa"};
 
 // Past the beta notice of a first start, with the settings panel open.
-const std::string kOpenSettings =
-    "wait 3\n"
-    "click UIGameHelper/panelBetaEng/buttonClose\n"
-    "wait 3.5\n"
+const std::string kOpenSettings = std::string(kPastTheStartDialogs) +
     "click UISettings/buttonSettingsOpen\n"
     "wait 0.5\n";
 
@@ -73,7 +71,7 @@ TEST(Languages, TheFirstStartFollowsTheSystemAndTheChoiceSurvivesARestart) {
     // French only once the player picks it; then it stays, whatever the system says.
     TempDir temp;
     const RunResult pick = RunGame(temp,
-                                   "wait 3\nclick UIGameHelper/panelBetaEng/buttonClose\nwait 3.5\n"
+                                   std::string(kPastTheStartDialogs) +
                                    "click UISettings/buttonSettingsOpen\nwait 0.5\n"
                                    "click UILanguages/buttonFre\nframes 1\n"
                                    "expect UISettings/textLanguages text Langues\n",
