@@ -111,13 +111,15 @@ void StartLoading(Desktop& desktop) {
     Engine::LoadScene(Scenes::loading);
 }
 
-// From the loading screen to the map with the start notice and the first quest closed.
+// From the loading screen to the map with the start notice, the chapter and the first quest closed.
 bool EnterGameScene(Desktop& desktop) {
     StartLoading(desktop);
     Frame(desktop);
     for (int i = 0; i < 600 && Engine::ActiveScene()->name() != Scenes::game; ++i) Frame(desktop);
     Run(desktop, 1);
     if (!Click("UIGameHelper/panelBetaEng/buttonClose")) return false;
+    Run(desktop, 0.5f);
+    if (!Click("UIGameHelper/panelChapterEng/buttonContinue")) return false;
     Run(desktop, 4);
     if (!Click("UIQuests/buttonOk")) return false;
     Run(desktop, 1);

@@ -100,7 +100,8 @@ TEST_F(RedrawTest, EveryScreenLooksAsDrawnWhole) {
         float seconds;
     };
     const Step steps[] = {
-        {"chapter and first quest", [&] { Click("UIGameHelper/panelBetaEng/buttonClose"); }, 4},
+        {"chapter", [&] { Click("UIGameHelper/panelBetaEng/buttonClose"); }, 0.5f},
+        {"first quest", [&] { Click("UIGameHelper/panelChapterEng/buttonContinue"); }, 4},
         {"map", [&] { Click("UIQuests/buttonOk"); }, 0.5f},
         {"build list", [&] { Click("UIMenu/buttonBuild"); }, 0.5f},
         {"building information", [&] { Click("UIBuild/content/0/button"); }, 0.3f},
