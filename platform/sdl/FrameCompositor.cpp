@@ -232,11 +232,12 @@ std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& fra
     for (const InterfaceItem& item : items) now.push_back({item.key, item.bounds});
     compare(lastItems, now);
     std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-    return TakeInWholePictures(frame, items, Merge(std::move(rects)));
+    return TakeInWholePictures(frame, items, std::move(rects));
 }
 
 // A scaled picture (a map picture, an interface image, a glyph) cut by the clip is sampled
-// otherwise than drawn whole, so a rectangle that reaches into one grows to hold all of it.
+// otherwise than drawn whole, so a rectangle that reaches into one grows to hold all of it. Two
+// rectangles merged cover more than either, so merging and growing go on until neither changes.
 std::vector<SDL_Rect> FrameCompositor::TakeInWholePictures(const FrameContent& frame,
                                                            const std::vector<InterfaceItem>& items,
                                                            std::vector<SDL_Rect> rects) const {
@@ -245,20 +246,20 @@ std::vector<SDL_Rect> FrameCompositor::TakeInWholePictures(const FrameContent& f
         if (frame.pictures[i].texture) pictures.push_back(frame.pictures[i].bounds);
     for (const InterfaceItem& item : items)
         if (item.sampled) pictures.push_back(item.bounds);
-    bool grown = false;
-    for (SDL_Rect& rect : rects) {
-        for (bool again = true; again;) {
-            again = false;
+    for (bool grown = true; grown;) {
+        rects = Merge(std::move(rects));
+        grown = false;
+        for (SDL_Rect& rect : rects) {
             for (const SDL_Rect& bounds : pictures) {
                 if (!SDL_HasIntersection(&bounds, &rect)) continue;
                 const SDL_Rect both = Bounding(rect, bounds);
                 if (both.x == rect.x && both.y == rect.y && both.w == rect.w && both.h == rect.h) continue;
                 rect = both;
-                again = grown = true;
+                grown = true;
             }
         }
     }
-    return grown ? Merge(std::move(rects)) : rects;
+    return rects;
 }
 
 void FrameCompositor::Compose(const FrameContent& frame) {
