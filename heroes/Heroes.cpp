@@ -1,33 +1,35 @@
 #include "heroes/Heroes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/Random.h"
 #include "state/ContentCatalogue.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
 #include "ui/Formatting.h"
 
 namespace {
 
-// The bonus kinds the heroes screen lists; crafting speed has no line.
-const char* BonusLinePrefix(HeroBonusType type) {
+// The bonus kinds the heroes screen lists, by their language keys; crafting speed has no line.
+const char* BonusLineKey(HeroBonusType type) {
     switch (type) {
         case HeroBonusType::dollarsIncrease:
-            return "Tax increase by ";
+            return "heroes.bonusTax";
         case HeroBonusType::buildingSpeed:
-            return "Build speed +";
+            return "heroes.bonusBuildSpeed";
         case HeroBonusType::researchSpeed:
-            return "Research speed +";
+            return "heroes.bonusResearchSpeed";
         case HeroBonusType::miningSpeed:
-            return "Resources mining speed +";
+            return "heroes.bonusMiningSpeed";
         case HeroBonusType::miningAmount:
-            return "Resources mining amount +";
+            return "heroes.bonusMiningAmount";
         case HeroBonusType::transportationSpeed:
-            return "Resources transport speed +";
+            return "heroes.bonusTransportSpeed";
         case HeroBonusType::transportationWeight:
-            return "Resources transport weight +";
+            return "heroes.bonusTransportWeight";
         case HeroBonusType::processingSpeed:
-            return "Processing Resources speed +";
+            return "heroes.bonusProcessingSpeed";
         case HeroBonusType::craftingSpeed:
             return nullptr;
     }
@@ -47,11 +49,9 @@ std::optional<std::string> HeroBonuses(const People& hero) {
     if (hero.item->bonuses.empty()) return std::nullopt;
     std::string text;
     for (const HeroBonus& bonus : hero.item->bonuses) {
-        const char* prefix = BonusLinePrefix(bonus.bonusType);
-        if (prefix == nullptr) continue;
-        text += prefix;
-        text += UIUtils::FloatToString(bonus.value * 100.0f);
-        text += "% \n";
+        const char* key = BonusLineKey(bonus.bonusType);
+        if (key == nullptr) continue;
+        text += Texts::Format(key, {{"percent", UIUtils::FloatToString(bonus.value * 100.0f)}}) + "\n";
     }
     return text;
 }
@@ -107,8 +107,35 @@ bool HeroCanUpgrade(const People& hero) {
 
 std::string HeroPartsLine(const People& hero) {
     std::optional<int32_t> need = HeroNextRequirement(hero);
-    if (!need) return "Max Level";
+    if (!need) return Texts::Get("heroes.maxLevel");
     return std::to_string(hero.parts) + "/" + std::to_string(*need);
+}
+
+std::vector<std::string> HeroPlaces() {
+    std::vector<std::string> places{"None"};
+    for (const Buildings& record : Global::buildings)
+        if (record.level > 0 && record.item->managerAvailable) places.push_back(record.name);
+    return places;
+}
+
+bool HeroCanBePlaced(const People& hero) {
+    return hero.level >= 1;
+}
+
+bool CanPlaceHero(const std::string& name, const std::string& place) {
+    const int32_t index = Global::FindHeroIndexInGlobalList(name);
+    if (index == -1 || !HeroCanBePlaced(Global::heroes[index])) return false;
+    const std::vector<std::string> places = HeroPlaces();
+    return std::find(places.begin(), places.end(), place) != places.end();
+}
+
+bool PlaceHero(const std::string& name, const std::string& place) {
+    if (!CanPlaceHero(name, place)) return false;
+    const int32_t index = Global::FindHeroIndexInGlobalList(name);
+    People hero = Global::heroes[index];
+    hero.placeId = place;
+    Global::heroes[index] = hero;
+    return true;
 }
 
 void UpgradeHero(const std::string& name) {
