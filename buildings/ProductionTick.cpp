@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "quests/QuestEngine.h"
+#include "rewards/RewardFeedback.h"
 #include "state/PlayerHooks.h"
 
 namespace {
@@ -118,6 +119,11 @@ void Recipes(size_t k, float dt) {
     Store(k, r);
 }
 
+// Carried goods reaching the storage.
+void Deliver(const ScriptableItem* item, int64_t amount) {
+    if (item) RewardFeedback::Show(*item, Global::AddResource({item, amount}));
+}
+
 void Transport(size_t k, float dt) {
     Buildings& r = CopyOut(k);
     const ScriptableBuilding& b = *r.item;
@@ -137,10 +143,10 @@ void Transport(size_t k, float dt) {
             const ScriptableItem* item = b.minedResources[j].item;
             if (stock >= 1 && stock >= capacity) {
                 stock -= capacity;
-                Global::AddResource({item, capacity});
+                Deliver(item, capacity);
                 break;
             }
-            Global::AddResource({item, stock});
+            Deliver(item, stock);
             capacity -= stock;
             stock = 0;
         }

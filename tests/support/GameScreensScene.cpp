@@ -17,6 +17,7 @@ GameScreensScene::GameScreensScene() {
     tracker = &scene.Add<UIQuestTracker>(*menu, *quests, root);
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
+    feedback = &scene.Add<UIRewardFeedback>(root);
     scene.Add<PlayerHooksInstaller>();
     Frame();
     scene.canvas().Layout(540, 960);
