@@ -10,6 +10,7 @@
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
+#include "state/InterfaceFlags.h"
 #include "ui/ContentLanguage.h"
 #include "ui/DialogQueue.h"
 #include "ui/ScreenStyle.h"
@@ -153,10 +154,10 @@ void UIQuests::ShowQuestInfo(const ScriptableQuest& shown) {
 void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
     switch (taken.promptType) {
         case PromptType::quest:
-            UIMenu::showRedInfoQuest = true;
+            InterfaceFlags::showRedInfoQuest = true;
             break;
         case PromptType::building:
-            UIMenu::showRedInfoBuild = true;
+            InterfaceFlags::showRedInfoBuild = true;
             for (const ScriptableBuilding* building : taken.buildings) {
                 const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
                 if (index < 0) continue;
@@ -166,7 +167,7 @@ void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
             }
             break;
         case PromptType::research:
-            UIMenu::showRedInfoResearch = true;
+            InterfaceFlags::showRedInfoResearch = true;
             break;
         default:
             break;

@@ -26,11 +26,6 @@ RULE_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes",
 # Screen parts in the rule folders whose names do not start with "UI".
 SCREEN_PARTS = {"economy/StockListPanel.h", "economy/StockListPanel.cpp"}
 SCANNED = ["app", "platform"] + GAME_FOLDERS
-# Includes of a screen by a rule that stay until the menu's flags leave the menu screen; each is
-# (file, included header).
-WAITING_FOR_THE_FLAGS_HEADER = {
-    ("heroes/Heroes.cpp", "ui/UIMenu.h"),
-}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -79,7 +74,7 @@ def why_broken(source, target, system):
         return "only app/ may use the SDL backend"
     if target_folder == "app" and source_folder != "app":
         return "only app/ may include app/"
-    if is_rule(source) and is_screen(target) and (source, target) not in WAITING_FOR_THE_FLAGS_HEADER:
+    if is_rule(source) and is_screen(target):
         return "a rule may not include a screen"
     return None
 

@@ -188,9 +188,13 @@ void UIGameHelper::OnApplicationQuit() {
 }
 
 void UIGameHelper::FirstLogin() {
+    ShowChapter();
+    for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
+}
+
+void UIGameHelper::ShowChapter() {
     DialogQueue::Open(*ContentLanguage::Pick(panelChapterEng, panelChapterRus));
     chapterWaiting = true;
-    for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
 }
 
 void UIGameHelper::LoadLastSession() {
