@@ -11,7 +11,7 @@
 #include "quests/QuestEngine.h"
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"
-#include "state/OfflineProgress.h"
+#include "state/IdleAllowance.h"
 #include "state/PlayerHooks.h"
 #include "state/SaveBackups.h"
 #include "state/SaveStore.h"
@@ -32,11 +32,11 @@ bool VideoReady() {
 }
 
 UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
-    return {data.String("chapterTitle" + suffix), data.String("chapterText" + suffix),
+    return {data.String("chapterTitle" + suffix),    data.String("chapterText" + suffix),
             data.String("chapterContinue" + suffix), data.String("betaTitle" + suffix),
-            data.String("betaText" + suffix),
-            data.String("betaToggle" + suffix),   data.String("betaClose" + suffix),
-            data.String("giftWatch" + suffix),    data.String("giftClose" + suffix)};
+            data.String("betaText" + suffix),        data.String("betaToggle" + suffix),
+            data.String("betaClose" + suffix),       data.String("giftWatch" + suffix),
+            data.String("giftClose" + suffix)};
 }
 
 }  // namespace
@@ -92,7 +92,8 @@ Panel& UIGameHelper::BuildChapterPanel(const char* name, const UIGameHelperScene
     Panel& box = ScreenStyle::DialogBox(dialog);
     ScreenStyle::AddTitle(box, texts.chapterTitle);
     ScreenStyle::AddParagraph(box, "text", texts.chapterText, 80, 270).fontSize = 25;
-    Button& next = field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonContinue", texts.chapterContinue, 360));
+    Button& next =
+        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonContinue", texts.chapterContinue, 360));
     next.onClick.AddSceneListener([this] { CloseChapter(); });
     ScreenStyle::UseFontSet(dialog, fonts);
     return dialog;
