@@ -1,22 +1,22 @@
-#include "buildings/LevelSums.h"
 
-#include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "buildings/Construction.h"
+#include "buildings/LevelSums.h"
 #include "buildings/ProductionTick.h"
 #include "platform/base/Clock.h"
 #include "state/Global.h"
-#include "state/OfflineProgress.h"
 #include "state/SaveBackups.h"
 #include "state/SaveCode.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/TempDir.h"
+#include "town/OfflineProgress.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
