@@ -56,7 +56,7 @@ void DollarIncome(size_t k, float dt) {
         float perInhabitant = b.dollarsBonus.Get(r.level - 1);
         Global::IncreaseDollars(
             TruncateToInt32(perInhabitant * static_cast<float>(Global::inhabitantsCurrent)));
-        r.lastTimeResourceMining = Shortened(b.miningRate.Get(r.level), r, HeroBonusType::miningSpeed);
+        r.lastTimeResourceMining = MiningInterval(r);
     }
     Store(k, r);
 }
@@ -80,7 +80,7 @@ void Mining(size_t k, float dt) {
             if (draw < mined.yield) r.resources[j] += static_cast<int64_t>(r.workersMining) * mined.amount;
         }
         // The overshoot is dropped.
-        r.lastTimeResourceMining = Shortened(b.miningRate.Get(r.level), r, HeroBonusType::miningSpeed);
+        r.lastTimeResourceMining = MiningInterval(r);
     }
     Store(k, r);
 }
@@ -185,6 +185,17 @@ void SetCarriedOnMap(size_t buildingIndex, bool carried) {
 
 bool CarriedOnMap(size_t buildingIndex) {
     return buildingIndex < carriedOnMap.size() && carriedOnMap[buildingIndex];
+}
+
+float MiningInterval(const Buildings& record) {
+    return Shortened(record.item->miningRate.Get(record.level), record, HeroBonusType::miningSpeed);
+}
+
+float MinedPerMinute(const Buildings& record, const ScriptableItemForResources& mined) {
+    constexpr float frame = 1.0f / 60;
+    const float eventsPerMinute = 60 / std::max(MiningInterval(record), frame);
+    const float chance = static_cast<float>(std::clamp(mined.yield, 0, 100)) / 100;
+    return eventsPerMinute * chance * static_cast<float>(record.workersMining) * static_cast<float>(mined.amount);
 }
 
 void ProductionTick(float dt) {
