@@ -1,8 +1,12 @@
+#include "buildings/LevelSums.h"
 
+#include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "buildings/Construction.h"
-#include "buildings/LevelSums.h"
 #include "buildings/ProductionTick.h"
 #include "platform/base/Clock.h"
 #include "state/Global.h"
@@ -13,10 +17,6 @@
 #include "tests/support/ContentFixture.h"
 #include "tests/support/TempDir.h"
 #include "town/OfflineProgress.h"
-#include <functional>
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
