@@ -190,6 +190,7 @@ TEST_F(PreferenceStoreTest, ATransactionBegunInsideAnotherLandsOnlyWithTheOuterO
     store->SetWriteFaultForTesting({});
     EXPECT_EQ(OpenOrFail()->GetInt("a"), 1);
 }
+
 // Every way of reading every key, as one text per key, to compare two ways of reading a store.
 std::vector<std::string> ReadEveryWay(PreferenceStore& store, const std::vector<std::string>& keys) {
     std::vector<std::string> seen;
@@ -341,7 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(name TEXT, amount INTEGER)"); }},
         Unreadable{
             "keyNotPrimary",
-            [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value)"); }}),
+            [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value)"); }},
+        Unreadable{"empty", [](const std::string& p) { TempDir::WriteBytes(p, ""); }},
+        Unreadable{"anotherProgramsDatabase",
+                   [](const std::string& p) { RawSql(p, "CREATE TABLE notes(title, body); INSERT INTO notes VALUES(1, 2)"); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PreferenceStoreTest, ASecondDamagedFileInTheSameSecondKeepsTheFirst) {
