@@ -425,7 +425,7 @@ void UIBuildingManage::RefreshMining(const ScriptableBuilding& building, const B
         const ScriptableItemForResources& mined = building.minedResources[static_cast<size_t>(j)];
         Widget& slot = *contentResource->child(static_cast<size_t>(j));
         As<Image>(slot.FindChild("image"))->sprite = mined.item->image;
-        SlotText(slot, "textName").text = mined.item->name;
+        ContentLanguage::Apply(SlotText(slot, "textName"), ContentTexts::Name(*mined.item));
         SlotText(slot, "textYield").text = Texts::Format("manage.chance", {{"percent", std::to_string(mined.yield)}});
         SlotText(slot, "textRate").text = MiningRateText(MinedPerMinute(record, mined));
         const int64_t stock =
