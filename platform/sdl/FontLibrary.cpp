@@ -10,6 +10,19 @@ constexpr float bakedSizes[] = {16, 22, 30, 42, 60};
 constexpr float defaultSize = 22;
 }  // namespace
 
+const ImWchar* FontLibrary::GlyphRanges() {
+    static const ImWchar ranges[] = {
+        0x0020, 0x017F,  // Basic Latin, Latin-1 and Latin Extended-A (accents, ß, œ)
+        0x0400, 0x045F,  // Russian Cyrillic, ё included
+        0x2010, 0x203A,  // dashes, quotes, bullet, ellipsis, narrow no-break space
+        0x20AC, 0x20AC,  // €
+        0x20BD, 0x20BD,  // ₽
+        0x2116, 0x2116,  // №
+        0,
+    };
+    return ranges;
+}
+
 bool FontLibrary::Build(float scale) {
     for (const char* file : {plainFace, richFace}) {
         if (!std::filesystem::exists(file)) {
@@ -20,19 +33,13 @@ bool FontLibrary::Build(float scale) {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     baked.clear();
-    ranges.clear();
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesCyrillic());  // Basic Latin, Latin-1, Cyrillic
-    static const ImWchar punctuation[] = {0x2000, 0x206F, 0x20AC, 0x20BD, 0};  // dashes, quotes, € ₽
-    builder.AddRanges(punctuation);
-    builder.BuildRanges(&ranges);
 
     ImFontConfig config;
     config.OversampleH = 1;  // the software renderer gains nothing from oversampling
     for (bool rich : {false, true}) {
         for (float size : bakedSizes) {
             ImFont* font =
-                io.Fonts->AddFontFromFileTTF(rich ? richFace : plainFace, size * scale, &config, ranges.Data);
+                io.Fonts->AddFontFromFileTTF(rich ? richFace : plainFace, size * scale, &config, GlyphRanges());
             if (!font) return false;
             baked.push_back({rich, size * scale, font});
             if (!rich && size == defaultSize) defaultFont = font;

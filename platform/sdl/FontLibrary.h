@@ -1,7 +1,8 @@
 #pragma once
 // The interface fonts: a plain face and a bold face for rich text, each baked at a few sizes
-// with Latin and Cyrillic glyphs. The game's "English" and "Russian" sets use the same two faces:
-// both alphabets are in each, so a name in the other alphabet still shows.
+// with the glyphs of the game's six languages (Latin with its accents and ligatures, Cyrillic,
+// the common punctuation and currency signs). The game's "English" and "Russian" sets use the
+// same two faces: both alphabets are in each, so a name in the other alphabet still shows.
 #include <imgui.h>
 
 #include <vector>
@@ -10,6 +11,8 @@ class FontLibrary {
 public:
     static constexpr const char* plainFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* richFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Pairs of first and last character, ending in 0, as ImGui takes glyph ranges.
+    static const ImWchar* GlyphRanges();
 
     // Adds the fonts to the current ImGui atlas, sized for the given interface scale.
     // False when a font file is missing (fonts-dejavu-core is not installed).
@@ -25,6 +28,5 @@ private:
         ImFont* font;
     };
     std::vector<Baked> baked;
-    ImVector<ImWchar> ranges;  // must outlive the atlas build
     ImFont* defaultFont = nullptr;
 };
