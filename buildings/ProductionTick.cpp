@@ -11,7 +11,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "quests/QuestEngine.h"
+#include "state/ContentTexts.h"
 #include "state/PlayerHooks.h"
+#include "state/Texts.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ void Recipes(size_t k, float dt) {
         if (!r.craft[i]) continue;
         const ScriptableRecipe& q = *b.craft[i];
         if (!Global::EnoughResources(q.ingredients)) {
-            PlayerHooks::RecipeError("Not enough resources");
+            PlayerHooks::RecipeError(Texts::Get("production.notEnoughResources"));
             r.craft[i] = false;
         } else if (r.lastTimeCraft[i] > 0) {
             r.lastTimeCraft[i] -= dt;
@@ -106,7 +108,7 @@ void Recipes(size_t k, float dt) {
             r.lastTimeCraft[i] += Shortened(q.time, r, HeroBonusType::craftingSpeed);
             int32_t amount = Random::Range(q.resultAmountMin, q.resultAmountMax);
             if (!Global::FitsInStorage(q.resultItem, amount)) {
-                PlayerHooks::RecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
+                PlayerHooks::RecipeError(Global::StorageFullText(q.resultItem));
                 r.craft[i] = false;
             } else {
                 // Ingredients are paid when the product is due, not when the run starts.
@@ -162,7 +164,7 @@ void Construction(size_t k, float dt) {
     }
     FinishConstruction(r);
     Store(k, r);
-    std::string text = "Completed construction of the " + r.name;
+    std::string text = Texts::Format("construction.completed", {{"building", ContentTexts::Name(b)}});
     PlayerHooks::Info(text);
     Global::AddNotification(Notifications{b.sprite, text, NotificationsType::building});
     Global::CheckAllQuestEvent();

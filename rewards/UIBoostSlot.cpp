@@ -1,5 +1,6 @@
 #include "rewards/UIBoostSlot.h"
 
+#include "ui/FixedText.h"
 #include "ui/WidgetFactory.h"
 
 using namespace WidgetFactory;
@@ -20,7 +21,7 @@ std::unique_ptr<Panel> UIBoostSlot::CreateTemplate() {
     Button& first = AddButton(*slot, "buttonFirst", "", 224, 124, 128, 44, 24);
     Image& coins = AddImage(first, "imageCoins", 8, 8, 28, 28);
     coins.sprite = &coinsIcon;
-    AddButton(*slot, "buttonSecond", "Watch video", 362, 124, 148, 44, 20);
+    FixedText::Bind(*AddButton(*slot, "buttonSecond", "", 362, 124, 148, 44, 20).label(), "common.watchVideo");
     return slot;
 }
 

@@ -25,7 +25,7 @@ namespace GameSaving {
 
 bool SaveAndTell() {
     lastSaveSucceeded = Global::SaveAllData();
-    if (!lastSaveSucceeded) Tell(PlayerMessages::saveFailed);
+    if (!lastSaveSucceeded) Tell(PlayerMessages::SaveFailed());
     return lastSaveSucceeded;
 }
 
