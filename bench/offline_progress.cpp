@@ -15,8 +15,8 @@
 #include "platform/store/PreferenceStore.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"
-#include "state/OfflineProgress.h"
 #include "state/StoreOpening.h"
+#include "town/OfflineProgress.h"
 
 namespace {
 

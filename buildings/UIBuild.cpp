@@ -13,6 +13,7 @@
 #include "platform/engine/Scene.h"
 #include "rewards/GameADS.h"
 #include "state/ContentTexts.h"
+#include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
@@ -146,7 +147,8 @@ void UIBuild::Awake() {
 }
 
 void UIBuild::ShortenSelectedConstructionByVideo() {
-    if (selectedBuilding) Global::DecreaseBuildingTimeByAds(selectedBuilding->name);
+    if (InterfaceFlags::selectedBuilding)
+        Global::DecreaseBuildingTimeByAds(InterfaceFlags::selectedBuilding->name);
 }
 
 void UIBuild::CreateBuildList(Widget& parent) {
@@ -266,7 +268,7 @@ void UIBuild::BindButtons() {
 
     buttonInfoClose->onClick.AddSceneListener([this] {
         UIAudio::Click();
-        selectedBuilding = nullptr;
+        InterfaceFlags::selectedBuilding = nullptr;
         HideInfoPanel();
     });
     buttonInfoBuild->onClick.AddSceneListener([this] {
@@ -288,8 +290,8 @@ void UIBuild::BindButtons() {
 
 void UIBuild::Update(float dt) {
     ProductionTick(dt);
-    if (showBuilding) RefreshBuildList();
-    if (showBuildingInfo && selectedBuilding) RefreshInfoPanel();
+    if (InterfaceFlags::showBuilding) RefreshBuildList();
+    if (InterfaceFlags::showBuildingInfo && InterfaceFlags::selectedBuilding) RefreshInfoPanel();
     if (panelBuildUpgrade->activeSelf()) RefreshBuildUpgradePanel();
     if (manage->shown()) manage->Refresh();
 }
@@ -314,25 +316,25 @@ int UIBuild::BuildingIndexOnScene(const ScriptableBuilding& building) const {
 
 void UIBuild::MoveCamera() {
     HideInfoPanel();
-    showBuilding = false;
+    InterfaceFlags::showBuilding = false;
     panelBuildUpgrade->SetActive(false);
     menu.DisbleAllPanels(nullptr);
     menu.ChangeColor(nullptr, nullptr);
-    if (selectedBuilding) {
-        if (int index = BuildingIndexOnScene(*selectedBuilding); index != -1) {
+    if (InterfaceFlags::selectedBuilding) {
+        if (int index = BuildingIndexOnScene(*InterfaceFlags::selectedBuilding); index != -1) {
             Camera& camera = scene().world().camera;
             const Vec3 target = buildingsOnScene[index]->gameObject()->worldPosition();
             camera.position = {target.x, target.y, camera.position.z};
         }
     }
-    selectedBuilding = nullptr;
+    InterfaceFlags::selectedBuilding = nullptr;
 }
 
 void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
-    selectedBuilding = &building;
+    InterfaceFlags::selectedBuilding = &building;
     panelBuildingInfo->animation.Play("Show");
     panelBuildingInfo->panelState.state = true;
-    showBuildingInfo = true;
+    InterfaceFlags::showBuildingInfo = true;
     if (int index = BuildingIndexOnScene(building); index != -1) {
         Camera& camera = scene().world().camera;
         const Vec3 target = buildingsOnScene[index]->gameObject()->worldPosition();
@@ -352,9 +354,19 @@ bool UIBuild::OpenBuildScreenAt(const ScriptableBuilding& building) {
     return true;
 }
 
+bool UIBuild::OpenFromMap(const ScriptableBuilding& building, int32_t level) {
+    if (level > 0 && Global::BuildingIsManaged(building)) {
+        Log::Info(building.name);
+        OpenBuildingManager(building);
+        ShowDropdowns();
+        return true;
+    }
+    return level == 0 && OpenBuildScreenAt(building);
+}
+
 void UIBuild::OpenBuildingManager(const ScriptableBuilding& building) {
     Log::Info("Click on building");
-    selectedBuilding = &building;
+    InterfaceFlags::selectedBuilding = &building;
     // From the map the build screen may be closed, or sliding out; the panel lives in it.
     if (menu.lastMenuShown != menu.panelBuild) menu.OnClickButtonBuild();
     manage->Show();
@@ -373,7 +385,7 @@ void UIBuild::OnClickManage() {
 void UIBuild::HideInfoPanel() {
     panelBuildingInfo->animation.Play("Hide");
     panelBuildingInfo->panelState.state = false;
-    showBuildingInfo = false;
+    InterfaceFlags::showBuildingInfo = false;
 }
 
 bool UIBuild::TabOpen(BuildingsType tab) const {
@@ -424,7 +436,7 @@ void UIBuild::RefreshBuildList() {
 }
 
 void UIBuild::RefreshInfoPanel() {
-    const ScriptableBuilding& building = *selectedBuilding;
+    const ScriptableBuilding& building = *InterfaceFlags::selectedBuilding;
     const Buildings* record = RecordOf(building);
     if (!record) return;
     const int32_t level = record->level;
@@ -451,11 +463,11 @@ void UIBuild::RefreshInfoPanel() {
 }
 
 void UIBuild::RefreshBuildUpgradePanel() {
-    if (!selectedBuilding) {
+    if (!InterfaceFlags::selectedBuilding) {
         panelBuildUpgrade->SetActive(false);
         return;
     }
-    const ScriptableBuilding& building = *selectedBuilding;
+    const ScriptableBuilding& building = *InterfaceFlags::selectedBuilding;
     const Buildings* record = RecordOf(building);
     if (!record) return;
     const int32_t level = record->level;
@@ -553,14 +565,14 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
             UIAudio::Click();
-            selectedBuilding = target;
+            InterfaceFlags::selectedBuilding = target;
         });
     }
 }
 
 void UIBuild::OnClickApply() {
     UIAudio::Click();
-    const ScriptableBuilding* building = selectedBuilding;
+    const ScriptableBuilding* building = InterfaceFlags::selectedBuilding;
     const Buildings* record = building ? RecordOf(*building) : nullptr;
     if (!record) return;
     const bool firstConstruction = record->level == 0;
@@ -569,7 +581,7 @@ void UIBuild::OnClickApply() {
 
 void UIBuild::OnClickShop() {
     UIAudio::Click();
-    const ScriptableBuilding* building = selectedBuilding;
+    const ScriptableBuilding* building = InterfaceFlags::selectedBuilding;
     if (!building || !RecordOf(*building)) return;
     if (CompleteConstructionForCoins(*building) && RecordOf(*building)->level == 1) MoveCamera();
 }

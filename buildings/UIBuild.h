@@ -31,9 +31,6 @@ struct UIBuildSceneData {
 class UIBuild : public Component {
 public:
     static inline UIBuild* singleton = nullptr;
-    static inline const ScriptableBuilding* selectedBuilding = nullptr;
-    static inline bool showBuilding = false;
-    static inline bool showBuildingInfo = false;
 
     // Of the view's half height: the selected building shows above the info panel, at any zoom.
     static constexpr float selectedCameraDrop = 0.43f;
@@ -68,6 +65,9 @@ public:
     // A tap on an unbuilt plot: the build screen at that building's tab with its info panel.
     // False when the building is not in the build list or its tab is still closed.
     bool OpenBuildScreenAt(const ScriptableBuilding& building);
+    // A tap on the building on the map: built and managed, its manage panel opens; not built, the
+    // build screen at it. True when one of them opened.
+    bool OpenFromMap(const ScriptableBuilding& building, int32_t level);
     // Selects the building and shows its manage panel (ShowDropdowns fills its tool choosers).
     void OpenBuildingManager(const ScriptableBuilding& building);
     void ShowDropdowns();

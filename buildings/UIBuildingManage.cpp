@@ -9,6 +9,7 @@
 #include "heroes/UIPeoples.h"
 #include "platform/base/Log.h"
 #include "state/ContentTexts.h"
+#include "state/InterfaceFlags.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/UIAudio.h"
@@ -272,7 +273,7 @@ void UIBuildingManage::Hide() {
 }
 
 void UIBuildingManage::Refresh() {
-    const ScriptableBuilding* building = UIBuild::selectedBuilding;
+    const ScriptableBuilding* building = InterfaceFlags::selectedBuilding;
     const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
     if (index == -1) {
         Hide();
@@ -430,14 +431,14 @@ void UIBuildingManage::OnClickPray(PreyType prayer) {
 void UIBuildingManage::ShowDropdowns() {
     dropdownMiningTool->ClearOptions();
     dropdownTransportationTool->ClearOptions();
-    const ScriptableBuilding* building = UIBuild::selectedBuilding;
+    const ScriptableBuilding* building = InterfaceFlags::selectedBuilding;
     if (!building) return;
     dropdownMiningTool->AddOptions(ToolOptions(building->miningTools));
     dropdownTransportationTool->AddOptions(ToolOptions(building->transportationTools));
 }
 
 Buildings* UIBuildingManage::SelectedRecord() {
-    const ScriptableBuilding* building = UIBuild::selectedBuilding;
+    const ScriptableBuilding* building = InterfaceFlags::selectedBuilding;
     const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
     return index == -1 ? nullptr : &Global::buildings[static_cast<size_t>(index)];
 }

@@ -4,8 +4,8 @@
 
 #include "platform/base/Random.h"
 #include "state/ContentCatalogue.h"
+#include "state/InterfaceFlags.h"
 #include "ui/Formatting.h"
-#include "ui/UIMenu.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ const ScriptablePeople* BuyRandomHeroPartForCoins(int32_t type, int32_t amount) 
     People hero = heroes[index];
     hero.parts += amount;
     heroes[index] = hero;
-    if (HeroCanUpgrade(hero)) UIMenu::showRedInfoHeroes = true;
+    if (HeroCanUpgrade(hero)) InterfaceFlags::showRedInfoHeroes = true;
     return chosen;
 }
 

@@ -7,6 +7,7 @@
 #include "heroes/UIPeopleSlot.h"
 #include "platform/engine/Scene.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "ui/UIAudio.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetHelpers.h"
@@ -109,7 +110,7 @@ void UIPeoples::CreateWidgets(Widget& parent) {
 }
 
 void UIPeoples::Update(float) {
-    if (showHeroes) RefreshList();
+    if (InterfaceFlags::showHeroes) RefreshList();
     if (panelInfo->activeInHierarchy() && selectedPerson) RefreshInfoPanel();
 }
 

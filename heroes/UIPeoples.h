@@ -30,7 +30,6 @@ struct UIPeoplesSceneData {
 class UIPeoples : public Component {
 public:
     static inline UIPeoples* singleton = nullptr;
-    static inline bool showHeroes = false;
 
     static inline UIPeoplesSceneData sceneData;
     static void ReadSceneData(SceneData& data);

@@ -11,6 +11,7 @@
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
 #include "state/ContentTexts.h"
+#include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/FixedText.h"
 #include "ui/DialogQueue.h"
@@ -142,10 +143,10 @@ void UIQuests::ShowQuestInfo(const ScriptableQuest& shown) {
 void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
     switch (taken.promptType) {
         case PromptType::quest:
-            UIMenu::showRedInfoQuest = true;
+            InterfaceFlags::showRedInfoQuest = true;
             break;
         case PromptType::building:
-            UIMenu::showRedInfoBuild = true;
+            InterfaceFlags::showRedInfoBuild = true;
             for (const ScriptableBuilding* building : taken.buildings) {
                 const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
                 if (index < 0) continue;
@@ -155,7 +156,7 @@ void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
             }
             break;
         case PromptType::research:
-            UIMenu::showRedInfoResearch = true;
+            InterfaceFlags::showRedInfoResearch = true;
             break;
         default:
             break;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "buildings/UIBuild.h"
 #include "buildings/UIIngredientSlot.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "research/Research.h"
 #include "state/ContentTexts.h"
+#include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
@@ -294,7 +294,7 @@ void UIResearch::BuildInfoPanel() {
 
 void UIResearch::Update(float dt) {
     Global::UpdateResearches(dt);
-    if (showResearchPanel) RefreshTree();
+    if (InterfaceFlags::showResearchPanel) RefreshTree();
     if (panelResearchInfo->activeSelf() && panelResearchInfo->panelState.state) RefreshInfoPanel();
 }
 
@@ -403,7 +403,7 @@ void UIResearch::RefreshRequiredBuildings(const ScriptableResearch& research, in
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
             UIAudio::Click();
-            UIBuild::selectedBuilding = target;
+            InterfaceFlags::selectedBuilding = target;
         });
     }
 }

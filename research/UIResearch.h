@@ -53,7 +53,6 @@ public:
 class UIResearch : public Component {
 public:
     static inline UIResearch* singleton = nullptr;
-    static inline bool showResearchPanel = false;
 
     static constexpr float rowHeight = 214;
     static constexpr float nodeSize = 112;

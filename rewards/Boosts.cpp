@@ -3,7 +3,7 @@
 #include "economy/Ledger.h"
 #include "state/BoostState.h"
 #include "state/Global.h"
-#include "state/OfflineProgress.h"
+#include "state/IdleAllowance.h"
 
 namespace Global {
 

@@ -9,6 +9,7 @@
 #include "state/BoostState.h"
 #include "state/ContentTexts.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
@@ -83,7 +84,7 @@ void UIBoosts::Update(float dt) {
     Global::CountDownBoosts(boosts, dt);
     textBoostInTop->text = RunningBoostsText();
     textBoostInTop->font.set = ContentLanguage::CurrentFontSet();
-    if (showBoosts)
+    if (InterfaceFlags::showBoosts)
         RefreshSlots();
     else
         panelShop->SetActive(false);  // the message belongs to the visit that asked

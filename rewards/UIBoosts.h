@@ -23,7 +23,6 @@ struct UIBoostsSceneData {
 class UIBoosts : public Component {
 public:
     static inline UIBoosts* singleton = nullptr;
-    static inline bool showBoosts = false;
 
     static inline UIBoostsSceneData sceneData;
     static void ReadSceneData(SceneData& data);

@@ -12,6 +12,7 @@
 #include "state/DateTimeText.h"
 #include "state/ContentTexts.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/PlayerHooks.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
@@ -53,7 +54,8 @@ const char* WheelKey(FortuneType wheel) {
 }
 
 Color RarityColor(int rarity) {
-    const auto& colors = UIPeoples::singleton ? UIPeoples::singleton->rarityColors : UIPeoples::sceneData.rarityColors;
+    const auto& colors =
+        UIPeoples::singleton ? UIPeoples::singleton->rarityColors : UIPeoples::sceneData.rarityColors;
     return colors[static_cast<size_t>(rarity) % colors.size()];
 }
 
@@ -65,7 +67,8 @@ std::vector<Reward> ReadWheel(SceneData& data, const std::string& key) {
     std::vector<Reward> wheel;
     data.ForEachEntry(key, [&](const SceneData::Json& entry, const std::string& path) {
         Reward reward;
-        if (entry.contains("name") && entry["name"].is_string()) reward.name = entry["name"].get<std::string>();
+        if (entry.contains("name") && entry["name"].is_string())
+            reward.name = entry["name"].get<std::string>();
         if (entry.contains("workers")) {
             reward.workers = static_cast<int32_t>(data.WholeNumber(entry, path, "workers"));
             reward.image = &inhabitantsPicture;
@@ -76,11 +79,13 @@ std::vector<Reward> ReadWheel(SceneData& data, const std::string& key) {
         }
         const ScriptableItem* item = reward.item.item;
         if (!Fortune::GrantsSomething(reward) && reward.item.amount > 0 && item)
-            data.Problem(path + ".item", "\"" + item->name +
-                                             "\" grants nothing as a prize: a prize is inhabitants, hero parts, "
-                                             "a resource or a boost");
+            data.Problem(path + ".item",
+                         "\"" + item->name +
+                             "\" grants nothing as a prize: a prize is inhabitants, hero parts, "
+                             "a resource or a boost");
         else if (!Fortune::GrantsSomething(reward) && !entry.contains("item") && !entry.contains("workers"))
-            data.Problem(path, "grants nothing: give the prize \"workers\" or an \"item\" with an \"amount\"");
+            data.Problem(path,
+                         "grants nothing: give the prize \"workers\" or an \"item\" with an \"amount\"");
         wheel.push_back(reward);
     });
     if (static_cast<int>(wheel.size()) != Fortune::sectors)
@@ -95,7 +100,8 @@ void UIFortune::ReadSceneData(SceneData& data) {
     sceneData = {};
     sceneData.timeAdRefresh = data.Int("timeAdRefresh");
     if (sceneData.timeAdRefresh < 1) {
-        if (data.Has("timeAdRefresh")) data.Problem("timeAdRefresh", "must be a whole number of minutes from 1");
+        if (data.Has("timeAdRefresh"))
+            data.Problem("timeAdRefresh", "must be a whole number of minutes from 1");
         sceneData.timeAdRefresh = 30;
     }
     const SceneData::Json& prices = data.Value("coinsForTurn");
@@ -108,7 +114,8 @@ void UIFortune::ReadSceneData(SceneData& data) {
     if (pricesValid)
         for (const auto& price : prices) sceneData.coinsForTurn.push_back(price.get<int32_t>());
     else if (!prices.is_null())
-        data.Problem("coinsForTurn", "must be three whole numbers from 1: the normal, rare and legendary price");
+        data.Problem("coinsForTurn",
+                     "must be three whole numbers from 1: the normal, rare and legendary price");
     if (!pricesValid) sceneData.coinsForTurn = {1, 1, 1};
     sceneData.rewards = ReadWheel(data, "rewards");
     sceneData.rewardsRare = ReadWheel(data, "rewardsRare");
@@ -165,7 +172,8 @@ void UIFortune::Awake() {
         const auto refresh = std::chrono::minutes(timeAdRefresh);
         Global::timeLastShowAdsForFortune = FormatDateTime(Clock::UtcNow() + refresh);
         if (Global::showPushMessage)
-            PlayerHooks::PushMessage(Texts::Get("fortune.freeSpinDue"), static_cast<float>(timeAdRefresh) * 60.0f);
+            PlayerHooks::PushMessage(Texts::Get("fortune.freeSpinDue"),
+                                     static_cast<float>(timeAdRefresh) * 60.0f);
         if (GameADS::singleton) GameADS::singleton->ShowRewardedVideo(static_cast<int>(AdsType::fortune));
     });
     buttonCloseWhatBuying->onClick.AddSceneListener([this] {
@@ -192,8 +200,8 @@ void UIFortune::CreateWidgets() {
 
     panel = &field(ScreenStyle::AddDialog(parent, "panel", boxHeight));
     Panel& box = ScreenStyle::DialogBox(*panel);
-    FixedText::Bind(AddText(box, "textTitle", 0, 8, boxWidth, 48, 32, TextAlignment::Center), "fortune.title").color =
-        ScreenStyle::darkText;
+    FixedText::Bind(AddText(box, "textTitle", 0, 8, boxWidth, 48, 32, TextAlignment::Center), "fortune.title")
+        .color = ScreenStyle::darkText;
     buttonNormal = &AddWheelButton(box, "buttonNormal", 16, FortuneType::normal);
     buttonRare = &AddWheelButton(box, "buttonRare", 168, FortuneType::rare);
     buttonLegendary = &AddWheelButton(box, "buttonLegendary", 320, FortuneType::legendary);
@@ -208,8 +216,10 @@ void UIFortune::CreateWidgets() {
         Image& rarity = AddImage(slot, "imageRarity", 18, 0, 56, 56);
         rarity.color = colorNormal;
         AddImage(slot, "image", 24, 6, 44, 44);
-        AddText(slot, "textAmount", 0, 54, slotSide, 20, 18, TextAlignment::Center).color = ScreenStyle::darkText;
-        AddText(slot, "textName", 0, 74, slotSide, 18, 13, TextAlignment::Center).color = ScreenStyle::darkText;
+        AddText(slot, "textAmount", 0, 54, slotSide, 20, 18, TextAlignment::Center).color =
+            ScreenStyle::darkText;
+        AddText(slot, "textName", 0, 74, slotSide, 18, 13, TextAlignment::Center).color =
+            ScreenStyle::darkText;
     }
     AddImage(box, "imagePointer", boxWidth / 2 - 22, wheelTop - 26, 44, 44).sprite = &pointerPicture;
 
@@ -221,7 +231,8 @@ void UIFortune::CreateWidgets() {
     buttonTurnAd->color = ScreenStyle::videoOfferColor;
     buttonTurnAd->label()->color = ScreenStyle::darkText;
     panelTurn = &field(AddPanel(box, "panelTurn", 40, 690, 400, 44));
-    FixedText::Bind(AddText(*panelTurn, "textTurn", 0, 0, 400, 44, 24, TextAlignment::Center), "fortune.spinning")
+    FixedText::Bind(AddText(*panelTurn, "textTurn", 0, 0, 400, 44, 24, TextAlignment::Center),
+                    "fortune.spinning")
         .color = ScreenStyle::mutedText;
     panelTurn->SetActive(false);
     buttonClose = &field(ScreenStyle::AddDialogButton(box, "buttonClose", "", 770));
@@ -229,7 +240,8 @@ void UIFortune::CreateWidgets() {
 
     panelWhatBuying = &field(AddPanel(box, "panelWhatBuying", 40, 250, 400, 300, ScreenStyle::sectionColor));
     panelWhatBuying->raycastTarget = true;
-    textWinning = &field(AddText(*panelWhatBuying, "textWinning", 10, 14, 380, 44, 28, TextAlignment::Center));
+    textWinning =
+        &field(AddText(*panelWhatBuying, "textWinning", 10, 14, 380, 44, 28, TextAlignment::Center));
     textWinning->color = ScreenStyle::darkText;
     imageLogo = &field(AddImage(*panelWhatBuying, "imageLogo", 140, 64, 120, 120));
     textAmount = &field(AddText(*panelWhatBuying, "textAmount", 10, 190, 380, 32, 24, TextAlignment::Center));
@@ -282,8 +294,9 @@ void UIFortune::RefreshButtons() {
         buttonTurnAd->interactable = VideoReady() && canWeTurn && type == FortuneType::normal;
     }
     // Locked while a spin runs: the prize is the one of the wheel paid for.
-    for (auto [button, wheel] : {std::pair{buttonNormal, FortuneType::normal}, std::pair{buttonRare, FortuneType::rare},
-                                 std::pair{buttonLegendary, FortuneType::legendary}}) {
+    for (auto [button, wheel] :
+         {std::pair{buttonNormal, FortuneType::normal}, std::pair{buttonRare, FortuneType::rare},
+          std::pair{buttonLegendary, FortuneType::legendary}}) {
         button->interactable = canWeTurn;
         button->color = wheel == type ? ScreenStyle::selectedColor : ScreenStyle::unselectedColor;
     }
@@ -383,8 +396,9 @@ void UIFortune::AddReward(int index) {
     const std::vector<Reward>& wheel = Rewards(spinType);
     if (index >= 0 && index < static_cast<int>(wheel.size())) {
         const Global::FortuneGrant grant = Global::AddFortuneReward(wheel[index]);
-        for (const Global::FortunePrize& prize : grant.shown) OpenPanelWhatBuying(prize.name, prize.amount, prize.logo);
-        if (grant.heroReadyToUpgrade) UIMenu::showRedInfoHeroes = true;
+        for (const Global::FortunePrize& prize : grant.shown)
+            OpenPanelWhatBuying(prize.name, prize.amount, prize.logo);
+        if (grant.heroReadyToUpgrade) InterfaceFlags::showRedInfoHeroes = true;
     }
     StartRoutine(CloseTheWheel());
 }

@@ -10,6 +10,7 @@
 #include "rewards/ShopPurchases.h"
 #include "state/ContentTexts.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
@@ -242,7 +243,7 @@ void UIShop::CreateWidgets() {
 void UIShop::Update(float dt) {
     if (singleton == this) Purchases().Update(dt);
     // The menu leaves the flag set when the shop button closes the shop, so ask the menu too.
-    if (!showShop || menu.lastMenuShown != menu.panelShop) {
+    if (!InterfaceFlags::showShop || menu.lastMenuShown != menu.panelShop) {
         // The panels belong to the visit that opened them.
         panelWhatBuying->SetActive(false);
         panelError->SetActive(false);

@@ -55,7 +55,6 @@ struct UIShopSceneData {
 class UIShop : public Component, public PurchaseListener {
 public:
     static inline UIShop* singleton = nullptr;
-    static inline bool showShop = false;
 
     static inline UIShopSceneData sceneData;
     static void ReadSceneData(SceneData& data);

@@ -20,17 +20,14 @@ PLATFORM_FLOORS = [
     ["platform/services"],
     ["platform/sdl"],
 ]
-GAME_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes", "rewards",
+GAME_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes", "rewards", "town",
                 "ui", "world", "session"]
-RULE_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes", "rewards"]
+RULE_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes", "rewards", "town"]
+# The rules of each subsystem; town/ runs them all (time away) and sits above them.
+SUBSYSTEM_RULE_FOLDERS = ["economy", "buildings", "research", "quests", "heroes", "rewards"]
 # Screen parts in the rule folders whose names do not start with "UI".
 SCREEN_PARTS = {"economy/StockListPanel.h", "economy/StockListPanel.cpp"}
 SCANNED = ["app", "platform"] + GAME_FOLDERS
-# Includes of a screen by a rule that stay until the menu's flags leave the menu screen; each is
-# (file, included header).
-WAITING_FOR_THE_FLAGS_HEADER = {
-    ("heroes/Heroes.cpp", "ui/UIMenu.h"),
-}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -79,7 +76,11 @@ def why_broken(source, target, system):
         return "only app/ may use the SDL backend"
     if target_folder == "app" and source_folder != "app":
         return "only app/ may include app/"
-    if is_rule(source) and is_screen(target) and (source, target) not in WAITING_FOR_THE_FLAGS_HEADER:
+    if source_folder == "state" and target_folder in GAME_FOLDERS and target_folder != "state":
+        return "state/ sits below the other game folders"
+    if target_folder == "town" and source_folder in SUBSYSTEM_RULE_FOLDERS and is_rule(source):
+        return "town/ sits above the subsystems' rules"
+    if is_rule(source) and is_screen(target):
         return "a rule may not include a screen"
     return None
 

@@ -25,8 +25,8 @@ for language in "${languages[@]}"; do
   shots="$out/$language"
   mkdir -p "$shots"
   save="$play/$language"
-  # The language is picked in the settings and a new game started, so the first start's
-  # dialogs read in it too.
+  # The language is picked in the settings and a new game started, so the chapter's
+  # introduction reads in it too.
   cat >"$play/$language.txt" <<EOF
 wait 3
 click UIGameHelper/panelBetaEng/buttonClose
@@ -44,9 +44,6 @@ wait 0.5
 screenshot $shots/settings-new-game.png
 click UISettings/buttonConfirmNewGameApply
 wait 3
-screenshot $shots/beta.png
-click UIGameHelper/panelBetaEng/buttonClose
-wait 0.5
 screenshot $shots/chapter.png
 click UIGameHelper/panelChapterEng/buttonContinue
 wait 4
@@ -156,6 +153,7 @@ EOF
   [ "$language" = Rus ] && idle=Rus
   cat >"$play/$language-return.txt" <<EOF
 wait 3
+screenshot $shots/beta.png
 click UIGameHelper/panelBetaEng/buttonClose
 pause
 clock +3600

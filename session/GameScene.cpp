@@ -53,6 +53,13 @@ void BuildMap(Scene& scene, bool hasPicture) {
 }
 }  // namespace
 
+void ConnectMapTaps(CameraExtended& camera, UIBuild& build, UIMenu& menu) {
+    camera.taps.building = [&build](const ScriptableBuilding& building, int32_t level) {
+        return build.OpenFromMap(building, level);
+    };
+    camera.taps.elsewhere = [&menu] { menu.CloseAllScreens(); };
+}
+
 std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir) {
     const bool hasPicture = std::filesystem::exists(assetsDir / "sprites" / mapBackground.path);
     return {
@@ -83,7 +90,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIPeoples>(menu);
             scene.Add<UIBoosts>(menu);
             scene.Add<UIShop>(menu);
-            scene.Add<CameraExtended>(scene.world().camera);
+            ConnectMapTaps(scene.Add<CameraExtended>(scene.world().camera), build, menu);
         },
         [](Scene& scene) {
             scene.Add<UINotifications>(scene.canvas().root());
@@ -94,8 +101,8 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [assetsDir](Scene& scene) {
             scene.Add<PlayerHooksInstaller>();
             // Before the session: its start shows the saved settings on this panel.
-            UISettings& settings = scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>(),
-                                                         *scene.FindComponent<UIQuests>());
+            UISettings& settings = scene.Add<UISettings>(
+                scene.canvas().root(), *scene.FindComponent<UIMenu>(), *scene.FindComponent<UIQuests>());
             scene.Add<UILanguages>(assetsDir, settings, *scene.FindComponent<UIMenu>(),
                                    *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
                                    *scene.FindComponent<UIQuests>());

@@ -6,6 +6,10 @@
 
 #include "platform/engine/Engine.h"
 
+class CameraExtended;
+class UIBuild;
+class UIMenu;
+
 namespace GameScene {
 
 // World units of the map picture's side; the camera shows a part of it.
@@ -13,5 +17,8 @@ inline constexpr float mapSize = 20;
 inline constexpr float cameraSize = 8;
 
 std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir);
+
+// A tap on a building goes to the build screen, any other tap closes the menu's screens.
+void ConnectMapTaps(CameraExtended& camera, UIBuild& build, UIMenu& menu);
 
 }  // namespace GameScene

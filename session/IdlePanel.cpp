@@ -2,10 +2,10 @@
 
 #include "quests/UIQuestTaskSlot.h"
 #include "rewards/GameADS.h"
-#include "state/Global.h"
 #include "state/ContentTexts.h"
-#include "state/OfflineProgress.h"
+#include "state/Global.h"
 #include "state/Texts.h"
+#include "town/OfflineProgress.h"
 #include "ui/ContentLanguage.h"
 #include "ui/DialogQueue.h"
 #include "ui/FixedText.h"
@@ -64,12 +64,10 @@ void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version
     version.contentIdleTime->spacing = 4;
     version.contentIdleTime->scrollable = true;
 
-    version.buttonShowAd =
-        &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, "", 496));
+    version.buttonShowAd = &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, "", 496));
     FixedText::Bind(*version.buttonShowAd->label(), "idle.tripleWithVideo");
     version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
-    version.buttonClose =
-        &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, "", 566));
+    version.buttonClose = &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, "", 566));
     FixedText::Bind(*version.buttonClose->label(), "idle.collect");
     version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
     version.panel = &dialog;

@@ -10,10 +10,10 @@
 #include "quests/QuestEngine.h"
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"
-#include "state/OfflineProgress.h"
+#include "state/ContentTexts.h"
+#include "state/IdleAllowance.h"
 #include "state/PlayerHooks.h"
 #include "state/SaveBackups.h"
-#include "state/ContentTexts.h"
 #include "state/SaveStore.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
@@ -200,9 +200,13 @@ void UIGameHelper::OnApplicationQuit() {
 }
 
 void UIGameHelper::FirstLogin() {
+    ShowChapter();
+    for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
+}
+
+void UIGameHelper::ShowChapter() {
     DialogQueue::Open(*panelChapterEng);
     chapterWaiting = true;
-    for (const ScriptableItemAndAmount& resource : resourcesListOnStart) Global::AddResource(resource);
 }
 
 void UIGameHelper::LoadLastSession() {

@@ -51,7 +51,9 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // The chapter introduction and the start resources of a first start.
     void FirstLogin();
+    void ShowChapter();
     void LoadLastSession();
     void UpdateResource();
     void ShowRewardForeAds();

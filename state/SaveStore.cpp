@@ -15,8 +15,8 @@
 #include "state/DateTimeText.h"
 #include "state/Global.h"
 #include "state/SafeStore.h"
+#include "state/SaveBools.h"
 #include "state/SaveFormat.h"
-#include "ui/Formatting.h"
 
 namespace {
 
@@ -31,16 +31,16 @@ PreferenceStore& Prefs() {
 }
 
 void SetProtectedBool(const std::string& key, bool value) {
-    SafeStore::SetInt(key, UIUtils::ToInt(value));
+    SafeStore::SetInt(key, SaveBools::ToInt(value));
 }
 bool GetProtectedBool(const std::string& key) {
-    return UIUtils::ToBool(SafeStore::GetInt(key));
+    return SaveBools::ToBool(SafeStore::GetInt(key));
 }
 void SetPlainBool(const std::string& key, bool value) {
-    Prefs().SetInt(key, UIUtils::ToInt(value));
+    Prefs().SetInt(key, SaveBools::ToInt(value));
 }
 bool GetPlainBool(const std::string& key) {
-    return UIUtils::ToBool(Prefs().GetInt(key));
+    return SaveBools::ToBool(Prefs().GetInt(key));
 }
 void SetAmount(const std::string& key, int64_t amount) {
     Prefs().SetString(key, std::to_string(amount));
@@ -66,7 +66,8 @@ void LoadAmount(const std::string& key, int64_t& amount) {
 float LoadVolume(const std::string& key, float fresh) {
     const float stored = Prefs().GetFloat(key, fresh);
     if (stored >= 0.0f && stored <= 1.0f) return stored;
-    Log::Warning("The saved volume under \"" + key + "\" is not from 0 to 1; it keeps " + std::to_string(fresh));
+    Log::Warning("The saved volume under \"" + key + "\" is not from 0 to 1; it keeps " +
+                 std::to_string(fresh));
     return fresh;
 }
 
@@ -76,9 +77,10 @@ void SaveIdleTimeWaiting() {
     SafeStore::SetFloat(kIdleSecondsPending, Global::idleSecondsPending);
     for (const Resource& resource : Global::resources) {
         const std::string key = resource.name + kIdleTimeSuffix;
-        const auto listed = std::find_if(
-            Global::resourcesIdleTime.begin(), Global::resourcesIdleTime.end(),
-            [&](const ScriptableItemAndAmount& entry) { return entry.item && entry.item->name == resource.name; });
+        const auto listed = std::find_if(Global::resourcesIdleTime.begin(), Global::resourcesIdleTime.end(),
+                                         [&](const ScriptableItemAndAmount& entry) {
+                                             return entry.item && entry.item->name == resource.name;
+                                         });
         if (Global::idleSecondsPending > 0 && listed != Global::resourcesIdleTime.end())
             SetAmount(key, listed->amount);
         else
@@ -228,7 +230,7 @@ void WriteValue(const std::string& key, Encoding encoding, float value) {
         Prefs().SetFloat(key, value);
 }
 void WriteValue(const std::string& key, Encoding encoding, bool value) {
-    WriteValue(key, encoding, UIUtils::ToInt(value));
+    WriteValue(key, encoding, SaveBools::ToInt(value));
 }
 void WriteValue(const std::string& key, Encoding, const std::string& value) {
     Prefs().SetString(key, value);
@@ -247,7 +249,7 @@ void ReadValue(const std::string& key, Encoding encoding, float& value) {
 void ReadValue(const std::string& key, Encoding encoding, bool& value) {
     int32_t stored = 0;
     ReadValue(key, encoding, stored);
-    value = UIUtils::ToBool(stored);
+    value = SaveBools::ToBool(stored);
 }
 void ReadValue(const std::string& key, Encoding, std::string& value) {
     value = Prefs().GetString(key);

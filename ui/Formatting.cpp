@@ -89,13 +89,6 @@ std::string LongToString(int64_t value) {
     return std::to_string(value);
 }
 
-int ToInt(bool value) {
-    return value ? 1 : 0;
-}
-bool ToBool(int value) {
-    return value == 1;
-}
-
 }  // namespace UIUtils
 
 namespace Utils {

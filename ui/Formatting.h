@@ -1,5 +1,5 @@
 #pragma once
-// Amounts and durations as the player reads them, and the bool encoding of the save store.
+// Amounts and durations as the player reads them.
 #include <cstdint>
 #include <string>
 
@@ -12,9 +12,6 @@ std::string LongToString(int64_t value);
 std::string FloatToString(float value);
 // A float with two decimals ("58.80").
 std::string FloatToTwoDecimals(float value);
-
-int ToInt(bool value);
-bool ToBool(int value);  // true only for exactly 1
 
 // The decimal separator of the game's language ("." in English, "," in German).
 std::string DecimalSeparator();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "economy/NewGame.h"
 #include "state/Global.h"
 #include "state/SaveStore.h"
 #include "ui/PlayerMessages.h"
@@ -19,14 +20,22 @@ void Tell(const std::string& text) {
     Global::AddNotification({nullptr, text, NotificationsType::none});
 }
 
+bool TellWhenFailed(bool saved) {
+    lastSaveSucceeded = saved;
+    if (!saved) Tell(PlayerMessages::SaveFailed());
+    return saved;
+}
+
 }  // namespace
 
 namespace GameSaving {
 
 bool SaveAndTell() {
-    lastSaveSucceeded = Global::SaveAllData();
-    if (!lastSaveSucceeded) Tell(PlayerMessages::SaveFailed());
-    return lastSaveSucceeded;
+    return TellWhenFailed(Global::SaveAllData());
+}
+
+bool StartNewGameAndTell(const std::vector<ScriptableItemAndAmount>& startResources) {
+    return TellWhenFailed(Global::StartNewGame(startResources));
 }
 
 bool LastSaveSucceeded() {

@@ -1,18 +1,13 @@
 #include "ui/UIMenu.h"
 
-#include "buildings/UIBuild.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
-#include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
-#include "research/UIResearch.h"
-#include "rewards/UIBoosts.h"
-#include "rewards/UIShop.h"
-#include "ui/Formatting.h"
+#include "state/InterfaceFlags.h"
 #include "ui/FixedText.h"
+#include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
-#include "ui/UITown.h"
 
 namespace {
 
@@ -30,19 +25,19 @@ constexpr float topBarHeight = 64;
 constexpr float bottomBarHeight = 104;
 
 void SelectTownTabs(bool info) {
-    UITown::showInfo = info;
-    UITown::showResources = false;
-    UITown::showInstruments = false;
-    UITown::showQuests = false;
+    InterfaceFlags::showTownInfo = info;
+    InterfaceFlags::showTownResources = false;
+    InterfaceFlags::showTownInstruments = false;
+    InterfaceFlags::showTownQuests = false;
 }
 
 // The show flags of the other screens as every menu button but heroes leaves them.
 void SetScreenFlags(bool building, bool research, bool heroes, bool boosts, bool shop) {
-    UIBuild::showBuilding = building;
-    UIResearch::showResearchPanel = research;
-    UIPeoples::showHeroes = heroes;
-    UIBoosts::showBoosts = boosts;
-    UIShop::showShop = shop;
+    InterfaceFlags::showBuilding = building;
+    InterfaceFlags::showResearchPanel = research;
+    InterfaceFlags::showHeroes = heroes;
+    InterfaceFlags::showBoosts = boosts;
+    InterfaceFlags::showShop = shop;
 }
 
 }  // namespace
@@ -155,8 +150,8 @@ void UIMenu::BuildScreen() {
         return &button;
     };
     buttonTown = addButton("buttonTown", "menus.0", townIcon, &UIMenu::OnClickButtonTown, nullptr, nullptr);
-    buttonBuild = addButton("buttonBuild", "menus.1", buildIcon, &UIMenu::OnClickButtonBuild, "panelInfoBuild",
-                            &panelInfoBuild);
+    buttonBuild = addButton("buttonBuild", "menus.1", buildIcon, &UIMenu::OnClickButtonBuild,
+                            "panelInfoBuild", &panelInfoBuild);
     buttonResearch = addButton("buttonResearch", "menus.2", researchIcon, &UIMenu::OnClickButtonResearch,
                                "panelInfoResearch", &panelInfoResearch);
     buttonPeople = addButton("buttonPeople", "menus.3", heroesIcon, &UIMenu::OnClickButtonHeroes,
@@ -179,11 +174,11 @@ void UIMenu::Update(float /*dt*/) {
         !accessToTheResearches || (researchGate >= 0 && Global::buildings[researchGate].level > 0);
     textCoinsValue->text = UIUtils::LongToString(Global::GetCoinsAmount());
     textInhabitantsValue->text = std::to_string(Global::WorkersFree());
-    panelInfoBuild->SetActive(showRedInfoBuild);
-    panelInfoResearch->SetActive(showRedInfoResearch);
-    panelInfoPeople->SetActive(showRedInfoHeroes);
-    panelInfoBoosts->SetActive(showRedInfoBoosts);
-    panelInfoShop->SetActive(showRedInfoShop);
+    panelInfoBuild->SetActive(InterfaceFlags::showRedInfoBuild);
+    panelInfoResearch->SetActive(InterfaceFlags::showRedInfoResearch);
+    panelInfoPeople->SetActive(InterfaceFlags::showRedInfoHeroes);
+    panelInfoBoosts->SetActive(InterfaceFlags::showRedInfoBoosts);
+    panelInfoShop->SetActive(InterfaceFlags::showRedInfoShop);
 }
 
 void UIMenu::DisbleAllPanels(Panel* panel) {
@@ -238,31 +233,30 @@ void UIMenu::OnClickButtonTown() {
     Open(panelTown, buttonTown);
     SelectTownTabs(true);
     SetScreenFlags(false, false, false, false, false);
-    showRedInfoTown = false;
 }
 
 void UIMenu::OnClickButtonBuild() {
     UIAudio::Click();
     Open(panelBuild, buttonBuild);
     SelectTownTabs(false);
-    SetScreenFlags(!UIBuild::showBuilding, false, false, false, false);
-    showRedInfoBuild = false;
+    SetScreenFlags(!InterfaceFlags::showBuilding, false, false, false, false);
+    InterfaceFlags::showRedInfoBuild = false;
 }
 
 void UIMenu::OnClickButtonResearch() {
     UIAudio::Click();
     Open(panelResearch, buttonResearch);
     SelectTownTabs(false);
-    SetScreenFlags(false, !UIResearch::showResearchPanel, false, false, false);
-    showRedInfoResearch = false;
+    SetScreenFlags(false, !InterfaceFlags::showResearchPanel, false, false, false);
+    InterfaceFlags::showRedInfoResearch = false;
 }
 
 void UIMenu::OnClickButtonHeroes() {
     UIAudio::Click();
     Open(panelPeople, buttonPeople);
     SelectTownTabs(false);
-    SetScreenFlags(false, false, true, false, UIShop::showShop);
-    showRedInfoHeroes = false;
+    SetScreenFlags(false, false, true, false, InterfaceFlags::showShop);
+    InterfaceFlags::showRedInfoHeroes = false;
 }
 
 void UIMenu::OnClickButtonBoosts() {
@@ -270,7 +264,7 @@ void UIMenu::OnClickButtonBoosts() {
     Open(panelBoosts, buttonBoosts);
     SelectTownTabs(false);
     SetScreenFlags(false, false, false, true, false);
-    showRedInfoBoosts = false;
+    InterfaceFlags::showRedInfoBoosts = false;
 }
 
 void UIMenu::OnClickButtonShop() {
@@ -278,12 +272,20 @@ void UIMenu::OnClickButtonShop() {
     Open(panelShop, buttonShop);
     SelectTownTabs(false);
     SetScreenFlags(false, false, false, false, true);
-    showRedInfoShop = false;
+    InterfaceFlags::showRedInfoShop = false;
 }
 
 void UIMenu::Hide() {
     animTop->animation.Play("Hide");
     animBottom->animation.Play("Hide");
+}
+
+void UIMenu::CloseAllScreens() {
+    DisbleAllPanels(nullptr);
+    ChangeColor(nullptr, nullptr);
+    SelectTownTabs(false);
+    SetScreenFlags(false, false, false, true, false);
+    InterfaceFlags::showBuildingInfo = false;
 }
 
 void UIMenu::NotificationsQuest() {
@@ -292,7 +294,7 @@ void UIMenu::NotificationsQuest() {
 
 void UIMenu::NotificationsBuilding() {
     Open(panelBuild, buttonBuild);
-    UIBuild::showBuilding = true;
+    InterfaceFlags::showBuilding = true;
 }
 
 void UIMenu::NotificationsResearch() {

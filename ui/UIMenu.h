@@ -29,16 +29,6 @@ class UIMenu : public Component {
 public:
     static inline UIMenu* singleton = nullptr;
 
-    static inline bool showRedInfoTown = false;
-    static inline bool showRedInfoTownInfo = false;
-    static inline bool showRedInfoTownResources = false;
-    static inline bool showRedInfoQuest = false;  // no mark of its own; only a new game clears it
-    static inline bool showRedInfoBuild = false;
-    static inline bool showRedInfoResearch = false;
-    static inline bool showRedInfoHeroes = false;
-    static inline bool showRedInfoBoosts = false;
-    static inline bool showRedInfoShop = false;
-
     static inline UIMenuSceneData sceneData;
     static void ReadSceneData(SceneData& data);
 
@@ -62,6 +52,8 @@ public:
     void ChangeColor(Panel* panel, Button* button);
     void HideNeedPanels();
     void Hide();
+    // A tap on the map off the buildings: the open screen closes and every screen stops showing.
+    void CloseAllScreens();
 
     void NotificationsQuest();
     void NotificationsBuilding();

@@ -1,22 +1,19 @@
 #include "ui/UISettings.h"
 
-#include "buildings/UIBuild.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/UIQuests.h"
-#include "research/UIResearch.h"
-#include "rewards/UIBoosts.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/SaveStore.h"
 #include "ui/FixedText.h"
+#include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
-#include "ui/GameSaving.h"
-#include "ui/UITown.h"
 #include "ui/WidgetFactory.h"
 
 namespace {
@@ -30,8 +27,7 @@ void CheckHttpsLink(SceneData& data, const char* key, const std::string& link) {
         data.Problem(key, "must be an https:// link without spaces");
 }
 
-Text& AddCaption(Panel& box, const std::string& name, const std::string& key, float x, float y,
-                 float width) {
+Text& AddCaption(Panel& box, const std::string& name, const std::string& key, float x, float y, float width) {
     Text& text = WidgetFactory::AddText(box, name, x, y, width, 40, 26, TextAlignment::Left);
     text.raycastTarget = false;
     return FixedText::Bind(text, key);
@@ -218,23 +214,11 @@ void UISettings::OnClickButtonOpenPanelRateUs() {
 
 void UISettings::OnClickButtonConfirmNewGameApply() {
     UIAudio::Click();
-    Global::DeleteAllDataFromStore();
-    Global::inhabitantsCurrent = Global::inhabitantsDefault;
-    Global::workersHunters = 0;
-    Global::workersWater = 0;
-    Global::horses = Global::horsesDefault;
-    Global::carts = Global::cartsDefault;
-    Global::CreateNullLists();
-    Global::notifications = {};
-    if (UIGameHelper* helper = UIGameHelper::singleton) helper->FirstLogin();
+    UIGameHelper* helper = UIGameHelper::singleton;
+    GameSaving::StartNewGameAndTell(helper ? helper->resourcesListOnStart : std::vector<ScriptableItemAndAmount>{});
+    if (helper) helper->ShowChapter();
     StartRoutine(ShowMenuBarsAfterChapter());
-    GameSaving::SaveAndTell();
-    for (bool* flag :
-         {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
-          &UIBuild::showBuilding, &UIResearch::showResearchPanel, &UIBoosts::showBoosts,
-          &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
-          &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop})
-        *flag = false;
+    InterfaceFlags::ClearForNewGame();
     menu.DisbleAllPanels(nullptr);
     menu.ChangeColor(nullptr, nullptr);
     menu.Hide();

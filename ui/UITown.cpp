@@ -3,8 +3,9 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
-#include "ui/Formatting.h"
+#include "state/InterfaceFlags.h"
 #include "ui/FixedText.h"
+#include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 
@@ -76,13 +77,14 @@ void UITown::BuildScreen() {
     panelInstruments = addTabPanel("panelInstruments");
     panelQuests = addTabPanel("panelQuests");
 
-    textTownName = AddFigureRow("textTownNameCaption", "textTownName", "townFigures.name", textTownNameCaption);
-    textTownDollarsValue = AddFigureRow("textTownDollarsCaption", "textTownDollarsValue", "townInfo.0",
-                                        textTownDollarsCaption);
-    textInhabitantsValue = AddFigureRow("textInhabitantsCaption", "textInhabitantsValue",
-                                        "townInfo.1", textInhabitantsCaption);
-    textInhabitantsMaxValue = AddFigureRow("textInhabitantsMaxCaption", "textInhabitantsMaxValue", "townInfo.2",
-                                           textInhabitantsMaxCaption);
+    textTownName =
+        AddFigureRow("textTownNameCaption", "textTownName", "townFigures.name", textTownNameCaption);
+    textTownDollarsValue =
+        AddFigureRow("textTownDollarsCaption", "textTownDollarsValue", "townInfo.0", textTownDollarsCaption);
+    textInhabitantsValue =
+        AddFigureRow("textInhabitantsCaption", "textInhabitantsValue", "townInfo.1", textInhabitantsCaption);
+    textInhabitantsMaxValue = AddFigureRow("textInhabitantsMaxCaption", "textInhabitantsMaxValue",
+                                           "townInfo.2", textInhabitantsMaxCaption);
     textHorsesValue = AddFigureRow("textHorsesCaption", "textHorsesValue", "townInfo.3", textHorsesCaption);
     textCartsValue = AddFigureRow("textCartsCaption", "textCartsValue", "townInfo.4", textCartsCaption);
     textItemsAmountMaxValue = AddFigureRow("textItemsAmountMaxCaption", "textItemsAmountMaxValue",
@@ -124,14 +126,14 @@ void UITown::Update(float /*dt*/) {
     }
     if (locked) SelectTab(false, false, false, true);
 
-    buttonTownInfo->interactable = !showInfo && !locked;
-    buttonResources->interactable = !showResources && !locked;
-    buttonInstruments->interactable = !showInstruments && !locked;
-    buttonQuests->interactable = !showQuests;
-    panelTownInfo->SetActive(showInfo && !locked);
-    panelResources->SetActive(showResources && !locked);
-    panelInstruments->SetActive(showInstruments && !locked);
-    panelQuests->SetActive(showQuests);
+    buttonTownInfo->interactable = !InterfaceFlags::showTownInfo && !locked;
+    buttonResources->interactable = !InterfaceFlags::showTownResources && !locked;
+    buttonInstruments->interactable = !InterfaceFlags::showTownInstruments && !locked;
+    buttonQuests->interactable = !InterfaceFlags::showTownQuests;
+    panelTownInfo->SetActive(InterfaceFlags::showTownInfo && !locked);
+    panelResources->SetActive(InterfaceFlags::showTownResources && !locked);
+    panelInstruments->SetActive(InterfaceFlags::showTownInstruments && !locked);
+    panelQuests->SetActive(InterfaceFlags::showTownQuests);
 
     if (panelTownInfo->activeInHierarchy()) RefreshFigures();
 }
@@ -155,10 +157,10 @@ void UITown::RefreshFigures() {
 }
 
 void UITown::SelectTab(bool info, bool resources, bool instruments, bool quests) {
-    showInfo = info;
-    showResources = resources;
-    showInstruments = instruments;
-    showQuests = quests;
+    InterfaceFlags::showTownInfo = info;
+    InterfaceFlags::showTownResources = resources;
+    InterfaceFlags::showTownInstruments = instruments;
+    InterfaceFlags::showTownQuests = quests;
 }
 
 void UITown::OnClickButtonTownInfo() {

@@ -20,11 +20,6 @@ class UITown : public Component {
 public:
     static inline UITown* singleton = nullptr;
 
-    static inline bool showInfo = false;
-    static inline bool showResources = false;
-    static inline bool showInstruments = false;
-    static inline bool showQuests = false;
-
     static inline UITownSceneData sceneData;
     static void ReadSceneData(SceneData& data);
 

@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "buildings/UIBuild.h"
-#include "buildings/Workforce.h"
-#include "heroes/UIPeoples.h"
 #include "platform/base/Input.h"
-#include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/world/Camera.h"
-#include "research/UIResearch.h"
-#include "rewards/UIBoosts.h"
-#include "rewards/UIShop.h"
 #include "state/Global.h"
-#include "ui/UIMenu.h"
-#include "ui/UITown.h"
 #include "ui/WidgetHelpers.h"
 #include "world/Building.h"
 
@@ -29,7 +20,8 @@ bool PointerWentDown() {
 }
 
 bool PointerWentUp() {
-    return Input::GetMouseButtonUp(0) || (Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Ended);
+    return Input::GetMouseButtonUp(0) ||
+           (Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Ended);
 }
 
 bool PointerHeld() {
@@ -117,34 +109,10 @@ void CameraExtended::SelectionHandling() {
         const auto* building =
             dynamic_cast<const Building*>(scene().GetComponentInParent<Entity>(hit->gameObject()));
         const int index = building ? building->indexInGlobalList : -1;
-        if (building && building->building && index >= 0 && index < static_cast<int>(Global::buildings.size()) &&
-            UIBuild::singleton) {
-            const int32_t level = Global::buildings[static_cast<size_t>(index)].level;
-            if (level > 0 && Global::BuildingIsManaged(*building->building)) {
-                Log::Info(hit->gameObject().name);
-                UIBuild::singleton->OpenBuildingManager(*building->building);
-                UIBuild::singleton->ShowDropdowns();
-                return;
-            }
-            if (level == 0 && UIBuild::singleton->OpenBuildScreenAt(*building->building)) return;
-        }
+        if (building && building->building && index >= 0 &&
+            index < static_cast<int>(Global::buildings.size()) && taps.building &&
+            taps.building(*building->building, Global::buildings[static_cast<size_t>(index)].level))
+            return;
     }
-    CloseAllScreens();
-}
-
-void CameraExtended::CloseAllScreens() {
-    if (UIMenu* menu = UIMenu::singleton) {
-        menu->DisbleAllPanels(nullptr);
-        menu->ChangeColor(nullptr, nullptr);
-    }
-    UITown::showInfo = false;
-    UITown::showResources = false;
-    UITown::showInstruments = false;
-    UITown::showQuests = false;
-    UIBuild::showBuilding = false;
-    UIBuild::showBuildingInfo = false;
-    UIResearch::showResearchPanel = false;
-    UIPeoples::showHeroes = false;
-    UIShop::showShop = false;
-    UIBoosts::showBoosts = true;
+    if (taps.elsewhere) taps.elsewhere();
 }

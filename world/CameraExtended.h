@@ -1,8 +1,9 @@
 #pragma once
 // The map camera's controller: one finger (or the mouse) drags the map, two fingers (or the
-// wheel) zoom, and a tap on a built, managed building opens its manage panel while a tap on
-// anything else closes the open screens. The camera stays inside limits that widen as the
-// player zooms in.
+// wheel) zoom, and a tap on a building or anywhere else is handed to the screens (MapTaps). The
+// camera stays inside limits that widen as the player zooms in.
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/base/Math.h"
@@ -10,6 +11,16 @@
 #include "state/content/SceneData.h"
 
 class Camera;
+struct ScriptableBuilding;
+
+// What a tap on the map asks of the screens, connected by the game scene; the map sits beside the
+// screens and knows none of them.
+struct MapTaps {
+    // A tap on a building of the map, at its level; true when a screen opened for it.
+    std::function<bool(const ScriptableBuilding& building, int32_t level)> building;
+    // Any other tap: the open screens close.
+    std::function<void()> elsewhere;
+};
 
 // From assets/scenes/game/CameraExtended.json.
 struct CameraExtendedSceneData {
@@ -49,10 +60,9 @@ public:
     float topLimit = 0;
     float bottomLimit = 0;
     Vec3 touch;  // world point under the pointer when the drag started
+    MapTaps taps;
 
 private:
-    void CloseAllScreens();
-
     // A drag moves the map only when it started off the interface.
     bool dragFromMap = false;
     // Where the press began, and whether a second finger joined it (a pinch is no tap).

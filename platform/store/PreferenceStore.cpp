@@ -380,6 +380,10 @@ void PreferenceStore::SetWriteFaultForTesting(WriteFault fault) {
 }
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store(store) {
+    if (store.inTransaction) {
+        joined = true;
+        return;
+    }
     open = store.Exec("BEGIN IMMEDIATE");
     store.inTransaction = true;
     store.transactionFailed = !open;  // a save that could not begin writes nothing
@@ -387,6 +391,10 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store(store)
 }
 
 PreferenceStore::Transaction::~Transaction() {
+    if (joined) {
+        if (!committed) store.transactionFailed = true;
+        return;
+    }
     if (store.inTransaction) {
         if (open) store.Exec("ROLLBACK");
         store.inTransaction = false;
@@ -394,6 +402,10 @@ PreferenceStore::Transaction::~Transaction() {
 }
 
 bool PreferenceStore::Transaction::Commit() {
+    if (joined) {
+        committed = true;
+        return !store.transactionFailed;
+    }
     if (!store.inTransaction) return false;
     store.inTransaction = false;
     if (!open) return false;

@@ -52,7 +52,9 @@ public:
 
     // Every write between construction and Commit lands together or not at all. After a failed
     // write the remaining writes are skipped and Commit rolls back and returns false. Destroyed
-    // without Commit, it rolls back.
+    // without Commit, it rolls back. One begun while another is open joins it: its Commit only
+    // says whether every write so far went well, the outermost one decides, and an inner one
+    // destroyed without Commit makes the whole of it fail.
     class Transaction {
     public:
         explicit Transaction(PreferenceStore& store);
@@ -64,6 +66,8 @@ public:
     private:
         PreferenceStore& store;
         bool open = false;
+        bool joined = false;
+        bool committed = false;
     };
 
     // One stored value as it lies in the file: `number` holds an Int, or a Float's bit pattern.

@@ -11,6 +11,7 @@
 #include "rewards/GameADS.h"
 #include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -47,15 +48,15 @@ protected:
         quarry.maxLevel = 5;
         mill.buildingType = BuildingsType::factorys;
         mill.maxLevel = 2;
-        UIBuild::selectedBuilding = nullptr;
-        UIBuild::showBuilding = false;
-        UIBuild::showBuildingInfo = false;
+        InterfaceFlags::selectedBuilding = nullptr;
+        InterfaceFlags::showBuilding = false;
+        InterfaceFlags::showBuildingInfo = false;
     }
     void TearDown() override {
         Engine::Reset();
-        UIBuild::selectedBuilding = nullptr;
-        UIBuild::showBuilding = false;
-        UIBuild::showBuildingInfo = false;
+        InterfaceFlags::selectedBuilding = nullptr;
+        InterfaceFlags::showBuilding = false;
+        InterfaceFlags::showBuildingInfo = false;
         StateTest::TearDown();
     }
 
@@ -68,7 +69,7 @@ protected:
         Global::CreateNullLists();
         Stored(wood).amount = woodStored;
         Engine::Reset();
-        UIBuild::showBuilding = false;
+        InterfaceFlags::showBuilding = false;
         Scene& scene = Engine::NewScene("Game");
         scene.Add<UIInfo>(scene.canvas().root());
         scene.Add<UIAudio>(effects);
@@ -85,7 +86,7 @@ protected:
         scene.world().camera.position = {0, 0, -10};
         Frame();
         Click("UIMenu/buttonBuild");
-        EXPECT_TRUE(UIBuild::showBuilding);
+        EXPECT_TRUE(InterfaceFlags::showBuilding);
     }
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10); ++i) Frame(0.1f);
@@ -155,7 +156,7 @@ TEST_F(UIBuildTest, ApplyIsInteractableOnlyWhileEveryConditionHolds) {
 TEST_F(UIBuildTest, BuildingFromThePanelStartsTheCountdownAndMovesTheCameraThenCompletes) {
     Open();
     Click("UIBuild/content/0/button");
-    EXPECT_TRUE(UIBuild::showBuildingInfo);
+    EXPECT_TRUE(InterfaceFlags::showBuildingInfo);
     Camera& camera = Engine::ActiveScene()->world().camera;
     EXPECT_FLOAT_EQ(camera.orthographicSize, 5) << "the player's zoom stays";
     EXPECT_EQ(camera.position.x, 4);
@@ -172,9 +173,9 @@ TEST_F(UIBuildTest, BuildingFromThePanelStartsTheCountdownAndMovesTheCameraThenC
     EXPECT_TRUE(record.buildComplete);
     EXPECT_EQ(record.workersBuild, 5);
     EXPECT_EQ(Stored(wood).amount, 400);
-    EXPECT_FALSE(UIBuild::showBuilding);
-    EXPECT_FALSE(UIBuild::showBuildingInfo);
-    EXPECT_EQ(UIBuild::selectedBuilding, nullptr);
+    EXPECT_FALSE(InterfaceFlags::showBuilding);
+    EXPECT_FALSE(InterfaceFlags::showBuildingInfo);
+    EXPECT_EQ(InterfaceFlags::selectedBuilding, nullptr);
     EXPECT_FALSE(At("UIBuild/panelBuildUpgrade")->activeSelf());
     EXPECT_EQ(camera.position, (Vec3{4, 6, -10}));
 
@@ -237,10 +238,10 @@ TEST_F(UIBuildTest, CoinsCompleteAtOnceWhenTheTownHasThem) {
     EXPECT_EQ(Stored(coins).amount, 6);
     EXPECT_EQ(Stored(wood).amount, 500) << "coins pay for everything";
     EXPECT_EQ(TextAt("UIInfo/text"), "Completed construction of the Cabin");
-    EXPECT_FALSE(UIBuild::showBuilding) << "a first level moves the camera to it";
+    EXPECT_FALSE(InterfaceFlags::showBuilding) << "a first level moves the camera to it";
 
     cabin.canBuildForCoins = false;
-    UIBuild::showBuilding = true;
+    InterfaceFlags::showBuilding = true;
     Frame();
     OpenCabinPanel();
     EXPECT_FALSE(Shown("UIBuild/buttonBuildUpgradeShop"));
@@ -309,7 +310,7 @@ TEST_F(UIBuildTest, RequirementRowsAreBlackWhenMetAndRedOtherwise) {
     EXPECT_TRUE(Interactable("UIBuild/buttonBuildUpgradeApply"));
 
     Click("UIBuild/contentBuildings/0/button");
-    EXPECT_EQ(UIBuild::selectedBuilding, &quarry) << "a required building's row selects it";
+    EXPECT_EQ(InterfaceFlags::selectedBuilding, &quarry) << "a required building's row selects it";
 }
 
 TEST_F(UIBuildTest, CapacityRowShowsOnlyForMiningBuildings) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/Formatting.h"
@@ -77,9 +78,9 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        UIBuild::selectedBuilding = nullptr;
-        UIBuild::showBuilding = false;
-        UIBuild::showBuildingInfo = false;
+        InterfaceFlags::selectedBuilding = nullptr;
+        InterfaceFlags::showBuilding = false;
+        InterfaceFlags::showBuildingInfo = false;
         Global::language = Languages::Eng;
         StateTest::TearDown();
     }

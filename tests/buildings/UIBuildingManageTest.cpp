@@ -13,6 +13,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -78,9 +79,9 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        UIBuild::selectedBuilding = nullptr;
-        UIBuild::showBuilding = false;
-        UIBuild::showBuildingInfo = false;
+        InterfaceFlags::selectedBuilding = nullptr;
+        InterfaceFlags::showBuilding = false;
+        InterfaceFlags::showBuildingInfo = false;
         StateTest::TearDown();
     }
 
@@ -267,7 +268,7 @@ TEST_F(UIBuildingManageTest, PrayerButtonsInTurnKeepOnePrayerAndTheBadgeSaysWhic
 }
 
 TEST_F(UIBuildingManageTest, ManageButtonsOpenThePanelAndItsButtonsLeaveIt) {
-    UIBuild::selectedBuilding = &sawmill;
+    InterfaceFlags::selectedBuilding = &sawmill;
     Click("UIMenu/buttonBuild");
     ui->SelectBuilding(sawmill);
     Frame();
@@ -284,7 +285,7 @@ TEST_F(UIBuildingManageTest, ManageButtonsOpenThePanelAndItsButtonsLeaveIt) {
     EXPECT_FALSE(Shown("UIBuild/panelBuildingManage"));
 
     Manage(sawmill);
-    UIBuild::selectedBuilding = nullptr;
+    InterfaceFlags::selectedBuilding = nullptr;
     Frame();
     EXPECT_FALSE(ui->panelBuildingManage->activeSelf()) << "nothing selected, nothing to manage";
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -52,7 +53,8 @@ protected:
 
         UIMenu::sceneData = {};
         UITown::sceneData.accessToTheWarehouse = &warehouse;
-        UITown::showInfo = UITown::showResources = UITown::showInstruments = UITown::showQuests = false;
+        InterfaceFlags::showTownInfo = InterfaceFlags::showTownResources =
+            InterfaceFlags::showTownInstruments = InterfaceFlags::showTownQuests = false;
         Engine::Reset();
         Scene& scene = Engine::NewScene("Game");
         scene.Add<UIAudio>(effects);
@@ -66,7 +68,8 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        UITown::showInfo = UITown::showResources = UITown::showInstruments = UITown::showQuests = false;
+        InterfaceFlags::showTownInfo = InterfaceFlags::showTownResources =
+            InterfaceFlags::showTownInstruments = InterfaceFlags::showTownQuests = false;
         StateTest::TearDown();
     }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -65,9 +66,9 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        UIBuild::selectedBuilding = nullptr;
-        UIBuild::showBuilding = false;
-        UIBuild::showBuildingInfo = false;
+        InterfaceFlags::selectedBuilding = nullptr;
+        InterfaceFlags::showBuilding = false;
+        InterfaceFlags::showBuildingInfo = false;
         StateTest::TearDown();
     }
 

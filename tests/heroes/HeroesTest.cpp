@@ -4,9 +4,9 @@
 
 #include "platform/base/Random.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/Formatting.h"
-#include "ui/UIMenu.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ protected:
 
     void SetUp() override {
         StateTest::SetUp();
-        UIMenu::showRedInfoHeroes = false;
+        InterfaceFlags::showRedInfoHeroes = false;
         UIUtils::SetDecimalSeparator(".");
         ada.needParts = {5, 10};
         bo.needParts = {3};
     }
     void TearDown() override {
-        UIMenu::showRedInfoHeroes = false;
+        InterfaceFlags::showRedInfoHeroes = false;
         StateTest::TearDown();
     }
     People& Entry(const ScriptablePeople& hero) {
@@ -94,7 +94,7 @@ TEST_F(HeroesTest, APartPurchaseForARarityWithoutHeroesChangesNothing) {
     EXPECT_EQ(Global::BuyRandomHeroPartForCoins(static_cast<int32_t>(RarityType::legendary), 3), nullptr);
     EXPECT_EQ(Global::heroes.size(), before.size());
     EXPECT_EQ(Entry(ada).parts, 0);
-    EXPECT_FALSE(UIMenu::showRedInfoHeroes);
+    EXPECT_FALSE(InterfaceFlags::showRedInfoHeroes);
 }
 
 TEST_F(HeroesTest, PartsGoToAHeroOfTheRarityAndRaiseTheMarkWhenEnough) {
@@ -104,10 +104,10 @@ TEST_F(HeroesTest, PartsGoToAHeroOfTheRarityAndRaiseTheMarkWhenEnough) {
         Global::BuyRandomHeroPartForCoins(static_cast<int32_t>(RarityType::rare), 2);
     EXPECT_EQ(hero, &bo);
     EXPECT_EQ(Entry(bo).parts, 2);
-    EXPECT_FALSE(UIMenu::showRedInfoHeroes);
+    EXPECT_FALSE(InterfaceFlags::showRedInfoHeroes);
     Global::BuyRandomHeroPartForCoins(static_cast<int32_t>(RarityType::rare), 1);
     EXPECT_EQ(Entry(bo).parts, 3);
-    EXPECT_TRUE(UIMenu::showRedInfoHeroes);
+    EXPECT_TRUE(InterfaceFlags::showRedInfoHeroes);
     EXPECT_EQ(Entry(ada).parts, 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(HeroesTest, AHeroWithoutAnEntryGetsOneOnItsFirstPartsWithoutAMark) {
     EXPECT_EQ(entry.level, 0);
     EXPECT_EQ(entry.placeId, "");
     EXPECT_EQ(entry.item, &bo);
-    EXPECT_FALSE(UIMenu::showRedInfoHeroes);
+    EXPECT_FALSE(InterfaceFlags::showRedInfoHeroes);
 }
 
 TEST_F(HeroesTest, HeroesAtTheirTopLevelReceiveNoParts) {

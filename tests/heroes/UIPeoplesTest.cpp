@@ -7,6 +7,7 @@
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -32,7 +33,7 @@ protected:
         saloon.managerAvailable = true;
         content.Install();
         Global::heroes.erase(Global::heroes.begin() + Global::FindHeroIndexInGlobalList("Dolores Vega"));
-        UIPeoples::showHeroes = false;
+        InterfaceFlags::showHeroes = false;
         Engine::Reset();
         Scene& scene = Engine::NewScene("Game");
         scene.Add<UIAudio>(effects);
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        UIPeoples::showHeroes = false;
+        InterfaceFlags::showHeroes = false;
         StateTest::TearDown();
     }
 

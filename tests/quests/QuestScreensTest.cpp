@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "buildings/UIBuild.h"
 #include "economy/Ledger.h"
 #include "quests/QuestEngine.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
 #include "ui/FixedText.h"
@@ -167,9 +167,9 @@ TEST_F(QuestScreensTest, EachPromptKindRaisesItsMark) {
         first->promptType = c.prompt;
         Start();
         screens->quests->CheckQuests();
-        EXPECT_EQ(UIMenu::showRedInfoQuest, c.quest) << int(c.prompt);
-        EXPECT_EQ(UIMenu::showRedInfoBuild, c.build) << int(c.prompt);
-        EXPECT_EQ(UIMenu::showRedInfoResearch, c.research) << int(c.prompt);
+        EXPECT_EQ(InterfaceFlags::showRedInfoQuest, c.quest) << int(c.prompt);
+        EXPECT_EQ(InterfaceFlags::showRedInfoBuild, c.build) << int(c.prompt);
+        EXPECT_EQ(InterfaceFlags::showRedInfoResearch, c.research) << int(c.prompt);
         EXPECT_EQ(Global::buildings[0].showRedPrompt, c.build) << int(c.prompt);
     }
 }
@@ -178,9 +178,9 @@ TEST_F(QuestScreensTest, PromptIsRaisedOnlyWhenTheQuestIsTakenUp) {
     first->promptType = PromptType::research;
     Start();
     screens->quests->CheckQuests();
-    UIMenu::showRedInfoResearch = false;
+    InterfaceFlags::showRedInfoResearch = false;
     screens->quests->CheckQuests();  // the same quest is still current
-    EXPECT_FALSE(UIMenu::showRedInfoResearch);
+    EXPECT_FALSE(InterfaceFlags::showRedInfoResearch);
 }
 
 TEST_F(QuestScreensTest, GoalAndRewardLines) {
@@ -223,9 +223,9 @@ TEST_F(QuestScreensTest, BuildingLineOpensTheBuildScreen) {
     screens->Click("UIQuests/tasksContent/0/button");
     EXPECT_FALSE(screens->Shown("UIQuests/panelInMain"));
     EXPECT_EQ(screens->menu->lastMenuShown, screens->menu->panelBuild);
-    EXPECT_TRUE(UIBuild::showBuilding);
-    EXPECT_TRUE(UIBuild::showBuildingInfo);
-    EXPECT_EQ(UIBuild::selectedBuilding, mill);
+    EXPECT_TRUE(InterfaceFlags::showBuilding);
+    EXPECT_TRUE(InterfaceFlags::showBuildingInfo);
+    EXPECT_EQ(InterfaceFlags::selectedBuilding, mill);
     EXPECT_TRUE(screens->build->panelBuildingInfo->activeSelf());
     EXPECT_TRUE(screens->build->panelBuildingInfo->panelState.state);
     EXPECT_EQ(screens->effects.oneShots.size(), 1u) << "one click, not two";

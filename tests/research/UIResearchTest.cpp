@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "buildings/UIBuild.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -61,8 +61,8 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        UIResearch::showResearchPanel = false;
-        UIBuild::selectedBuilding = nullptr;
+        InterfaceFlags::showResearchPanel = false;
+        InterfaceFlags::selectedBuilding = nullptr;
         StateTest::TearDown();
     }
 
@@ -79,8 +79,8 @@ protected:
         Global::showPushMessage = false;
         UIMenu::sceneData = {};
         UIResearch::sceneData = {{{{&fire, 270}}, {{&tools, 270}}}, {{&fire, &tools}}};
-        UIResearch::showResearchPanel = false;
-        UIBuild::selectedBuilding = nullptr;
+        InterfaceFlags::showResearchPanel = false;
+        InterfaceFlags::selectedBuilding = nullptr;
         Engine::Reset();
         Scene& scene = Engine::NewScene("Game");
         scene.Add<UIAudio>(effects);
@@ -254,8 +254,8 @@ TEST_F(UIResearchTest, InformationPanelReadsInTheLanguageOfTheGame) {
 TEST_F(UIResearchTest, RowsLeadToTheirResearchOrBuildingAndCloseClearsTheSelection) {
     SelectTools();
     Click("UIResearch/contentBuildings/0/button");
-    ASSERT_NE(UIBuild::selectedBuilding, nullptr);
-    EXPECT_EQ(UIBuild::selectedBuilding->name, "Hut");
+    ASSERT_NE(InterfaceFlags::selectedBuilding, nullptr);
+    EXPECT_EQ(InterfaceFlags::selectedBuilding->name, "Hut");
     EXPECT_EQ(screen->selectedResearch, &tools);
 
     Click("UIResearch/contentResearches/0/button");
@@ -273,7 +273,7 @@ TEST_F(UIResearchTest, RowsLeadToTheirResearchOrBuildingAndCloseClearsTheSelecti
 
 TEST_F(UIResearchTest, CountdownRunsWithTheScreenClosed) {
     Click("UIMenu/buttonResearch");
-    ASSERT_FALSE(UIResearch::showResearchPanel);
+    ASSERT_FALSE(InterfaceFlags::showResearchPanel);
     Entry(tools).researching = true;
     Entry(tools).time = 30;
     RunSeconds(31);

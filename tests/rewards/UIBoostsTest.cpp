@@ -10,9 +10,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/DesktopVideoService.h"
 #include "rewards/GameADS.h"
-#include "rewards/UIShop.h"
 #include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/StoreOpening.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
@@ -46,7 +46,7 @@ public:
         watch.increaseIdleAwayTime = true;
         watch.addSeconds = 7200;
         content.Install();
-        UIBoosts::showBoosts = false;
+        InterfaceFlags::showBoosts = false;
         InstallAdvertisingService(std::make_unique<DesktopVideoService>());
         Engine::Reset();
         Scene& scene = Engine::NewScene("Game");
@@ -61,8 +61,8 @@ public:
     }
     void TearDown() override {
         Engine::Reset();
-        UIBoosts::showBoosts = false;
-        UIShop::showShop = false;
+        InterfaceFlags::showBoosts = false;
+        InterfaceFlags::showShop = false;
         Global::CloseStore();
         StateTest::TearDown();
     }
@@ -134,8 +134,8 @@ TEST_F(UIBoostsTest, TheShopMessageLeadsToTheShop) {
     Click("UIBoosts/content/1/buttonFirst");
     Click("UIBoosts/buttonOpenShop");
     EXPECT_FALSE(Shown("UIBoosts/panelShop"));
-    EXPECT_TRUE(UIShop::showShop);
-    EXPECT_FALSE(UIBoosts::showBoosts);
+    EXPECT_TRUE(InterfaceFlags::showShop);
+    EXPECT_FALSE(InterfaceFlags::showBoosts);
 }
 
 TEST_F(UIBoostsTest, AUsedBoostRunsInTheTopLabelAndCountsDownWithTheScreenClosed) {
@@ -149,7 +149,7 @@ TEST_F(UIBoostsTest, AUsedBoostRunsInTheTopLabelAndCountsDownWithTheScreenClosed
     EXPECT_EQ(TextAt("UIBoosts/textBoostInTop"), "Boosts : Hearty Breakfast 1200sec \n");
 
     Click("UIMenu/buttonTown");
-    ASSERT_FALSE(UIBoosts::showBoosts);
+    ASSERT_FALSE(InterfaceFlags::showBoosts);
     RunSeconds(1200);
     EXPECT_EQ(TextAt("UIBoosts/textBoostInTop"), "");
     EXPECT_FLOAT_EQ(Global::amountBoost, 1.5f) << "the frame it ran out still counts";

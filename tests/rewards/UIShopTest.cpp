@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/DesktopTestStore.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
@@ -59,7 +60,7 @@ public:
         Engine::Reset();
         InstallPurchaseService(nullptr);
         UIShop::sceneData = {};
-        UIShop::showShop = false;
+        InterfaceFlags::showShop = false;
         StateTest::TearDown();
     }
 

@@ -50,7 +50,10 @@ TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
         {"platform/ui/Widget.h", "\"platform/engine/Scene.h\"", "platform/ui sits below platform/engine"},
         {"platform/base/Math.h", "\"platform/world/Camera.h\"", "platform/base sits below platform/world"},
         {"buildings/Workforce.cpp", "\"ui/UIInfo.h\"", "a rule may not include a screen"},
-        {"state/OfflineProgress.cpp", "\"buildings/UIBuild.h\"", "a rule may not include a screen"},
+        {"town/OfflineProgress.cpp", "\"buildings/UIBuild.h\"", "a rule may not include a screen"},
+        {"state/SaveStore.cpp", "\"ui/Formatting.h\"", "state/ sits below the other game folders"},
+        {"state/Global.cpp", "\"economy/Ledger.h\"", "state/ sits below the other game folders"},
+        {"rewards/Boosts.cpp", "\"town/OfflineProgress.h\"", "town/ sits above the subsystems' rules"},
         {"research/Research.cpp", "\"platform/sdl/Desktop.h\"", "only app/ may use the SDL backend"},
         {"session/GameScene.cpp", "\"app/GameApp.h\"", "only app/ may include app/"},
         {"platform/sdl/Desktop.cpp", "<SDL.h>", ""},
@@ -61,6 +64,9 @@ TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
         {"economy/StockListPanel.cpp", "\"economy/UIResourceSlot.h\"", ""},
         {"buildings/Construction.cpp", "\"ui/Formatting.h\"", ""},
         {"state/SaveStore.cpp", "<charconv>", ""},
+        {"state/SaveStore.cpp", "\"platform/store/PreferenceStore.h\"", ""},
+        {"town/OfflineProgress.cpp", "\"buildings/Construction.h\"", ""},
+        {"session/IdlePanel.cpp", "\"town/OfflineProgress.h\"", ""},
     };
     for (const Case& c : cases) {
         TempDir tree;
@@ -79,15 +85,15 @@ TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
 
 TEST(IncludeCheck, ListsACycleBetweenGameFoldersWithAnIncludeOfEachStep) {
     TempDir tree;
-    Plant(tree, "state/Global.cpp", "\"economy/Ledger.h\"");
-    Plant(tree, "economy/Ledger.cpp", "\"state/Global.h\"");
+    Plant(tree, "buildings/Construction.cpp", "\"economy/Ledger.h\"");
+    Plant(tree, "economy/Ledger.cpp", "\"buildings/Construction.h\"");
     Plant(tree, "research/Research.cpp", "\"state/Global.h\"");
     const CheckResult result = RunCheck(tree, "--cycles");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output,
-              "cycle: economy state\n"
-              "  economy -> state (economy/Ledger.cpp:2)\n"
-              "  state -> economy (state/Global.cpp:2)\n");
+              "cycle: buildings economy\n"
+              "  buildings -> economy (buildings/Construction.cpp:2)\n"
+              "  economy -> buildings (economy/Ledger.cpp:2)\n");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "buildings/UIBuild.h"
-#include "heroes/UIPeoples.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -14,17 +12,13 @@
 #include "platform/services/LocalNotificationService.h"
 #include "platform/services/PurchaseService.h"
 #include "platform/services/SystemLanguage.h"
-#include "research/UIResearch.h"
-#include "rewards/UIBoosts.h"
-#include "rewards/UIShop.h"
 #include "session/GameSceneData.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/PlayerHooks.h"
 #include "state/StoreOpening.h"
 #include "ui/Formatting.h"
-#include "ui/UIMenu.h"
-#include "ui/UITown.h"
 
 namespace {
 
@@ -48,21 +42,9 @@ struct Registration {
 
 }  // namespace
 
-void ResetInterfaceFlags() {
-    for (bool* flag :
-         {&UIMenu::showRedInfoTown, &UIMenu::showRedInfoTownInfo, &UIMenu::showRedInfoTownResources,
-          &UIMenu::showRedInfoQuest, &UIMenu::showRedInfoBuild, &UIMenu::showRedInfoResearch,
-          &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts, &UIMenu::showRedInfoShop, &UITown::showInfo,
-          &UITown::showResources, &UITown::showInstruments, &UITown::showQuests, &UIBuild::showBuilding,
-          &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel, &UIPeoples::showHeroes,
-          &UIBoosts::showBoosts, &UIShop::showShop})
-        *flag = false;
-    UIBuild::selectedBuilding = nullptr;
-}
-
 void ResetToFreshState() {
     Engine::Reset();  // first: the scenes' components still read the state and the content
-    ResetInterfaceFlags();
+    InterfaceFlags::Reset();
     PlayerHooks::Reset();
     GameSceneData::Reset();
     Global::Reset();

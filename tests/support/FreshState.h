@@ -3,9 +3,6 @@
 // game's own resets run (see FreshState.cpp), so each test starts as in a fresh process however
 // the tests are ordered; fixtures still reset what they set up themselves.
 
-// Every screen's show flag and the menu's red marks off, no building selected.
-void ResetInterfaceFlags();
-
 // The engine, the game state and its store, the content and the scene data pointing into it, the
 // interface flags, the clock, the services and the locale as a fresh test process has them.
 void ResetToFreshState();

@@ -1,11 +1,11 @@
 #include "tests/support/GameScreensScene.h"
 
 #include "session/PlayerHooksInstaller.h"
-#include "tests/support/FreshState.h"
+#include "state/InterfaceFlags.h"
 
 GameScreensScene::GameScreensScene() {
     Engine::Reset();
-    ResetInterfaceFlags();
+    InterfaceFlags::Reset();
     Scene& scene = Engine::NewScene("Game");
     Widget& root = scene.canvas().root();
     audio = &scene.Add<UIAudio>(effects);
@@ -24,5 +24,5 @@ GameScreensScene::GameScreensScene() {
 
 GameScreensScene::~GameScreensScene() {
     Engine::Reset();
-    ResetInterfaceFlags();
+    InterfaceFlags::Reset();
 }

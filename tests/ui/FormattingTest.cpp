@@ -58,10 +58,3 @@ TEST(PrettySeconds, DropsZeroPartsAndShowsTenthsOfSeconds) {
         EXPECT_EQ(Utils::PrettySeconds(c.seconds), c.text) << c.seconds;
     }
 }
-
-TEST(SaveBools, OnlyExactlyOneIsTrue) {
-    EXPECT_EQ(UIUtils::ToInt(true), 1);
-    EXPECT_EQ(UIUtils::ToInt(false), 0);
-    for (int value : {0, 2, -1, 100}) EXPECT_FALSE(UIUtils::ToBool(value)) << value;
-    EXPECT_TRUE(UIUtils::ToBool(1));
-}

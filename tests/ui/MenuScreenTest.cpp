@@ -1,10 +1,9 @@
 // The main menu and the town screen driven by widget path, as a player presses them.
 #include <gtest/gtest.h>
 
-#include "buildings/UIBuild.h"
 #include "platform/engine/Engine.h"
-#include "rewards/UIBoosts.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIMenu.h"
@@ -19,8 +18,8 @@ protected:
         warehouse = &content.Building("Warehouse");
         content.Resource("Wood");
         content.Install();
-        UIBuild::showBuilding = false;
-        UIBoosts::showBoosts = false;
+        InterfaceFlags::showBuilding = false;
+        InterfaceFlags::showBoosts = false;
         UIMenu::sceneData = {};
         UITown::sceneData.accessToTheWarehouse = warehouse;
         Engine::Reset();
@@ -54,18 +53,18 @@ protected:
 TEST_F(MenuScreen, BuildButtonOpensClosesAndReopensTheBuildScreen) {
     Click("UIMenu/buttonBuild");
     EXPECT_TRUE(Shown("UIMenu/panelBuild"));
-    EXPECT_TRUE(UIBuild::showBuilding);
+    EXPECT_TRUE(InterfaceFlags::showBuilding);
     EXPECT_EQ(IconTint(menu->buttonBuild), menu->colorSelect);
 
     Click("UIMenu/buttonBuild");
     EXPECT_FALSE(Shown("UIMenu/panelBuild"));
-    EXPECT_FALSE(UIBuild::showBuilding);
+    EXPECT_FALSE(InterfaceFlags::showBuilding);
     EXPECT_EQ(menu->lastMenuShown, nullptr);
     EXPECT_EQ(IconTint(menu->buttonBuild), menu->colorNonSelect) << "nothing open, nothing selected";
 
     Click("UIMenu/buttonBuild");
     EXPECT_TRUE(Shown("UIMenu/panelBuild"));
-    EXPECT_TRUE(UIBuild::showBuilding);
+    EXPECT_TRUE(InterfaceFlags::showBuilding);
 }
 
 TEST_F(MenuScreen, OneScreenAtATimeAndSecondaryPanelsCloseWithIt) {
@@ -78,22 +77,22 @@ TEST_F(MenuScreen, OneScreenAtATimeAndSecondaryPanelsCloseWithIt) {
     EXPECT_TRUE(Shown("UIMenu/panelShop"));
     EXPECT_FALSE(Shown("UIMenu/panelBuild"));
     EXPECT_FALSE(info.panelState.state);
-    EXPECT_FALSE(UIBuild::showBuilding);
+    EXPECT_FALSE(InterfaceFlags::showBuilding);
     EXPECT_EQ(IconTint(menu->buttonShop), menu->colorSelect);
     EXPECT_EQ(IconTint(menu->buttonBuild), menu->colorNonSelect);
 }
 
 TEST_F(MenuScreen, BoostsNotificationOpensBoostsAndHighlightsItsButton) {
-    UIMenu::showRedInfoBoosts = true;
+    InterfaceFlags::showRedInfoBoosts = true;
     menu->NotificationsBoosts();
     Settle();
     EXPECT_TRUE(Shown("UIMenu/panelBoosts"));
     EXPECT_EQ(IconTint(menu->buttonBoosts), menu->colorSelect);
-    EXPECT_FALSE(UIBoosts::showBoosts) << "notifications set no flags";
+    EXPECT_FALSE(InterfaceFlags::showBoosts) << "notifications set no flags";
     EXPECT_TRUE(Shown("UIMenu/panelInfoBoosts")) << "and clear no red marks";
     Click("UIMenu/buttonBoosts");
     EXPECT_FALSE(Shown("UIMenu/panelInfoBoosts"));
-    UIMenu::showRedInfoBoosts = false;
+    InterfaceFlags::showRedInfoBoosts = false;
 }
 
 TEST_F(MenuScreen, ResearchButtonWaitsForItsBuilding) {
@@ -113,8 +112,8 @@ TEST_F(MenuScreen, TopBarShowsCoinsAndFreeWorkers) {
 
 TEST_F(MenuScreen, BeforeTheWarehouseOnlyTheQuestsTabCanBeUsed) {
     Click("UIMenu/buttonTown");
-    EXPECT_TRUE(UITown::showQuests);
-    EXPECT_FALSE(UITown::showInfo);
+    EXPECT_TRUE(InterfaceFlags::showTownQuests);
+    EXPECT_FALSE(InterfaceFlags::showTownInfo);
     EXPECT_TRUE(Shown("UITown/panelQuests"));
     EXPECT_FALSE(Shown("UITown/panelTownInfo"));
     for (const char* tab : {"UITown/buttonTownInfo", "UITown/buttonResources", "UITown/buttonInstruments"})
@@ -123,7 +122,7 @@ TEST_F(MenuScreen, BeforeTheWarehouseOnlyTheQuestsTabCanBeUsed) {
     BuildWarehouse();
     Frame();
     Click("UITown/buttonResources");
-    EXPECT_TRUE(UITown::showResources);
+    EXPECT_TRUE(InterfaceFlags::showTownResources);
     EXPECT_TRUE(Shown("UITown/panelResources"));
     EXPECT_FALSE(canvas().Click("UITown/buttonResources").ok) << "the selected tab is not pressed again";
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "buildings/UIBuild.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
 #include "ui/UINotificationsSlot.h"
@@ -99,11 +99,11 @@ TEST_F(NotificationsTest, TappingAnEntryLeadsToItsScreenAndKeepsIt) {
         EXPECT_FALSE(screens->Shown("UINotifications/panel")) << int(c.type);
         EXPECT_EQ(Global::notifications, std::vector<Notifications>{entry}) << int(c.type);
         if (c.type == NotificationsType::quest) {
-            EXPECT_TRUE(UITown::showQuests);
+            EXPECT_TRUE(InterfaceFlags::showTownQuests);
             EXPECT_TRUE(screens->Shown("UIQuests/panel")) << "the quest list in the town's quests tab";
         }
         if (c.type == NotificationsType::building) {
-            EXPECT_TRUE(UIBuild::showBuilding);
+            EXPECT_TRUE(InterfaceFlags::showBuilding);
         }
     }
 }

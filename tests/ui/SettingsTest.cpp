@@ -4,21 +4,18 @@
 
 #include <algorithm>
 
-#include "buildings/UIBuild.h"
 #include "platform/assets/SynthesisedSounds.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/UIQuests.h"
-#include "research/UIResearch.h"
-#include "rewards/UIBoosts.h"
 #include "session/UIGameHelper.h"
 #include "session/UIRateUs.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "state/SaveStore.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
-#include "tests/support/FreshState.h"
 #include "tests/support/TempDir.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -36,13 +33,14 @@ public:
     std::vector<std::string> opened;
 };
 
-bool* const kScreenAndMarkFlags[] = {&UITown::showInfo,          &UITown::showResources,
-                                     &UITown::showInstruments,   &UITown::showQuests,
-                                     &UIBuild::showBuilding,     &UIResearch::showResearchPanel,
-                                     &UIBoosts::showBoosts,      &UIMenu::showRedInfoQuest,
-                                     &UIMenu::showRedInfoBuild,  &UIMenu::showRedInfoResearch,
-                                     &UIMenu::showRedInfoHeroes, &UIMenu::showRedInfoBoosts,
-                                     &UIMenu::showRedInfoShop};
+bool* const kScreenAndMarkFlags[] = {
+    &InterfaceFlags::showTownInfo,        &InterfaceFlags::showTownResources,
+    &InterfaceFlags::showTownInstruments, &InterfaceFlags::showTownQuests,
+    &InterfaceFlags::showBuilding,        &InterfaceFlags::showResearchPanel,
+    &InterfaceFlags::showBoosts,          &InterfaceFlags::showRedInfoQuest,
+    &InterfaceFlags::showRedInfoBuild,    &InterfaceFlags::showRedInfoResearch,
+    &InterfaceFlags::showRedInfoHeroes,   &InterfaceFlags::showRedInfoBoosts,
+    &InterfaceFlags::showRedInfoShop};
 
 class SettingsScreen : public StateTest, protected ActiveScenePaths {
 protected:
@@ -66,11 +64,11 @@ protected:
         InstallLinkOpener(std::move(recorder));
         ASSERT_TRUE(Global::OpenStore(dir.path).opened);
         Global::disableBetaPanel = true;
-        ResetInterfaceFlags();
+        InterfaceFlags::Reset();
     }
     void TearDown() override {
         Engine::Reset();
-        ResetInterfaceFlags();
+        InterfaceFlags::Reset();
         InstallLinkOpener(nullptr);
         Global::CloseStore();
         StateTest::TearDown();

@@ -5,17 +5,13 @@
 #include <memory>
 
 #include "buildings/UIBuild.h"
-#include "heroes/UIPeoples.h"
 #include "platform/base/Input.h"
-#include "research/UIResearch.h"
-#include "rewards/UIBoosts.h"
-#include "rewards/UIShop.h"
 #include "session/GameScene.h"
 #include "session/GameSceneData.h"
 #include "state/Global.h"
+#include "state/InterfaceFlags.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
-#include "ui/UITown.h"
 #include "ui/WidgetHelpers.h"
 #include "world/Building.h"
 
@@ -49,6 +45,7 @@ protected:
         camera->position = {0, 0, -10};
         camera->orthographicSize = 5;
         controller = &scene.Add<CameraExtended>(*camera);
+        GameScene::ConnectMapTaps(*controller, *screens->build, *screens->menu);
         Frame();
     }
     void TearDown() override {
@@ -69,10 +66,11 @@ protected:
         for (int frame = 0; frame < 30; ++frame) Frame();
     }
     static void SetAllScreenFlags(bool value) {
-        for (bool* flag :
-             {&UITown::showInfo, &UITown::showResources, &UITown::showInstruments, &UITown::showQuests,
-              &UIBuild::showBuilding, &UIBuild::showBuildingInfo, &UIResearch::showResearchPanel,
-              &UIPeoples::showHeroes, &UIShop::showShop, &UIBoosts::showBoosts})
+        for (bool* flag : {&InterfaceFlags::showTownInfo, &InterfaceFlags::showTownResources,
+                           &InterfaceFlags::showTownInstruments, &InterfaceFlags::showTownQuests,
+                           &InterfaceFlags::showBuilding, &InterfaceFlags::showBuildingInfo,
+                           &InterfaceFlags::showResearchPanel, &InterfaceFlags::showHeroes,
+                           &InterfaceFlags::showShop, &InterfaceFlags::showBoosts})
             *flag = value;
     }
     bool ManagePanelShown() { return screens->Shown("UIBuild/panelBuildingManage"); }
@@ -182,11 +180,11 @@ TEST_F(CameraExtendedTest, ATapOpensABuiltManagedBuildingOrTheBuildScreenAtAPlot
         screens->menu->OnClickButtonTown();
         Frame();
         SetAllScreenFlags(true);
-        UIBoosts::showBoosts = false;
+        InterfaceFlags::showBoosts = false;
         Tap(c.point);
         EXPECT_EQ(ManagePanelShown(), c.opens == Opens::manager);
         if (c.opens == Opens::manager) {
-            EXPECT_EQ(UIBuild::selectedBuilding, &sawmill);
+            EXPECT_EQ(InterfaceFlags::selectedBuilding, &sawmill);
             screens->Click("UIBuild/buttonManageClose");
             screens->menu->DisbleAllPanels(nullptr);  // and the build screen it opened in
             Settle();
@@ -195,16 +193,18 @@ TEST_F(CameraExtendedTest, ATapOpensABuiltManagedBuildingOrTheBuildScreenAtAPlot
         EXPECT_FALSE(screens->Shown("UIMenu/panelTown")) << "the open screen closes";
         if (c.opens == Opens::buildScreen) {
             EXPECT_TRUE(screens->Shown("UIMenu/panelBuild"));
-            EXPECT_TRUE(UIBuild::showBuildingInfo);
-            EXPECT_EQ(UIBuild::selectedBuilding, &sawmill);
+            EXPECT_TRUE(InterfaceFlags::showBuildingInfo);
+            EXPECT_EQ(InterfaceFlags::selectedBuilding, &sawmill);
             screens->menu->DisbleAllPanels(nullptr);
             Settle();
             continue;
         }
-        EXPECT_FALSE(UITown::showInfo || UITown::showResources || UITown::showInstruments ||
-                     UITown::showQuests || UIBuild::showBuilding || UIBuild::showBuildingInfo ||
-                     UIResearch::showResearchPanel || UIPeoples::showHeroes || UIShop::showShop);
-        EXPECT_TRUE(UIBoosts::showBoosts);
+        EXPECT_FALSE(InterfaceFlags::showTownInfo || InterfaceFlags::showTownResources ||
+                     InterfaceFlags::showTownInstruments || InterfaceFlags::showTownQuests ||
+                     InterfaceFlags::showBuilding || InterfaceFlags::showBuildingInfo ||
+                     InterfaceFlags::showResearchPanel || InterfaceFlags::showHeroes ||
+                     InterfaceFlags::showShop);
+        EXPECT_TRUE(InterfaceFlags::showBoosts);
     }
 }
 
@@ -258,7 +258,7 @@ TEST_F(CameraExtendedTest, TheInterfaceKeepsTapsAndDragsOffTheMap) {
     SetAllScreenFlags(false);
     Tap(onShed);
     EXPECT_TRUE(ManagePanelShown());
-    EXPECT_FALSE(UIBoosts::showBoosts);
+    EXPECT_FALSE(InterfaceFlags::showBoosts);
 }
 
 // The shipped limits: from the farthest zoom to the closest, pushed to every corner, a portrait

@@ -143,6 +143,50 @@ TEST_F(PreferenceStoreTest, AFailedWriteRollsTheWholeTransactionBack) {
     EXPECT_EQ(reopened->GetInt("k1"), 9);
 }
 
+
+// A step that keeps its own transaction (a save, a delete) joins an open one and lands with it.
+TEST_F(PreferenceStoreTest, ATransactionBegunInsideAnotherLandsOnlyWithTheOuterOne) {
+    auto store = OpenOrFail();
+    store->SetInt("a", 1);
+    struct Case {
+        const char* what;
+        bool innerCommits;
+        bool outerCommits;
+        int expected;
+    };
+    for (const Case& c : {Case{"both commit", true, true, 2}, Case{"the outer drops it", true, false, 1},
+                          Case{"the inner is dropped", false, true, 1}}) {
+        SCOPED_TRACE(c.what);
+        store->SetInt("a", 1);
+        {
+            PreferenceStore::Transaction outer(*store);
+            {
+                PreferenceStore::Transaction inner(*store);
+                store->SetInt("a", 2);
+                if (c.innerCommits) {
+                    EXPECT_TRUE(inner.Commit());
+                }
+            }
+            EXPECT_EQ(OpenOrFail()->GetInt("a"), 1) << "nothing lands before the outer commit";
+            if (c.outerCommits) {
+                EXPECT_EQ(outer.Commit(), c.expected == 2);
+            }
+        }
+        EXPECT_EQ(OpenOrFail()->GetInt("a"), c.expected);
+    }
+    // A write failing inside the inner one fails both.
+    store->SetWriteFaultForTesting([](int write) { return write != 2; });
+    PreferenceStore::Transaction outer(*store);
+    store->SetInt("a", 5);
+    {
+        PreferenceStore::Transaction inner(*store);
+        store->SetInt("b", 5);
+        EXPECT_FALSE(inner.Commit());
+    }
+    EXPECT_FALSE(outer.Commit());
+    store->SetWriteFaultForTesting({});
+    EXPECT_EQ(OpenOrFail()->GetInt("a"), 1);
+}
 TEST_F(PreferenceStoreTest, AProcessDyingHalfwayThroughATransactionLeavesThePreviousValues) {
     {
         auto store = OpenOrFail();

@@ -1,4 +1,4 @@
-#include "state/OfflineProgress.h"
+#include "town/OfflineProgress.h"
 
 #include <algorithm>
 #include <array>
@@ -24,14 +24,8 @@ namespace Global {
 namespace {
 
 const std::string kLastSession = "LastSession";
-const std::string kAvailableIdleAwayTime = "AvailableIdleAwayTime";
 constexpr float kIncomePeriodSeconds = 10;  // the periodic income of hunters and water workers
 constexpr int kDraws = 100;                 // a mining draw is a whole number from 0 to 99
-
-void WriteAllowance(float allowance) {
-    availableIdleAwaySeconds = allowance;
-    Preferences().SetFloat(kAvailableIdleAwayTime, allowance);
-}
 
 // Whole periods of `interval` in `seconds`. A period of zero or less (a mining-speed bonus of 1
 // or more, which content must not have) gives none rather than endless ones.
@@ -103,30 +97,6 @@ void CompleteConstruction(int index) {
 
 }  // namespace
 
-double SecondsAway(Clock::TimePoint lastSession, Clock::TimePoint now) {
-    std::chrono::duration<double> away = now - lastSession;
-    return std::max(0.0, away.count());
-}
-
-IdleAllowanceStep SpendIdleAllowance(double secondsAway, float allowance) {
-    secondsAway = std::max(0.0, secondsAway);
-    IdleAllowanceStep step;
-    step.availableSeconds = secondsAway >= allowance ? allowance : static_cast<float>(secondsAway);
-    step.allowance = allowance;
-    auto minimum = static_cast<float>(idleAwaySecondsMin);
-    if (allowance > minimum) {
-        // Whole seconds away; a time longer than the allowance leaves the minimum in any case.
-        double whole = std::trunc(secondsAway);
-        float reduced = whole < allowance ? allowance - static_cast<float>(whole) : 0.0f;
-        step.allowance = std::max(reduced, minimum);
-        step.allowanceChanged = true;
-    } else if (allowance < minimum) {
-        step.allowance = minimum;
-        step.allowanceChanged = true;
-    }
-    return step;
-}
-
 IdleReturn ReturnFromAbsence() {
     std::optional<std::string> saved = Preferences().FindString(kLastSession);
     std::optional<Clock::TimePoint> lastSession = saved ? ParseDateTime(*saved) : std::nullopt;
@@ -136,12 +106,7 @@ IdleReturn ReturnFromAbsence() {
 }
 
 IdleReturn ReturnFromAbsence(Clock::TimePoint lastSession, Clock::TimePoint now) {
-    float allowance = Preferences().GetFloat(kAvailableIdleAwayTime, 0);
-    IdleAllowanceStep step = SpendIdleAllowance(SecondsAway(lastSession, now), allowance);
-    availableIdleAwaySeconds = step.allowance;
-    if (step.allowanceChanged) WriteAllowance(step.allowance);
-
-    float seconds = step.availableSeconds;
+    float seconds = SpendSavedIdleAllowance(SecondsAway(lastSession, now));
     // A yield still waiting (kept over a restart, or the panel still open) is shown again.
     if (!showIdleAway || seconds <= kIncomePeriodSeconds)
         return {idleSecondsPending > 0, seconds, idleSecondsPending};
@@ -243,16 +208,6 @@ void ApplyIdleTime() {
 
 void GrantIdleTimeWithVideo() {
     if (idleSecondsPending > 0) AddResourceFromIdleTimeList(1);
-}
-
-void StartIdleAllowance() {
-    WriteAllowance(static_cast<float>(idleAwaySecondsMin));
-}
-
-void AddIdleAwaySeconds(int32_t addSeconds) {
-    float room = static_cast<float>(idleAwaySecondsMax) - availableIdleAwaySeconds;
-    float added = std::max(0.0f, std::min(static_cast<float>(addSeconds), room));
-    WriteAllowance(availableIdleAwaySeconds + added);
 }
 
 }  // namespace Global

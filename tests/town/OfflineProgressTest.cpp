@@ -1,4 +1,4 @@
-#include "state/OfflineProgress.h"
+#include "town/OfflineProgress.h"
 
 #include <gtest/gtest.h>
 

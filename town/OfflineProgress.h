@@ -17,21 +17,9 @@
 
 #include "platform/base/Clock.h"
 #include "state/Global.h"
+#include "state/IdleAllowance.h"
 
 namespace Global {
-
-// The time from the last save to now. A clock set back counts as no time away: it must neither
-// grant anything nor raise the allowance.
-double SecondsAway(Clock::TimePoint lastSession, Clock::TimePoint now);
-
-struct IdleAllowanceStep {
-    float availableSeconds = 0;  // the time away, capped by the allowance
-    float allowance = 0;         // the allowance after this return
-    bool allowanceChanged = false;
-};
-// Caps the time away (never negative) by the allowance, then takes the whole seconds away off
-// an allowance above the minimum (not below it) or raises one below the minimum to it.
-IdleAllowanceStep SpendIdleAllowance(double secondsAway, float allowance);
 
 struct IdleReturn {
     bool showPanel = false;      // a yield waits: fill and show the idle panel
@@ -61,12 +49,5 @@ void ApplyIdleTime();
 // The idle panel's video: grants the waiting yield twice over (the close then grants it once
 // more). Nothing when nothing waits.
 void GrantIdleTimeWithVideo();
-
-// A new game's allowance is the minimum, written at once, so the first time away already yields.
-void StartIdleAllowance();
-
-// An idle-time boost: raises the allowance by addSeconds, up to idleAwaySecondsMax, and writes
-// it at once.
-void AddIdleAwaySeconds(int32_t addSeconds);
 
 }  // namespace Global
