@@ -60,7 +60,8 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
         std::fprintf(stderr, "%s\n", problem.Line().c_str());
     if (!loaded.problems.empty()) return 1;
     const std::string summary = ContentSummary(loaded.content);
-    // A missing translation reads in English: the check lists each as a warning after its summary.
+    // A missing translation reads in English in the game, but fails the check: content is
+    // shipped in every language.
     const ContentProblems untranslated = MissingTranslations(loaded.content);
     // Scene data names content assets, so it is read against the installed set.
     InstallContent(std::move(loaded.content));
@@ -76,10 +77,9 @@ std::optional<int> PrepareContent(const LaunchOptions& options) {
     for (const std::string& problem : languageProblems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (options.checkContent && !languageProblems.empty()) return 1;
     if (options.checkContent) {
+        for (const ContentProblem& problem : untranslated) std::fprintf(stderr, "%s\n", problem.Line().c_str());
+        if (!untranslated.empty()) return 1;
         std::printf("%s\n", summary.c_str());
-        std::fflush(stdout);
-        for (const ContentProblem& problem : untranslated)
-            std::fprintf(stderr, "warning: %s\n", problem.Line().c_str());
         return 0;
     }
     return std::nullopt;

@@ -54,6 +54,8 @@ PlayerTurn SimulatedPlayer::TakeTurn() {
         quest = Global::FindCurrentStoryQuest();
     }
     if (quest && !acted) acted = WorkTowards(*quest);
+    if (StopUnwantedRecipes()) acted = true;
+    if (!acted) acted = SellSurplus();
     // Free hands go to the mines whatever happened: an idle inhabitant earns nothing. Moving
     // them is no progress on the story, so it does not end a wait.
     AssignFreeWorkers();
@@ -112,7 +114,7 @@ bool SimulatedPlayer::WantBuilding(const ScriptableBuilding& building) {
         if (needed.item && LevelOf(*needed.item) < needed.requiredBuildingLevel && WantBuilding(*needed.item))
             return true;
     for (const ScriptableItemAndAmount& ingredient : Global::IngredientsListForBuilding(building, level))
-        if (ingredient.item && !Global::EnoughResource(ingredient) && WantItem(*ingredient.item, ingredient.amount))
+        if (ingredient.item && !Global::EnoughResource(ingredient) && WantItem(*ingredient.item, ingredient.amount + 1))
             return true;
     if (Global::WorkersFree() < building.workersNeed.Get(level) && WantWorkers(building.workersNeed.Get(level)))
         return CanStartConstruction(building) && StartConstruction(building);
@@ -141,7 +143,7 @@ bool SimulatedPlayer::WantResearch(const ScriptableResearch& research) {
         if (needed.item && LevelOf(*needed.item) < needed.requiredBuildingLevel && WantBuilding(*needed.item))
             return true;
     for (const ScriptableItemAndAmount& ingredient : ingredientsList(research, level))
-        if (ingredient.item && !Global::EnoughResource(ingredient) && WantItem(*ingredient.item, ingredient.amount))
+        if (ingredient.item && !Global::EnoughResource(ingredient) && WantItem(*ingredient.item, ingredient.amount + 1))
             return true;
     if (Global::GetDollarsAmount() < research.dollars.Get(level) && WantDollars(research.dollars.Get(level)))
         return true;
@@ -154,6 +156,7 @@ bool SimulatedPlayer::WantResearch(const ScriptableResearch& research) {
     return false;
 }
 
+// Costs ask one more than they take (an equal stock is not enough): ingredients are wanted so.
 bool SimulatedPlayer::WantItem(const ScriptableItem& item, int64_t amount) {
     if (Global::GetItemAmount(&item) >= amount) return false;
     if (!visiting.insert("item " + item.name).second) return false;
@@ -172,9 +175,9 @@ bool SimulatedPlayer::WantStorageFor(const ScriptableItem& item, int64_t amount)
     for (const Buildings& record : Global::buildings) {
         const ScriptableBuilding& building = *record.item;
         const int32_t next = record.level;
-        const bool holds = storage == "bank"    ? building.dollarsStorage.Get(next) > 0
-                           : storage == "water" ? building.waterStorage.Get(next) > 0
-                                                : building.resourceStorage.Get(next) > 0;
+        const bool holds = storage == "Bank"            ? building.dollarsStorage.Get(next) > 0
+                           : storage == "Water Storage" ? building.waterStorage.Get(next) > 0
+                                                        : building.resourceStorage.Get(next) > 0;
         if (holds && WantBuilding(building)) return true;
     }
     Wait("room for " + Amounts(item, amount));
@@ -189,6 +192,20 @@ bool SimulatedPlayer::WantDollars(int64_t amount) {
     }
     Wait("Dollars " + std::to_string(Global::GetDollarsAmount()) + "/" + std::to_string(amount));
     return false;
+}
+
+// A warehouse four-fifths full leaves no room for what the story asks next: half the biggest
+// stock that no goal of this turn needs goes to the traders, as far as the bank takes it.
+bool SimulatedPlayer::SellSurplus() {
+    const int64_t room = Global::itemsAmountMax + Global::AvailableAmountResources();
+    if (room <= 0 || Global::TotalResources() * 5 < room * 4) return false;
+    const ScriptableItem* biggest = nullptr;
+    for (const ScriptableItemAndAmount& goods : Global::GetListItemsForTrade()) {
+        if (!goods.item || goods.item->sellPrice <= 0 || visiting.count("item " + goods.item->name) > 0) continue;
+        if (Global::GetStorageTypeForItem(goods.item) != "Warehouse") continue;
+        if (!biggest || goods.amount > Trade::Stock(*biggest)) biggest = goods.item;
+    }
+    return biggest && Trade::Sell(*biggest, 0.5f);
 }
 
 bool SimulatedPlayer::WantMined(const ScriptableItem& item) {
@@ -213,8 +230,70 @@ bool SimulatedPlayer::WantMined(const ScriptableItem& item) {
         if (!Mines(*record.item, item)) continue;
         if (record.level == 0) return WantBuilding(*record.item);
         if (ManageMine(record)) return true;
+        // Every hand at work and still too slow: the next level mines more.
+        if (MineIsFull(record)) {
+            if (!record.buildComplete && WantBuilding(*record.item)) return true;
+            continue;
+        }
+        // No free hands: move one over from a mine whose goods are not wanted now.
+        if (TakeWorkerFromOtherMine(record) && ManageMine(record)) return true;
     }
     return false;
+}
+
+// A recipe left running after its goal was met eats what the next goal needs: stopped as soon
+// as one of its ingredients is wanted and its product is not.
+bool SimulatedPlayer::StopUnwantedRecipes() {
+    bool stopped = false;
+    UIBuildingCraft* craft = UIBuildingCraft::Current();
+    if (!craft) return false;
+    for (Buildings& record : Global::buildings) {
+        const ScriptableBuilding& building = *record.item;
+        for (size_t i = 0; i < building.craft.size() && i < record.craft.size(); ++i) {
+            const ScriptableRecipe* recipe = building.craft[i];
+            if (!record.craft[i] || !recipe || !recipe->resultItem ||
+                visiting.count("item " + recipe->resultItem->name) > 0)
+                continue;
+            const bool eatsWanted = std::any_of(
+                recipe->ingredients.begin(), recipe->ingredients.end(), [&](const ScriptableItemAndAmount& ingredient) {
+                    return ingredient.item && visiting.count("item " + ingredient.item->name) > 0;
+                });
+            if (!eatsWanted) continue;
+            craft->OnClickRecipe(building, *recipe, static_cast<int>(i));
+            stopped = true;
+        }
+    }
+    return stopped;
+}
+
+bool SimulatedPlayer::MineIsFull(const Buildings& record) const {
+    const int32_t most = record.item->workersMax.Get(record.level);
+    return !record.item->managedWorkers || record.buildComplete ||
+           (record.workersMining >= most && record.workersTransportation >= most);
+}
+
+bool SimulatedPlayer::WantedNow(const ScriptableBuilding& building) const {
+    return std::any_of(building.minedResources.begin(), building.minedResources.end(),
+                       [&](const ScriptableItemForResources& mined) {
+                           return mined.item && visiting.count("item " + mined.item->name) > 0;
+                       });
+}
+
+// The mine with the most hands among those whose goods no goal of this turn asks for.
+bool SimulatedPlayer::TakeWorkerFromOtherMine(const Buildings& keep) {
+    Buildings* richest = nullptr;
+    for (Buildings& record : Global::buildings) {
+        if (&record == &keep || record.buildComplete || !record.item->managedWorkers || WantedNow(*record.item))
+            continue;
+        const int32_t hands = record.workersMining + record.workersTransportation;
+        if (hands > 1 && (!richest || hands > richest->workersMining + richest->workersTransportation))
+            richest = &record;
+    }
+    if (!richest) return false;
+    int32_t& fewer = richest->workersMining >= richest->workersTransportation ? richest->workersMining
+                                                                               : richest->workersTransportation;
+    --fewer;
+    return true;
 }
 
 bool SimulatedPlayer::WantCrafted(const ScriptableItem& item) {
@@ -230,11 +309,16 @@ bool SimulatedPlayer::WantCrafted(const ScriptableItem& item) {
             }
             for (const ScriptableItemAndAmount& ingredient : recipe->ingredients)
                 if (ingredient.item && !Global::EnoughResource(ingredient) &&
-                    WantItem(*ingredient.item, ingredient.amount))
+                    WantItem(*ingredient.item, ingredient.amount + 1))
                     return true;
             if (Global::WorkersFree() < recipe->workers && !WantWorkers(recipe->workers)) return false;
             UIBuildingCraft* craft = UIBuildingCraft::Current();
-            if (!craft || !Global::EnoughResources(recipe->ingredients)) return false;
+            if (!craft) return false;
+            if (const std::string refusal = UIBuildingCraft::StartRefusal(*recipe, Global::WorkersFree());
+                !refusal.empty()) {
+                Wait(refusal + " for " + recipe->name);
+                return false;
+            }
             craft->OnClickRecipe(building, *recipe, static_cast<int>(i));
             return i < record.craft.size() && record.craft[i];
         }

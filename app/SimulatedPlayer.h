@@ -32,9 +32,14 @@ private:
     bool WantCrafted(const ScriptableItem& item);
     bool WantStorageFor(const ScriptableItem& item, int64_t amount);
     bool WantDollars(int64_t amount);
+    bool SellSurplus();
+    bool StopUnwantedRecipes();
     bool WantWorkers(int count);
     void AssignFreeWorkers();
     bool ManageMine(Buildings& record);
+    bool MineIsFull(const Buildings& record) const;
+    bool WantedNow(const ScriptableBuilding& building) const;
+    bool TakeWorkerFromOtherMine(const Buildings& keep);
     void Wait(const std::string& what);
 
     Scene& scene;

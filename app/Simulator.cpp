@@ -14,6 +14,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/Desktop.h"
 #include "quests/QuestEngine.h"
@@ -23,8 +24,10 @@
 
 namespace {
 
-constexpr float frameSeconds = 0.25f;     // long frames: the tick and the timers take any step
-constexpr int framesPerTurn = 8;          // the player looks every 2 s of play
+// The longest frame the game takes. Only the frame before the player looks lays the screens
+// out: that is most of a frame's cost, and nobody watches the others.
+constexpr float frameSeconds = Time::maximumDeltaTime;
+constexpr int framesPerTurn = 6;          // the player looks every 2 s of play
 constexpr double timelineEvery = 60;      // seconds of play between timeline rows
 constexpr double loadingLimit = 120;      // seconds of frames the loading scene may take
 
@@ -71,8 +74,8 @@ private:
     void WriteSummary();
 
     double Counted() const { return play + awayCounted; }
-    double NextSession() { return 60.0 * (25 + static_cast<double>(schedule() % 21)); }  // 25..45 min
-    double NextAbsence() { return 60.0 * (30 + static_cast<double>(schedule() % 91)); }  // 30..120 min
+    double NextSession() { return 60.0 * (35 + static_cast<double>(schedule() % 21)); }  // 35..55 min
+    double NextAbsence() { return 60.0 * (10 + static_cast<double>(schedule() % 21)); }  // 10..30 min
 
     const SimulationOptions& options;
     std::mt19937_64 schedule;
@@ -134,6 +137,7 @@ void Run::PlayTurn() {
     currentQuest = name;
     current = QuestRow{};
     current.name = name;
+    current.endsChapter = quest && quest->EndsChapter();
     current.start = Counted();
     waitStart = play;
 }
@@ -164,7 +168,10 @@ int Run::Go() {
     while (play < limit && !StoryDone()) {
         for (int i = 0; i < framesPerTurn; ++i) {
             Clock::Advance(frameSeconds);
-            Engine::Frame(frameSeconds);
+            if (i + 1 < framesPerTurn)
+                Engine::Step(frameSeconds);
+            else
+                Engine::Frame(frameSeconds);
         }
         play += frameSeconds * framesPerTurn;
         PlayTurn();
@@ -185,12 +192,12 @@ int Run::Go() {
 void Run::WriteSummary() {
     const std::filesystem::path out = options.outDir;
     std::ofstream quests(out / "quests.csv", std::ios::trunc);
-    quests << "quest,start_minutes,end_minutes,minutes,longest_wait_minutes,waited_for\n";
+    quests << "quest,start_minutes,end_minutes,minutes,longest_wait_minutes,waited_for,ends_chapter\n";
     const QuestRow* longest = nullptr;
     for (const QuestRow& row : done) {
         quests << Csv(row.name) << "," << Minutes(row.start) << "," << Minutes(row.end) << ","
-               << Minutes(row.end - row.start) << "," << Minutes(row.longestWait) << "," << Csv(row.waitedFor)
-               << "\n";
+               << Minutes(row.end - row.start) << "," << Minutes(row.longestWait) << "," << Csv(row.waitedFor) << ","
+               << (row.endsChapter ? 1 : 0) << "\n";
         if (!longest || row.longestWait > longest->longestWait) longest = &row;
     }
     // The quest still open at the end waits too.
@@ -211,6 +218,10 @@ void Run::WriteSummary() {
     if (longest)
         text << "Longest wait with nothing to do: " << Minutes(longest->longestWait) << " min of play in \""
              << longest->name << "\" (" << longest->waitedFor << ").\n";
+    int chapter = 0;
+    for (const QuestRow& row : done)
+        if (row.endsChapter)
+            text << "Chapter " << ++chapter << " ends at " << HoursMinutes(row.end) << " (" << row.name << ").\n";
     text << "\nminutes  quest (longest wait, for what)\n";
     for (const QuestRow& row : done) {
         char line[64];

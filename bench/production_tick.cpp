@@ -1,8 +1,12 @@
-// The production tick per frame, reported per building and as a share of a 60 Hz frame.
+// The production tick per frame, reported per building and as a share of a 60 Hz frame (goals:
+// under 1 % at 1,000 buildings, the same cost per building at 10,000), and the first tick after
+// loading a saved town (goal: within one frame).
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +14,8 @@
 #include "buildings/ProductionTick.h"
 #include "state/ContentCatalogue.h"
 #include "state/Global.h"
+#include "state/SaveStore.h"
+#include "state/StoreOpening.h"
 
 namespace {
 
@@ -112,6 +118,36 @@ void BM_ProductionTickSynthetic(benchmark::State& state) {
     InstallSyntheticTown(static_cast<int>(state.range(0)));
     MeasureTick(state);
 }
-BENCHMARK(BM_ProductionTickSynthetic)->Arg(30)->Arg(1000);
+BENCHMARK(BM_ProductionTickSynthetic)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The town saved once; each iteration loads it as the game does at start and times the tick
+// of the first frame after the load alone.
+void BM_FirstTickAfterLoad(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dustmere-tick-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    InstallSyntheticTown(static_cast<int>(state.range(0)));
+    Global::OpenStore(pattern);
+    Global::SaveAllData();
+    double total = 0;
+    for (auto _ : state) {
+        Global::LoadAllData();
+        auto start = std::chrono::steady_clock::now();
+        ProductionTick(kFrame);
+        std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count() / 1e6);
+        total += elapsed.count();
+    }
+    double perTick = total / static_cast<double>(state.iterations());
+    state.counters["first_tick_us"] = perTick;
+    state.counters["frame_percent"] = perTick / 16'700 * 100;
+    Global::CloseStore();
+    std::filesystem::remove_all(pattern);
+    Global::Reset();
+    InstallContent({});
+}
+BENCHMARK(BM_FirstTickAfterLoad)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -128,7 +128,6 @@ bool CompleteConstructionForCoins(const ScriptableBuilding& building) {
     Global::DecreaseCoins(building.coins.Get(record.level));
     FinishConstruction(record);
     record.adsAmount = 0;
-    record.showRedPrompt = false;
     Global::buildings[index] = record;
     PlayerHooks::Info(Texts::Format("construction.completed", {{"building", ContentTexts::Name(building)}}));
     if (building.inhabitantsIncrease.baseValue > 0) Global::MoveInhabitantsFromStock();
@@ -143,4 +142,6 @@ void FinishConstruction(Buildings& record) {
     record.time = 0;
     record.buildComplete = false;
     record.workersBuild = 0;
+    // A quest may have marked the building while it was already under way.
+    record.showRedPrompt = false;
 }

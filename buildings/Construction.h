@@ -56,5 +56,5 @@ bool StartConstruction(const ScriptableBuilding& building);
 bool CompleteConstructionForCoins(const ScriptableBuilding& building);
 // The record change of a finished construction, whichever way it finished (the tick, time
 // away, coins): one level up, the countdown and the builders released; the builders of a
-// mine stay on as its miners.
+// mine stay on as its miners; the quest mark asking for it clears.
 void FinishConstruction(Buildings& record);

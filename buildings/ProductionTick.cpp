@@ -1,10 +1,12 @@
 #include "buildings/ProductionTick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "buildings/Construction.h"
+#include "buildings/LevelSums.h"
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
@@ -45,10 +47,10 @@ void Store(size_t k, const Buildings& record) {
 }
 
 void DollarIncome(size_t k, float dt) {
-    Buildings& r = CopyOut(k);
-    const ScriptableBuilding& b = *r.item;
+    const ScriptableBuilding& b = *Global::buildings[k].item;
     if (!(b.dollarsBonus.multiplier > 0)) return;
     if (Global::GetDollarsAmount() >= Global::dollarsMaxDefault + Global::AvailableDollarsMaxValue()) return;
+    Buildings& r = CopyOut(k);
     if (r.lastTimeResourceMining > 0) {
         r.lastTimeResourceMining -= dt;
     } else {
@@ -56,19 +58,20 @@ void DollarIncome(size_t k, float dt) {
         float perInhabitant = b.dollarsBonus.Get(r.level - 1);
         Global::IncreaseDollars(
             TruncateToInt32(perInhabitant * static_cast<float>(Global::inhabitantsCurrent)));
-        r.lastTimeResourceMining = Shortened(b.miningRate.Get(r.level), r, HeroBonusType::miningSpeed);
+        r.lastTimeResourceMining = MiningInterval(r);
     }
     Store(k, r);
 }
 
 void Mining(size_t k, float dt) {
-    Buildings& r = CopyOut(k);
-    const ScriptableBuilding& b = *r.item;
-    if (r.workersMining < 1 || b.minedResources.empty()) return;
+    const Buildings& stored = Global::buildings[k];
+    const ScriptableBuilding& b = *stored.item;
+    if (stored.workersMining < 1 || b.minedResources.empty()) return;
     int64_t total = 0;
-    for (int64_t amount : r.resources) total += amount;
+    for (int64_t amount : stored.resources) total += amount;
     // Capacity is tested before an event, so one event may overshoot it.
-    if (total >= b.internalStorage.Get(r.level)) return;
+    if (total >= b.internalStorage.Get(stored.level)) return;
+    Buildings& r = CopyOut(k);
     if (r.lastTimeResourceMining > 0) {
         r.lastTimeResourceMining -= dt;
     } else {
@@ -79,7 +82,7 @@ void Mining(size_t k, float dt) {
             if (draw < mined.yield) r.resources[j] += static_cast<int64_t>(r.workersMining) * mined.amount;
         }
         // The overshoot is dropped.
-        r.lastTimeResourceMining = Shortened(b.miningRate.Get(r.level), r, HeroBonusType::miningSpeed);
+        r.lastTimeResourceMining = MiningInterval(r);
     }
     Store(k, r);
 }
@@ -92,9 +95,10 @@ void AddProduct(const ScriptableItem* item, int64_t amount) {
 }
 
 void Recipes(size_t k, float dt) {
+    const std::vector<bool>& running = Global::buildings[k].craft;
+    if (std::find(running.begin(), running.end(), true) == running.end()) return;
     Buildings& r = CopyOut(k);
     const ScriptableBuilding& b = *r.item;
-    if (r.craft.empty()) return;
     for (size_t i = 0; i < r.craft.size(); ++i) {
         if (!r.craft[i]) continue;
         const ScriptableRecipe& q = *b.craft[i];
@@ -121,9 +125,10 @@ void Recipes(size_t k, float dt) {
 }
 
 void Transport(size_t k, float dt) {
+    const Buildings& stored = Global::buildings[k];
+    const ScriptableBuilding& b = *stored.item;
+    if (stored.workersTransportation <= 0 || b.minedResources.empty() || CarriedOnMap(k)) return;
     Buildings& r = CopyOut(k);
-    const ScriptableBuilding& b = *r.item;
-    if (r.workersTransportation <= 0 || b.minedResources.empty() || CarriedOnMap(k)) return;
     if (!Global::CheckMiningResources(r)) {
         // Goods are carried off on the first frame they appear.
         r.lastTimeResourceTransportation = 0;
@@ -153,9 +158,9 @@ void Transport(size_t k, float dt) {
 }
 
 void Construction(size_t k, float dt) {
+    if (!Global::buildings[k].buildComplete) return;
     Buildings& r = CopyOut(k);
     const ScriptableBuilding& b = *r.item;
-    if (!r.buildComplete) return;
     if (r.time > 0) {
         float prayer = Global::prayType == PreyType::buildSpeed ? Global::PrayBonus() : 0.0f;
         r.time -= dt + prayer * dt;
@@ -164,6 +169,7 @@ void Construction(size_t k, float dt) {
     }
     FinishConstruction(r);
     Store(k, r);
+    Global::LevelsChanged();
     std::string text = Texts::Format("construction.completed", {{"building", ContentTexts::Name(b)}});
     PlayerHooks::Info(text);
     Global::AddNotification(Notifications{b.sprite, text, NotificationsType::building});
@@ -183,7 +189,20 @@ bool CarriedOnMap(size_t buildingIndex) {
     return buildingIndex < carriedOnMap.size() && carriedOnMap[buildingIndex];
 }
 
+float MiningInterval(const Buildings& record) {
+    return Shortened(record.item->miningRate.Get(record.level), record, HeroBonusType::miningSpeed);
+}
+
+float MinedPerMinute(const Buildings& record, const ScriptableItemForResources& mined) {
+    constexpr float frame = 1.0f / 60;
+    const float eventsPerMinute = 60 / std::max(MiningInterval(record), frame);
+    const float chance = static_cast<float>(std::clamp(mined.yield, 0, 100)) / 100;
+    return eventsPerMinute * chance * static_cast<float>(record.workersMining) * static_cast<float>(mined.amount);
+}
+
 void ProductionTick(float dt) {
+    // Every building asks for the capacities and the prayer bonus: they are summed once a tick.
+    Global::HeldLevelSums sums;
     // The count is read anew: nothing should change it, but a stale count would overrun.
     for (size_t k = 0; k < Global::buildings.size(); ++k) {
         if (Global::buildings[k].level >= 1) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "state/Records.h"
+
 // Advances every building of Global::buildings, in list order, by dt seconds.
 void ProductionTick(float dt);
 
@@ -13,3 +15,11 @@ void ProductionTick(float dt);
 // sets it for the building at that index of Global::buildings.
 void SetCarriedOnMap(size_t buildingIndex, bool carried);
 bool CarriedOnMap(size_t buildingIndex);
+
+// Seconds between two mining events of a built building, as the tick counts them: the
+// building's miningRate at its level, shortened by its manager.
+float MiningInterval(const Buildings& record);
+// What the building's miners bring of one of its mined resources in a minute, on average: one
+// draw per interval (a frame at the shortest), each miner bringing the resource's amount when
+// the draw falls under its yield.
+float MinedPerMinute(const Buildings& record, const ScriptableItemForResources& mined);

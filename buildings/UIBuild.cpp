@@ -474,8 +474,11 @@ void UIBuild::RefreshBuildUpgradePanel() {
 
     image_BuildUpgrade->sprite = building.sprite;
     ContentLanguage::Apply(*text_BuildUpgrade_Name, ContentTexts::Name(building));
+    const bool topLevel = level >= building.maxLevel && !record->buildComplete;
     if (level < 1)
         text_BuildUpgrade_LevelValue->text = "1";
+    else if (topLevel)
+        text_BuildUpgrade_LevelValue->text = Texts::Format("build.topLevel", {{"level", std::to_string(level)}});
     else if (record->buildComplete)
         text_BuildUpgrade_LevelValue->text = Texts::Get("build.underConstruction");
     else
@@ -504,6 +507,10 @@ void UIBuild::RefreshBuildUpgradePanel() {
 
     RefreshIngredients(building, level);
     RefreshRequirements(building, level);
+    // At the top level nothing is built any more: no costs, no button to start one.
+    if (topLevel)
+        for (Panel* list : {panelIngredients, panelResearch, panelBuildings}) list->SetActive(false);
+    buttonBuildUpgradeApply->SetActive(!topLevel);
 
     const bool belowMax = level < building.maxLevel;
     buttonBuildUpgradeApply->interactable = CanStartConstruction(building);
@@ -512,7 +519,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
                                                                   : "build.maxLevel");
 
     const int32_t coins = building.coins.Get(level);
-    buttonBuildUpgradeShop->SetActive(building.canBuildForCoins);
+    buttonBuildUpgradeShop->SetActive(building.canBuildForCoins && !topLevel);
     buttonBuildUpgradeShop->label()->text = std::to_string(coins);
     buttonBuildUpgradeShop->interactable = CanCompleteForCoins(building);
     buttonBuildManage->interactable = Global::BuildingIsManaged(building) && level > 0;

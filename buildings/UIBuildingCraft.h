@@ -34,6 +34,8 @@ public:
     // The section of the running game scene (a simulated player presses its recipes), or nullptr.
     static UIBuildingCraft* Current() { return tickMessagesTarget; }
     void ShowError(const std::string& message);
+    // The refusal of a start, in the current language; empty when the recipe may start.
+    static std::string StartRefusal(const ScriptableRecipe& recipe, int freeWorkers);
     // A message of the production tick, on the error panel of the open building screen; only
     // logged while there is none.
     static void ShowTickMessage(const std::string& message);
@@ -63,8 +65,6 @@ private:
     void ShowTab(RecipeType type);
     void RefreshSlot(Widget& slot, const ScriptableBuilding& building, const Buildings& record,
                      const ScriptableRecipe& recipe);
-    // The refusal of a start, in the current language; empty when the recipe may start.
-    static std::string StartRefusal(const ScriptableRecipe& recipe, int freeWorkers);
 
     static inline UIBuildingCraft* tickMessagesTarget = nullptr;
     const ScreenFields field;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "buildings/ProductionTick.h"
 #include "buildings/UIBuild.h"
 #include "buildings/Workforce.h"
 #include "heroes/Heroes.h"
@@ -10,7 +12,9 @@
 #include "platform/base/Log.h"
 #include "state/ContentTexts.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -29,11 +33,18 @@ constexpr Color markerColor{0.98f, 0.78f, 0.20f, 1};
 // Without a manager the frame shows a person's silhouette.
 const Sprite vacantPortrait{"ui/workers.png"};
 
-// A titled block of the panel's list.
-Panel& AddSection(Panel& body, const std::string& name, const std::string& caption, float height) {
+// A titled block of the panel's list; the caption is a language key.
+Panel& AddSection(Panel& body, const std::string& name, const std::string& captionKey, float height) {
     Panel& section = AddPanel(body, name, 0, 0, sectionWidth, height, ScreenStyle::sectionColor);
-    AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, caption);
+    FixedText::Bind(AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left), captionKey);
     return section;
+}
+
+Button& AddKeyedButton(Widget& parent, const std::string& name, const std::string& key, float x, float y,
+                       float width, float height, float fontSize = 24) {
+    Button& button = AddButton(parent, name, "", x, y, width, height, fontSize);
+    FixedText::Bind(*button.label(), key);
+    return button;
 }
 
 struct SliderRow {
@@ -41,11 +52,11 @@ struct SliderRow {
     Text* value;
 };
 
-// A caption, a whole-number slider and the label of its value, one row at y; the slider and the
-// label are fields of the screen.
-SliderRow AddSliderRow(const ScreenFields& field, Panel& section, const std::string& caption,
+// A caption (a language key), a whole-number slider and the label of its value, one row at y;
+// the slider and the label are fields of the screen.
+SliderRow AddSliderRow(const ScreenFields& field, Panel& section, const std::string& captionKey,
                        const std::string& sliderName, const std::string& valueName, float y) {
-    AddText(section, sliderName + "Caption", 12, y, 170, 44, 22, TextAlignment::Left, caption);
+    FixedText::Bind(AddText(section, sliderName + "Caption", 12, y, 170, 44, 22, TextAlignment::Left), captionKey);
     Slider& slider = field(section.AddChild<Slider>(sliderName, 0.0f, 0.0f));
     slider.Place(190, y + 10, 250, 24);
     slider.SetWholeNumbers(true);
@@ -68,9 +79,9 @@ std::unique_ptr<Panel> CreateResourceSlotTemplate() {
     slot->backgroundColor = ScreenStyle::entryColor;
     AddImage(*slot, "image", 8, 8, 48, 48);
     AddText(*slot, "textName", 64, 4, 200, 56, 22);
-    AddText(*slot, "textYield", 268, 4, 80, 56, 22, TextAlignment::Center);
-    AddText(*slot, "textRate", 352, 4, 136, 28, 20, TextAlignment::Right);
-    AddText(*slot, "textAmount", 352, 32, 136, 28, 20, TextAlignment::Right);
+    AddText(*slot, "textYield", 220, 4, 110, 56, 20, TextAlignment::Center);
+    AddText(*slot, "textRate", 330, 4, 158, 28, 20, TextAlignment::Right);
+    AddText(*slot, "textAmount", 330, 32, 158, 28, 20, TextAlignment::Right);
     return slot;
 }
 
@@ -90,25 +101,28 @@ int64_t ToolStock(const ScriptableItem& tool) {
 }
 
 std::vector<std::string> ToolOptions(const std::vector<const ScriptableItem*>& tools) {
-    std::vector<std::string> options{"None"};
+    std::vector<std::string> options{Texts::Get("manage.noTool")};
     for (const ScriptableItem* tool : tools)
         options.push_back(tool->name + " : " + std::to_string(ToolStock(*tool)));
     return options;
 }
 
+std::string BonusText(const char* key, float percent) {
+    return Texts::Format(key, {{"percent", UIUtils::FloatToString(percent)}});
+}
+
 std::string MineBonusText(const ScriptableInstrument* tool) {
-    if (!tool) return "Bonus : none";
-    return "Speed Bonus : " + UIUtils::FloatToString(tool->mineSpeedBonus) + "%";
+    if (!tool) return Texts::Get("manage.noBonus");
+    return BonusText("manage.speedBonus", tool->mineSpeedBonus);
 }
 
 std::string TransportationBonusText(const ScriptableInstrument* tool) {
-    if (!tool) return "Bonus : none";
+    if (!tool) return Texts::Get("manage.noBonus");
     std::string text;
-    if (tool->transportationSpeedBonus > 0)
-        text = "Speed Bonus : " + UIUtils::FloatToString(tool->transportationSpeedBonus) + "%";
+    if (tool->transportationSpeedBonus > 0) text = BonusText("manage.speedBonus", tool->transportationSpeedBonus);
     if (tool->transportationWeightBonus > 0) {
         if (!text.empty()) text += "\n";  // two lines fit the label beside the chooser
-        text += "Weight Bonus : " + UIUtils::FloatToString(tool->transportationWeightBonus) + "%";
+        text += BonusText("manage.weightBonus", tool->transportationWeightBonus);
     }
     return text;
 }
@@ -118,6 +132,12 @@ void ShowValue(Text& label, const Slider& slider) {
 }
 
 }  // namespace
+
+std::string MiningRateText(float perMinute) {
+    // A tenth is enough to compare two buildings; whole numbers from ten on.
+    const float shown = perMinute >= 10 ? std::round(perMinute) : std::round(perMinute * 10) / 10;
+    return Texts::Format("manage.ratePerMinute", {{"amount", UIUtils::FloatToString(shown)}});
+}
 
 int WorkerSliderLimit(int freeWorkers, int assigned, int workersMax,
                       const std::vector<const ScriptableItem*>& tools, int toolIndex) {
@@ -147,7 +167,7 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     textBuildingManageName = &field(AddText(panel, "textBuildingManageName", 20, 12, 376, 48, 30));
     // Left of the gift button that hangs over the top right corner.
     buttonManageClose = &field(AddButton(panel, "buttonManageClose", "X", 400, 10, 52, 52, 26));
-    buttonManageBuild = &field(AddButton(panel, "buttonManageBuild", "Upgrade", 0, 0, 280, 72, 28));
+    buttonManageBuild = &field(AddKeyedButton(panel, "buttonManageBuild", "manage.upgrade", 0, 0, 280, 72, 28));
     buttonManageBuild->anchorMin = buttonManageBuild->anchorMax = {0.5f, 1};
     buttonManageBuild->offsetMin = {-140, -84};
     buttonManageBuild->offsetMax = {140, -12};
@@ -168,12 +188,13 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
 
     panelManageAds =
         &field(AddPanel(list, "panelManageAds", 0, 0, sectionWidth, 64, ScreenStyle::videoOfferColor));
-    AddText(*panelManageAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
+    FixedText::Bind(AddText(*panelManageAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left),
+                    "manage.speedUp");
     buttonManageADS =
-        &field(AddButton(*panelManageAds, "buttonManageADS", "Watch video", 300, 6, 210, 52, 22));
+        &field(AddKeyedButton(*panelManageAds, "buttonManageADS", "manage.watchVideo", 300, 6, 210, 52, 22));
 
-    Panel& manager = *(panelManager = &field(AddSection(list, "panelManager", "Manager", 172)));
-    buttonAddManager = &field(AddButton(manager, "buttonAddManager", "Assign", 370, 6, 140, 44, 22));
+    Panel& manager = *(panelManager = &field(AddSection(list, "panelManager", "manage.manager", 172)));
+    buttonAddManager = &field(AddKeyedButton(manager, "buttonAddManager", "manage.assign", 370, 6, 140, 44, 22));
     imageManagerRarity = &field(AddImage(manager, "imageManagerRarity", 12, 46, 116, 116));
     imageManagerLogo = &field(AddImage(manager, "imageManagerLogo", 20, 54, 100, 100));
     managerLevel = &field(AddImage(manager, "managerLevel", 94, 128, 40, 40));
@@ -183,14 +204,14 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     textManagerBonuses =
         &field(AddText(manager, "textManagerBonuses", 144, 90, 366, 76, 18, TextAlignment::TopLeft));
 
-    Panel& send = *(panelSendWorkers = &field(AddSection(list, "panelSendWorkers", "Send workers", 194)));
-    AddText(send, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
+    Panel& send = *(panelSendWorkers = &field(AddSection(list, "panelSendWorkers", "manage.sendWorkers", 194)));
+    FixedText::Bind(AddText(send, "captionFree", 260, 4, 190, 34, 22, TextAlignment::Right), "manage.freeToShare");
     textSendWorkersFreeValue =
         &field(AddText(send, "textSendWorkersFreeValue", 450, 4, 60, 34, 24, TextAlignment::Center, "0"));
-    SliderRow hunters = AddSliderRow(field, send, "Hunters", "sliderHunters", "textHuntersValue", 44);
+    SliderRow hunters = AddSliderRow(field, send, "manage.hunters", "sliderHunters", "textHuntersValue", 44);
     SliderRow woodAndRock =
-        AddSliderRow(field, send, "Wood and rock", "sliderWoodAndRock", "textWoodAndRockValue", 92);
-    SliderRow water = AddSliderRow(field, send, "Water", "sliderWater", "textWaterValue", 140);
+        AddSliderRow(field, send, "manage.woodAndRock", "sliderWoodAndRock", "textWoodAndRockValue", 92);
+    SliderRow water = AddSliderRow(field, send, "manage.water", "sliderWater", "textWaterValue", 140);
     sliderHunters = hunters.slider;
     textHuntersValue = hunters.value;
     sliderWoodAndRock = woodAndRock.slider;
@@ -200,44 +221,42 @@ void UIBuildingManage::CreateWidgets(Widget& parent) {
     // Nothing gathers wood and rock yet: the slider shows, but cannot be moved.
     sliderWoodAndRock->interactable = false;
 
-    Panel& workers = *(panelWorkers = &field(AddSection(list, "panelWorkers", "Workers", 272)));
-    AddText(workers, "captionFree", 190, 4, 80, 34, 22, TextAlignment::Right, "Free");
-    textWorkersFreeValue =
-        &field(AddText(workers, "textWorkersFreeValue", 276, 4, 60, 34, 24, TextAlignment::Center));
-    AddText(workers, "captionMax", 350, 4, 100, 34, 22, TextAlignment::Right, "Max");
-    textWorkersMaxValue =
-        &field(AddText(workers, "textWorkersMaxValue", 450, 4, 60, 34, 24, TextAlignment::Center));
-    SliderRow miners = AddSliderRow(field, workers, "Miners", "sliderWorkers", "textWorkersValue", 46);
+    // One budget over both sliders: the town's free workers, each job here capped by the
+    // building's limit.
+    Panel& workers = *(panelWorkers = &field(AddSection(list, "panelWorkers", "manage.workers", 272)));
+    textWorkersBudget =
+        &field(AddText(workers, "textWorkersBudget", 150, 4, 360, 34, 20, TextAlignment::Right));
+    SliderRow miners = AddSliderRow(field, workers, "manage.miners", "sliderWorkers", "textWorkersValue", 46);
     sliderWorkers = miners.slider;
     textWorkersValue = miners.value;
     dropdownMiningTool = &field(AddToolChooser(workers, "dropdownMiningTool", 96));
     textMineBonus = &field(AddText(workers, "textMineBonus", 284, 96, 226, 48, 18));
     SliderRow carriers =
-        AddSliderRow(field, workers, "Carriers", "sliderTransportation", "textTransportationValue", 160);
+        AddSliderRow(field, workers, "manage.carriers", "sliderTransportation", "textTransportationValue", 160);
     sliderTransportation = carriers.slider;
     textTransportationValue = carriers.value;
     dropdownTransportationTool = &field(AddToolChooser(workers, "dropdownTransportationTool", 210));
     textTransportationBonus = &field(AddText(workers, "textTransportationBonus", 284, 206, 226, 56, 18));
 
-    panelMining = &field(AddSection(list, "panelMining", "Mining", captionHeight));
+    panelMining = &field(AddSection(list, "panelMining", "manage.mining", captionHeight));
     contentResource =
         &field(AddPanel(*panelMining, "contentResource", 12, captionHeight, sectionWidth - 24, 0));
     contentResource->layout = PanelLayout::Vertical;
     contentResource->spacing = slotSpacing;
     resourceSlotTemplate = CreateResourceSlotTemplate();
 
-    Panel& prayer = *(panelPrayer = &field(AddSection(list, "panelPrayer", "Prayer", 130)));
+    Panel& prayer = *(panelPrayer = &field(AddSection(list, "panelPrayer", "manage.prayer", 130)));
     buttonPrayForBuildSpeed =
-        &field(AddButton(prayer, "buttonPrayForBuildSpeed", "Build speed", 12, 44, 240, 64, 22));
-    buttonPrayForResearchSpeed =
-        &field(AddButton(prayer, "buttonPrayForResearchSpeed", "Research speed", 268, 44, 240, 64, 22));
+        &field(AddKeyedButton(prayer, "buttonPrayForBuildSpeed", "manage.prayBuildSpeed", 12, 44, 240, 64, 22));
+    buttonPrayForResearchSpeed = &field(
+        AddKeyedButton(prayer, "buttonPrayForResearchSpeed", "manage.prayResearchSpeed", 268, 44, 240, 64, 22));
     imagePrayBuildSpeed = &field(AddImage(prayer, "imagePrayBuildSpeed", 12, 112, 240, 8));
     imagePrayResearchSpeed = &field(AddImage(prayer, "imagePrayResearchSpeed", 268, 112, 240, 8));
     imagePrayBuildSpeed->color = imagePrayResearchSpeed->color = markerColor;
 
-    Panel& trade = *(panelSellBuy = &field(AddSection(list, "panelSellBuy", "Trade", 118)));
-    buttonSell = &field(AddButton(trade, "buttonSell", "Sell", 12, 44, 240, 64));
-    buttonBuy = &field(AddButton(trade, "buttonBuy", "Buy", 268, 44, 240, 64));
+    Panel& trade = *(panelSellBuy = &field(AddSection(list, "panelSellBuy", "manage.trade", 118)));
+    buttonSell = &field(AddKeyedButton(trade, "buttonSell", "manage.sell", 12, 44, 240, 64));
+    buttonBuy = &field(AddKeyedButton(trade, "buttonBuy", "manage.buy", 268, 44, 240, 64));
 }
 
 void UIBuildingManage::BindButtons() {
@@ -292,6 +311,8 @@ void UIBuildingManage::Refresh() {
     panelMining->SetActive(!building->minedResources.empty());
     panelPrayer->SetActive(building->managedPrayer);
     panelManageDescription->SetActive(building->showDescription);
+    // At the top level there is nothing left to upgrade.
+    buttonManageBuild->SetActive(record.level < building->maxLevel);
 
     const bool speedUpOffered = record.time > 0 && building->decreaseBuildTimeForAds;
     panelManageAds->SetActive(speedUpOffered && record.adsAmount >= 1);
@@ -352,8 +373,8 @@ void UIBuildingManage::RefreshWorkers(const ScriptableBuilding& building, int re
     Buildings& record = Global::buildings[static_cast<size_t>(recordIndex)];
     const int free = Global::WorkersFree();
     const int32_t workersMax = building.workersMax.Get(record.level);
-    textWorkersFreeValue->text = std::to_string(free);
-    textWorkersMaxValue->text = std::to_string(workersMax);
+    textWorkersBudget->text = Texts::Format(
+        "manage.workersBudget", {{"free", Texts::Number(free)}, {"max", Texts::Number(workersMax)}});
 
     struct Row {
         Slider& slider;
@@ -400,21 +421,17 @@ void UIBuildingManage::RefreshMining(const ScriptableBuilding& building, const B
     contentResource->Place(12, captionHeight, sectionWidth - 24, listHeight);
     panelMining->Place(0, 0, sectionWidth, captionHeight + listHeight + 12);
 
-    const float period = building.miningRate.Get(record.level);
-    const float managerBonus = Global::BonusForManager(record, HeroBonusType::miningSpeed);
-    const ScriptableInstrument* tool = ChosenTool(building.miningTools, record.mineTool);
-    const float toolBonus = tool ? period * tool->mineSpeedBonus / 100 : 0;
-    const std::string rate = UIUtils::FloatToTwoDecimals(period - period * managerBonus - toolBonus) + "/s";
     for (int j = 0; j < count; ++j) {
         const ScriptableItemForResources& mined = building.minedResources[static_cast<size_t>(j)];
         Widget& slot = *contentResource->child(static_cast<size_t>(j));
         As<Image>(slot.FindChild("image"))->sprite = mined.item->image;
         SlotText(slot, "textName").text = mined.item->name;
-        SlotText(slot, "textYield").text = std::to_string(mined.yield) + " %";
-        SlotText(slot, "textRate").text = rate;
+        SlotText(slot, "textYield").text = Texts::Format("manage.chance", {{"percent", std::to_string(mined.yield)}});
+        SlotText(slot, "textRate").text = MiningRateText(MinedPerMinute(record, mined));
         const int64_t stock =
             j < static_cast<int>(record.resources.size()) ? record.resources[static_cast<size_t>(j)] : 0;
-        SlotText(slot, "textAmount").text = UIUtils::LongToString(stock);
+        SlotText(slot, "textAmount").text =
+            Texts::Format("manage.stored", {{"amount", UIUtils::LongToString(stock)}});
     }
 }
 

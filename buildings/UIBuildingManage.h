@@ -70,8 +70,7 @@ public:
     Text* textWaterValue = nullptr;
 
     Panel* panelWorkers = nullptr;
-    Text* textWorkersFreeValue = nullptr;
-    Text* textWorkersMaxValue = nullptr;
+    Text* textWorkersBudget = nullptr;
     Slider* sliderWorkers = nullptr;
     Text* textWorkersValue = nullptr;
     Dropdown* dropdownMiningTool = nullptr;
@@ -112,6 +111,9 @@ private:
     UIMenu& menu;
     const ScreenFields field;
 };
+
+// The mining rate as the panel shows it: "12.6 per min"; a tenth below ten, whole from ten on.
+std::string MiningRateText(float perMinute);
 
 // The most workers a mining or transport slider may hold: the free workers plus those already
 // there, at most the building's limit, and with a tool at most the tools in stock.

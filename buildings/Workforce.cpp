@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "buildings/LevelSums.h"
+
 namespace Global {
 
 namespace {
@@ -66,12 +68,7 @@ float IncreasesMaximumWeight() {
 }
 
 float PrayBonus() {
-    float bonus = 0;
-    for (const Buildings& building : buildings) {
-        const LinearFloat& prayer = building.item->prayBonus;
-        if (building.level > 0 && prayer.baseValue > 0) bonus += prayer.Get(building.level);
-    }
-    return bonus;
+    return BuildingsPrayBonus();
 }
 
 bool BuildingIsManaged(const ScriptableBuilding& building) {

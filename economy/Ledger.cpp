@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "buildings/LevelSums.h"
 #include "buildings/RecipeAvailability.h"
 #include "quests/QuestEngine.h"
 #include "state/Texts.h"
@@ -36,16 +37,6 @@ void ChangeStored(const std::string& name, int64_t by) {
     Resource record = resources[index];
     record.amount += by;
     resources[index] = record;
-}
-
-template <class Field>
-int64_t BuildingCapacity(Field field) {
-    int64_t total = 0;
-    for (const Buildings& building : buildings) {
-        const ExponentialLong& curve = building.item->*field;
-        if (building.level > 0 && curve.multiplier > 0) total += curve.Get(building.level - 1);
-    }
-    return total;
 }
 
 int64_t StoredOfStorage(StorageType storage) {
@@ -109,13 +100,13 @@ void DecreaseDollars(int64_t value) {
 }
 
 int64_t AvailableDollarsMaxValue() {
-    return BuildingCapacity(&ScriptableBuilding::dollarsStorage);
+    return BuildingsDollarsCapacity();
 }
 int64_t AvailableAmountResources() {
-    return BuildingCapacity(&ScriptableBuilding::resourceStorage);
+    return BuildingsResourceCapacity();
 }
 int64_t AvailableWaterAmountResources() {
-    return BuildingCapacity(&ScriptableBuilding::waterStorage);
+    return BuildingsWaterCapacity();
 }
 int64_t TotalResources() {
     return StoredOfStorage(StorageType::warehouse);

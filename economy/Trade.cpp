@@ -1,5 +1,7 @@
 #include "economy/Trade.h"
 
+#include <algorithm>
+
 #include "economy/Ledger.h"
 #include "quests/QuestEngine.h"
 #include "state/Global.h"
@@ -39,6 +41,10 @@ int64_t Stock(const ScriptableItem& item) {
 
 int64_t UnitsForFraction(float fraction, int64_t stock) {
     return static_cast<int64_t>(fraction * static_cast<float>(stock));
+}
+
+int64_t SaleRoom() {
+    return std::max<int64_t>(0, Global::dollarsMaxDefault - Global::GetDollarsAmount());
 }
 
 bool Sell(const ScriptableItem& item, float fraction) {

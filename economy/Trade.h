@@ -22,6 +22,10 @@ int64_t UnitsForFraction(float fraction, int64_t stock);
 // The stored amount of a resource or a tool (the shop stock is not for sale).
 int64_t Stock(const ScriptableItem& item);
 
+// The most dollars a sale may bring now: the base bank capacity less the dollars held (0 when
+// they already fill it).
+int64_t SaleRoom();
+
 // Sells the fraction of the item's current stock (resource or tool). Refused, changing nothing,
 // when the dollars held plus the proceeds would pass the base bank capacity.
 bool Sell(const ScriptableItem& item, float fraction);

@@ -9,7 +9,9 @@
 #include "economy/UIResourceSlot.h"
 #include "platform/engine/Scene.h"
 #include "state/ContentTexts.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -23,7 +25,17 @@ using UIUtils::LongToString;
 namespace {
 
 constexpr float rowWidth = 520;
-constexpr float sellBoxHeight = 300;
+constexpr float sellBoxHeight = 340;
+constexpr Color overLimitColor{0.72f, 0.10f, 0.06f, 1};
+
+std::string Dollars(int64_t amount) {
+    return Texts::Format("trade.dollars", {{"amount", LongToString(amount)}});
+}
+
+// A keyed caption at the left of a row of the sell box.
+Text& AddCaption(Widget& box, const std::string& name, const std::string& key, float y) {
+    return FixedText::Bind(AddText(box, name, 16, y, 240, 40, 24, TextAlignment::Left), key);
+}
 
 }  // namespace
 
@@ -54,7 +66,7 @@ void UIResourceTrade::CreateWidgets(Widget& parent) {
     panel->raycastTarget = true;
     panel->SetActive(false);
 
-    ScreenStyle::AddTitle(*panel, "Trade");
+    FixedText::Bind(ScreenStyle::AddTitle(*panel, ""), "trade.title");
     // Left of the gift button that hangs over the top right corner, as on the manage panel.
     buttonClose = &field(AddButton(*panel, "buttonClose", "X", 400, 10, 52, 52, 26));
 
@@ -74,19 +86,21 @@ void UIResourceTrade::CreateWidgets(Widget& parent) {
     box.offsetMax = {-10, -10};
     box.backgroundColor = ScreenStyle::sectionColor;
 
-    textNameValue = &field(AddText(box, "textNameValue", 16, 8, 488, 48, 30, TextAlignment::Center, "-"));
-    textAmount = &field(AddText(box, "textAmount", 16, 60, 200, 40, 24, TextAlignment::Left, "Amount"));
-    textAmountValue =
-        &field(AddText(box, "textAmountValue", 216, 60, 288, 40, 24, TextAlignment::Right, "0"));
+    textNameValue = &field(AddText(box, "textNameValue", 16, 8, 488, 48, 30, TextAlignment::Center));
+    textAmount = &AddCaption(box, "textAmount", "trade.amount", 60);
+    textAmountValue = &field(AddText(box, "textAmountValue", 256, 60, 248, 40, 24, TextAlignment::Right, "0"));
     sliderSellValue = &field(box.AddChild<Slider>("sliderSellValue", 0.0f, 1.0f));
-    sliderSellValue->Place(16, 110, 488, 32);
+    sliderSellValue->Place(16, 106, 488, 32);
     sliderSellValue->fillColor = ScreenStyle::sliderFillColor;
-    textDollars = &field(AddText(box, "textDollars", 16, 152, 200, 40, 24, TextAlignment::Left, "Dollars"));
-    textDollarsValue =
-        &field(AddText(box, "textDollarsValue", 216, 152, 288, 40, 24, TextAlignment::Right, "0 / 0"));
-    buttonSell = &field(AddButton(box, "buttonSell", "Sell", 16, 212, 236, 72, 28));
+    textDollars = &AddCaption(box, "textDollars", "trade.youGet", 146);
+    textDollarsValue = &field(AddText(box, "textDollarsValue", 256, 146, 248, 40, 24, TextAlignment::Right));
+    textRoom = &AddCaption(box, "textRoom", "trade.room", 190);
+    textRoomValue = &field(AddText(box, "textRoomValue", 256, 190, 248, 40, 24, TextAlignment::Right));
+    buttonSell = &field(AddButton(box, "buttonSell", "", 16, 250, 236, 72, 28));
+    FixedText::Bind(*buttonSell->label(), "trade.sell");
     // Nothing can be bought here yet: the button shows beside the buy prices, greyed out.
-    buttonBuy = &field(AddButton(box, "buttonBuy", "Buy", 268, 212, 236, 72, 28));
+    buttonBuy = &field(AddButton(box, "buttonBuy", "", 268, 250, 236, 72, 28));
+    FixedText::Bind(*buttonBuy->label(), "trade.buy");
     buttonBuy->interactable = false;
 }
 
@@ -118,9 +132,9 @@ void UIResourceTrade::RefreshList() {
         const ScriptableItemAndAmount& entry = list[i];
         UIResourceSlot slot(*content->child(i));
         slot.ShowItem(*entry.item);
-        slot.textValue->text = LongToString(entry.amount);
-        slot.textPrice->text =
-            LongToString(entry.item->sellPrice) + "$ / " + LongToString(entry.item->buyPrice) + "$";
+        slot.textValue->text = Texts::Format("trade.inStock", {{"amount", LongToString(entry.amount)}});
+        slot.textPrice->text = Texts::Format("trade.prices", {{"sell", LongToString(entry.item->sellPrice)},
+                                                              {"buy", LongToString(entry.item->buyPrice)}});
         slot.toggle->SetActive(false);
         slot.button->interactable = true;
         Extensions::SetListener(slot.button->onClick, [this, entry] {
@@ -133,11 +147,14 @@ void UIResourceTrade::RefreshList() {
 }
 
 void UIResourceTrade::RefreshSelection() {
-    const std::string dollars = LongToString(Global::GetDollarsAmount());
+    const int64_t room = Trade::SaleRoom();
+    textRoomValue->text = Dollars(room);
     if (!selectedResource) {
-        textNameValue->text = "-";
+        textNameValue->text = Texts::Get("trade.choose");
+        textNameValue->font.set = ContentLanguage::CurrentFontSet();
         textAmountValue->text = "0";
-        textDollarsValue->text = "0 / " + dollars;
+        textDollarsValue->text = Dollars(0);
+        textDollarsValue->color = ScreenStyle::darkText;
         buttonSell->interactable = false;
         return;
     }
@@ -146,7 +163,10 @@ void UIResourceTrade::RefreshSelection() {
     textNameValue->text = item.nameEng;  // the other languages keep the English name
     ContentLanguage::Apply(*textNameValue, ContentTexts::Name(item));
     textAmountValue->text = LongToString(units);
-    textDollarsValue->text = LongToString(units * item.sellPrice) + " / " + dollars;
+    const int64_t proceeds = units * static_cast<int64_t>(item.sellPrice);
+    textDollarsValue->text = Dollars(proceeds);
+    // More than the bank takes: the sale would be refused.
+    textDollarsValue->color = proceeds > room ? overLimitColor : ScreenStyle::darkText;
     buttonSell->interactable = selectedResource->amount > 0;
 }
 
@@ -155,7 +175,7 @@ void UIResourceTrade::OnClickSell() {
     if (!selectedResource) return;
     const ScriptableItem& item = *selectedResource->item;
     if (!Trade::Sell(item, sliderSellValue->value())) {
-        if (UIInfo::singleton) UIInfo::singleton->Show("The Bank cannot take that many dollars");
+        if (UIInfo::singleton) UIInfo::singleton->Show(Texts::Get("trade.bankFull"));
         return;
     }
     // After the player's own sale the figures follow what is left.

@@ -47,6 +47,8 @@ public:
     Text* textAmountValue = nullptr;
     Text* textDollars = nullptr;
     Text* textDollarsValue = nullptr;
+    Text* textRoom = nullptr;
+    Text* textRoomValue = nullptr;  // what the bank still takes from a sale
     Color selectedColor = ScreenStyle::selectedColor;
     Color normalColor = ScreenStyle::tileColor;
 

@@ -5,29 +5,30 @@
 #include "platform/base/Random.h"
 #include "state/ContentCatalogue.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
 #include "ui/Formatting.h"
 
 namespace {
 
-// The bonus kinds the heroes screen lists; crafting speed has no line.
-const char* BonusLinePrefix(HeroBonusType type) {
+// The bonus kinds the heroes screen lists, by their language keys; crafting speed has no line.
+const char* BonusLineKey(HeroBonusType type) {
     switch (type) {
         case HeroBonusType::dollarsIncrease:
-            return "Tax increase by ";
+            return "heroes.bonusTax";
         case HeroBonusType::buildingSpeed:
-            return "Build speed +";
+            return "heroes.bonusBuildSpeed";
         case HeroBonusType::researchSpeed:
-            return "Research speed +";
+            return "heroes.bonusResearchSpeed";
         case HeroBonusType::miningSpeed:
-            return "Resources mining speed +";
+            return "heroes.bonusMiningSpeed";
         case HeroBonusType::miningAmount:
-            return "Resources mining amount +";
+            return "heroes.bonusMiningAmount";
         case HeroBonusType::transportationSpeed:
-            return "Resources transport speed +";
+            return "heroes.bonusTransportSpeed";
         case HeroBonusType::transportationWeight:
-            return "Resources transport weight +";
+            return "heroes.bonusTransportWeight";
         case HeroBonusType::processingSpeed:
-            return "Processing Resources speed +";
+            return "heroes.bonusProcessingSpeed";
         case HeroBonusType::craftingSpeed:
             return nullptr;
     }
@@ -47,11 +48,9 @@ std::optional<std::string> HeroBonuses(const People& hero) {
     if (hero.item->bonuses.empty()) return std::nullopt;
     std::string text;
     for (const HeroBonus& bonus : hero.item->bonuses) {
-        const char* prefix = BonusLinePrefix(bonus.bonusType);
-        if (prefix == nullptr) continue;
-        text += prefix;
-        text += UIUtils::FloatToString(bonus.value * 100.0f);
-        text += "% \n";
+        const char* key = BonusLineKey(bonus.bonusType);
+        if (key == nullptr) continue;
+        text += Texts::Format(key, {{"percent", UIUtils::FloatToString(bonus.value * 100.0f)}}) + "\n";
     }
     return text;
 }
@@ -107,7 +106,7 @@ bool HeroCanUpgrade(const People& hero) {
 
 std::string HeroPartsLine(const People& hero) {
     std::optional<int32_t> need = HeroNextRequirement(hero);
-    if (!need) return "Max Level";
+    if (!need) return Texts::Get("heroes.maxLevel");
     return std::to_string(hero.parts) + "/" + std::to_string(*need);
 }
 

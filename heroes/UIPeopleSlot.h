@@ -1,6 +1,6 @@
 #pragma once
 // One hero of the heroes list: rarity frame, portrait (a silhouette until assembled), the
-// "Wanted" mark, name, level badge and parts line; the whole slot is one button.
+// "Wanted" mark, name, rarity, level badge and parts line; the whole slot is one button.
 #include <memory>
 
 #include "platform/ui/Button.h"
@@ -19,6 +19,7 @@ public:
     Image* image;
     Text* textWanted;
     Text* textName;
+    Text* textRarity;
     Image* imageLevel;
     Text* textLevel;
     Text* textInfo;

@@ -6,8 +6,12 @@
 #include "heroes/Heroes.h"
 #include "heroes/UIPeopleSlot.h"
 #include "platform/engine/Scene.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
+#include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/UIAudio.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetHelpers.h"
@@ -19,6 +23,19 @@ namespace {
 constexpr float frameX = 150;
 constexpr float frameY = 20;
 constexpr float frameSide = 220;
+constexpr float partsFromHeight = 48;
+
+const char* RarityKey(RarityType rarity) {
+    switch (rarity) {
+        case RarityType::rare:
+            return "heroes.rare";
+        case RarityType::legendary:
+            return "heroes.legendary";
+        case RarityType::normal:
+            break;
+    }
+    return "heroes.normal";
+}
 
 // A hero not yet in the list reads like a fresh one.
 People EntryOrFresh(const ScriptablePeople& hero) {
@@ -78,8 +95,18 @@ void UIPeoples::Awake() {
 void UIPeoples::CreateWidgets(Widget& parent) {
     panelList = &field(parent.AddChild<Panel>("panelList"));
     panelList->Stretch();
+    textTitle = &FixedText::Bind(ScreenStyle::AddTitle(*panelList, ""), "heroes.title");
+    textTitle->name = "textTitle";
+    field(*textTitle);
+    textTitle->alignment = TextAlignment::Center;
+    textPartsFrom = &field(FixedText::Bind(
+        AddText(*panelList, "textPartsFrom", 16, ScreenStyle::titleHeight + 8, 508, partsFromHeight, 18,
+                TextAlignment::Center),
+        "heroes.partsFrom"));
+    textPartsFrom->color = ScreenStyle::mutedText;
     content = &field(panelList->AddChild<Panel>("content"));
     content->Stretch(8);
+    content->offsetMin.y = ScreenStyle::titleHeight + partsFromHeight + 16;
     content->layout = PanelLayout::Grid;
     content->cellSize = {162, 236};
     content->columns = 3;
@@ -98,15 +125,16 @@ void UIPeoples::CreateWidgets(Widget& parent) {
     imageInfo = &field(AddImage(info, "imageInfo", frameX + 14, frameY + 14, frameSide - 28, frameSide - 28));
     buttonCloseInfoPanel = &field(AddButton(info, "buttonCloseInfoPanel", "X", 440, 10, 52, 52, 26));
     textName = &field(AddText(info, "textName", 20, 250, 480, 48, 32, TextAlignment::Center));
-    AddText(info, "captionParts", 20, 300, 200, 40, 24, TextAlignment::Left, "Parts");
+    FixedText::Bind(AddText(info, "captionParts", 20, 300, 200, 40, 24, TextAlignment::Left), "heroes.parts");
     textParts = &field(AddText(info, "textParts", 220, 300, 280, 40, 26, TextAlignment::Right));
     textBonuses = &field(AddText(info, "textBonuses", 20, 346, 480, 150, 22, TextAlignment::TopLeft));
-    AddText(info, "captionPlace", 20, 500, 200, 56, 24, TextAlignment::Left, "Manages");
+    FixedText::Bind(AddText(info, "captionPlace", 20, 500, 180, 56, 24, TextAlignment::Left), "heroes.manages");
     dropdownPlace = &field(info.AddChild<Dropdown>("dropdownPlace"));
     dropdownPlace->Place(200, 500, 300, 56);
     dropdownPlace->color = ScreenStyle::chooserColor;
     dropdownPlace->label()->color = ScreenStyle::darkText;
-    buttonUpgrade = &field(AddButton(info, "buttonUpgrade", "Upgrade", 130, 580, 260, 80, 30));
+    buttonUpgrade = &field(AddButton(info, "buttonUpgrade", "", 130, 580, 260, 80, 30));
+    FixedText::Bind(*buttonUpgrade->label(), "heroes.upgrade");
 }
 
 void UIPeoples::Update(float) {
@@ -128,7 +156,9 @@ void UIPeoples::RefreshList() {
         slot.textLevel->text = std::to_string(entry.level);
         slot.textWanted->SetActive(!assembled);
         slot.image->color = assembled ? ScreenStyle::untinted : ScreenStyle::silhouette;
-        slot.textName->text = assembled ? hero.name : "";
+        ContentLanguage::Apply(*slot.textName, ContentTexts::Name(hero));
+        slot.textRarity->text = Texts::Get(RarityKey(hero.rarity));
+        slot.textRarity->font.set = ContentLanguage::CurrentFontSet();
         slot.textInfo->text = HeroPartsLine(entry);
         // A hero can be opened once assembled, or once its parts suffice for assembly.
         slot.button->interactable = index != -1 && (assembled || HeroCanUpgrade(entry));
@@ -146,7 +176,7 @@ void UIPeoples::RefreshInfoPanel() {
     if (index == -1) return;
     const People& entry = Global::heroes[index];
     const bool assembled = entry.level >= 1;
-    textName->text = assembled ? entry.name : "";
+    ContentLanguage::Apply(*textName, ContentTexts::Name(*selectedPerson));
     dropdownPlace->interactable = assembled;
     textBonuses->text = assembled ? Global::HeroBonuses(entry).value_or("") : "";
     dropdownPlace->SetValueWithoutNotify(FindDropDownValue(entry.placeId));

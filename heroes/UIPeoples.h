@@ -1,5 +1,6 @@
 #pragma once
-// The heroes screen: the list of heroes, the info panel of the chosen one with the building it
+// The heroes screen: its title, where parts come from, the list of heroes (name and rarity on
+// each card), the info panel of the chosen one with the building it
 // manages, and the upgrade, played as a spinning frame before the parts are spent. The list
 // refreshes while the screen is shown; the info panel whenever it is open.
 #include <array>
@@ -59,6 +60,8 @@ public:
     float rarityInfoRotation() const { return rarityInfoRotation_; }
 
     Panel* panelList = nullptr;
+    Text* textTitle = nullptr;
+    Text* textPartsFrom = nullptr;  // where parts come from
     Panel* content = nullptr;
     std::unique_ptr<Panel> peopleSlotTemplate;
     Panel* panelInfo = nullptr;

@@ -149,7 +149,8 @@ void UIQuests::RaisePrompt(const ScriptableQuest& taken) {
             InterfaceFlags::showRedInfoBuild = true;
             for (const ScriptableBuilding* building : taken.buildings) {
                 const int index = building ? Global::FindBuildingIndexInGlobalList(building->name) : -1;
-                if (index < 0) continue;
+                // A building already standing has nothing left to show.
+                if (index < 0 || Global::buildings[index].level > 0) continue;
                 Buildings entry = Global::buildings[index];
                 entry.showRedPrompt = true;
                 Global::buildings[index] = entry;

@@ -308,13 +308,16 @@ void UIShop::BuyHero(int index) {
     if (index < 0 || index >= static_cast<int>(heroes.size())) return;
     const HeroesListForShop& offer = heroes[static_cast<size_t>(index)];
     if (!CanPay(offer.price)) return;
-    if (!Global::BuyRandomHeroPartForCoins(static_cast<int32_t>(offer.type), offer.amount)) {
+    const ScriptablePeople* hero = Global::BuyRandomHeroPartForCoins(static_cast<int32_t>(offer.type), offer.amount);
+    if (!hero) {
         // Nothing given, nothing charged; say so rather than show a purchase that did not happen.
         ShowError(Texts::Get(NoHeroKey(offer.type)));
         return;
     }
     Global::DecreaseCoins(offer.price);
-    OpenPanelWhatBuying(Texts::Get("shop.heroPart"), offer.amount, spriteInhabitant);
+    // The draw picked the hero: the player sees whom the part went to.
+    OpenPanelWhatBuying(Texts::Format("heroes.partFor", {{"hero", ContentTexts::Name(*hero)}}), offer.amount,
+                        hero->image);
     buyType = ShopBuyType::heroes;
     buyingSlot = index;
     buyingPrice = offer.price;

@@ -54,15 +54,17 @@ def main():
 
     for i, quest in enumerate(quests):
         end = float(quest["end_minutes"]) / 60
+        chapter = quest.get("ends_chapter") == "1"
         for axis in (top, bottom):
-            axis.axvline(end, color="grey", linewidth=0.6, alpha=0.6)
+            axis.axvline(end, color="black" if chapter else "grey", linewidth=1.6 if chapter else 0.6,
+                         alpha=0.8 if chapter else 0.6)
         top.annotate(quest["quest"], (end, 1), xycoords=("data", "axes fraction"), rotation=90,
                      fontsize=6, va="top", ha="right", color="dimgrey")
     away = [float(r["away_minutes"]) for r in timeline]
     for prev, row, h in zip(away, away[1:], hours[1:]):
         if row > prev:
             top.axvspan(h - (row - prev) / 60, h, color="tab:blue", alpha=0.08)
-    top.set_title(f"Simulated town: {len(quests)} story quests (shaded: time away)")
+    top.set_title(f"Simulated town: {len(quests)} story quests (dark lines: chapter ends; shaded: time away)")
     fig.tight_layout()
     fig.savefig(out, dpi=90)
     print(out)

@@ -9,6 +9,7 @@
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
+#include "quests/UIQuestGuide.h"
 #include "quests/UIQuestTracker.h"
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
@@ -78,6 +79,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIQuests>(menu, town, scene.canvas().root());
             scene.Add<UIQuestInfo>(scene.canvas().root());
             scene.Add<UIQuestTracker>(menu, *scene.FindComponent<UIQuests>(), scene.canvas().root());
+            scene.Add<UIQuestGuide>();
         },
         [](Scene& scene) {
             UIMenu& menu = *scene.FindComponent<UIMenu>();

@@ -320,6 +320,22 @@ public:
     int32_t rewardInhabitants = 0;
     std::vector<ScriptableItemAndAmount> rewardItems;
     PromptType promptType = PromptType::none;
+    // The last story quest of a chapter: the panel shown once its reward is claimed. A quest
+    // without chapterEndTitleEng ends no chapter.
+    std::string chapterEndTitleEng;
+    std::string chapterEndTitleRus;
+    std::string chapterEndTitleIta;
+    std::string chapterEndTitleGer;
+    std::string chapterEndTitleFre;
+    std::string chapterEndTitleSpa;
+    std::string chapterEndTextEng;
+    std::string chapterEndTextRus;
+    std::string chapterEndTextIta;
+    std::string chapterEndTextGer;
+    std::string chapterEndTextFre;
+    std::string chapterEndTextSpa;
+
+    bool EndsChapter() const { return !chapterEndTitleEng.empty(); }
 
     static const CatalogueMap<ScriptableQuest>* dict();
 };

@@ -23,6 +23,14 @@ Versions Descriptions(const T& asset) {
     return {&asset.descriptionEng, &asset.descriptionRus, &asset.descriptionIta,
             &asset.descriptionGer, &asset.descriptionFre, &asset.descriptionSpa};
 }
+inline Versions ChapterEndTitles(const ScriptableQuest& quest) {
+    return {&quest.chapterEndTitleEng, &quest.chapterEndTitleRus, &quest.chapterEndTitleIta,
+            &quest.chapterEndTitleGer, &quest.chapterEndTitleFre, &quest.chapterEndTitleSpa};
+}
+inline Versions ChapterEndTexts(const ScriptableQuest& quest) {
+    return {&quest.chapterEndTextEng, &quest.chapterEndTextRus, &quest.chapterEndTextIta,
+            &quest.chapterEndTextGer, &quest.chapterEndTextFre, &quest.chapterEndTextSpa};
+}
 inline Versions Informations(const ScriptableItem& item) {
     return {&item.information, &item.informationRus, &item.informationIta,
             &item.informationGer, &item.informationFre, &item.informationSpa};

@@ -128,17 +128,21 @@ Scene* ActiveScene() {
     return E().active.get();
 }
 
-void Frame(float realDeltaSeconds) {
+namespace {
+
+void RunFrame(float realDeltaSeconds, bool seen) {
     Time::Advance(realDeltaSeconds);
     Scene* scene = E().active.get();
     if (scene && !scene->started()) scene->StartScene();
 
-    // Laid out again first: what changed between frames must be where the pointer finds it.
-    if (scene) scene->canvas().Layout(E().width, E().height);
-    std::vector<InputEvent> events = Input::BeginFrame();
-    for (const InputEvent& event : events) {
-        const bool used = scene && scene->canvas().HandleInput(event);
-        Input::Apply(event, used);
+    if (seen) {
+        // Laid out again first: what changed between frames must be where the pointer finds it.
+        if (scene) scene->canvas().Layout(E().width, E().height);
+        std::vector<InputEvent> events = Input::BeginFrame();
+        for (const InputEvent& event : events) {
+            const bool used = scene && scene->canvas().HandleInput(event);
+            Input::Apply(event, used);
+        }
     }
 
     if (scene) {
@@ -150,7 +154,17 @@ void Frame(float realDeltaSeconds) {
         scene->RemoveDestroyed();
     }
     StepLoading();
-    if (Scene* current = E().active.get()) current->canvas().Layout(E().width, E().height);
+    if (Scene* current = E().active.get(); current && seen) current->canvas().Layout(E().width, E().height);
+}
+
+}  // namespace
+
+void Frame(float realDeltaSeconds) {
+    RunFrame(realDeltaSeconds, true);
+}
+
+void Step(float realDeltaSeconds) {
+    RunFrame(realDeltaSeconds, false);
 }
 
 void ApplicationPause(bool paused) {

@@ -39,6 +39,10 @@ Scene& NewScene(std::string name);
 Scene* ActiveScene();
 
 void Frame(float realDeltaSeconds);
+// A frame that nobody sees: the same steps but no input and no layout of the interface, which
+// is most of a frame's cost. For runs that play the game faster than it could be watched; a
+// Frame before anything reads the interface lays it out again.
+void Step(float realDeltaSeconds);
 
 void ApplicationPause(bool paused);
 void ApplicationQuit();

@@ -310,7 +310,19 @@ const FieldTable<ScriptableQuest>& QuestFields() {
                                       MemberField<T>("rewardCoins", &T::rewardCoins),
                                       MemberField<T>("rewardInhabitants", &T::rewardInhabitants),
                                       MemberField<T>("rewardItems", &T::rewardItems),
-                                      MemberField<T>("promptType", &T::promptType)};
+                                      MemberField<T>("promptType", &T::promptType),
+                                      MemberField<T>("chapterEndTitleEng", &T::chapterEndTitleEng),
+                                      MemberField<T>("chapterEndTitleRus", &T::chapterEndTitleRus),
+                                      MemberField<T>("chapterEndTitleIta", &T::chapterEndTitleIta),
+                                      MemberField<T>("chapterEndTitleGer", &T::chapterEndTitleGer),
+                                      MemberField<T>("chapterEndTitleFre", &T::chapterEndTitleFre),
+                                      MemberField<T>("chapterEndTitleSpa", &T::chapterEndTitleSpa),
+                                      MemberField<T>("chapterEndTextEng", &T::chapterEndTextEng),
+                                      MemberField<T>("chapterEndTextRus", &T::chapterEndTextRus),
+                                      MemberField<T>("chapterEndTextIta", &T::chapterEndTextIta),
+                                      MemberField<T>("chapterEndTextGer", &T::chapterEndTextGer),
+                                      MemberField<T>("chapterEndTextFre", &T::chapterEndTextFre),
+                                      MemberField<T>("chapterEndTextSpa", &T::chapterEndTextSpa)};
     return fields;
 }
 

@@ -36,5 +36,9 @@ ContentProblems MissingTranslations(const ContentSet& content) {
     CheckNamed("content/recipes", content.recipes, true, problems);
     CheckNamed("content/researches", content.researches, true, problems);
     CheckNamed("content/quests", content.quests, true, problems);
+    for (const auto& quest : content.quests) {
+        CheckVersions("content/quests", quest->name, "chapterEndTitle", ContentTexts::ChapterEndTitles(*quest), problems);
+        CheckVersions("content/quests", quest->name, "chapterEndText", ContentTexts::ChapterEndTexts(*quest), problems);
+    }
     return problems;
 }

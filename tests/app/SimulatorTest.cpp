@@ -50,21 +50,52 @@ std::vector<std::string> LongWaits(const TempDir& temp) {
     return found;
 }
 
-// Off until the simulated player finishes the three-chapter story: on it, it is still open after
-// six hours (run with --gtest_also_run_disabled_tests to see where it stops).
-TEST(Simulator, DISABLED_ShippedStoryIsFinishedWithoutLongWaits) {
-    TempDir temp;
-    ASSERT_EQ(Simulate(temp, "--hours 6 --seed 1"), 0) << TempDir::ReadBytes(temp.File("output.txt"));
-    const std::map<std::string, std::string> summary = SummaryFields(temp);
-    const std::string report = TempDir::ReadBytes(temp.File("summary.txt"));
+// One run of the shipped story for the whole suite: it is the slowest thing the tests do.
+class ShippedStory : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        temp = new TempDir;
+        exitCode = Simulate(*temp, "--hours 4 --seed 1");
+    }
+    static void TearDownTestSuite() {
+        delete temp;
+        temp = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_EQ(exitCode, 0) << TempDir::ReadBytes(temp->File("output.txt"));
+        summary = SummaryFields(*temp);
+        report = TempDir::ReadBytes(temp->File("summary.txt"));
+    }
+
+    static inline TempDir* temp = nullptr;
+    static inline int exitCode = -1;
+    std::map<std::string, std::string> summary;
+    std::string report;
+};
+
+TEST_F(ShippedStory, IsFinishedWithoutLongWaits) {
     EXPECT_EQ(summary.count("finished") ? summary.at("finished") : "", "yes") << report;
     ASSERT_TRUE(summary.count("longest_wait_minutes")) << report;
     EXPECT_LE(std::stod(summary.at("longest_wait_minutes")), longestWaitAllowedMinutes) << report;
-    for (const std::string& row : LongWaits(temp)) ADD_FAILURE() << "waits too long: " << row;
+    for (const std::string& row : LongWaits(*temp)) ADD_FAILURE() << "waits too long: " << row;
     // The timeline has a row a minute and the stocks as columns.
-    const std::string timeline = TempDir::ReadBytes(temp.File("timeline.csv"));
+    const std::string timeline = TempDir::ReadBytes(temp->File("timeline.csv"));
     EXPECT_EQ(timeline.rfind("minutes,play_minutes,away_minutes,quests_done,quest,", 0), 0u);
     EXPECT_NE(timeline.find("\"Wood\""), std::string::npos);
+}
+
+// Two to three hours as the game counts them (play and the time away it credits), and each of
+// the three chapters ends in the summary, in order.
+TEST_F(ShippedStory, TakesTwoToThreeHours) {
+    ASSERT_TRUE(summary.count("story_minutes")) << report;
+    const double minutes = std::stod(summary.at("story_minutes"));
+    EXPECT_GE(minutes, 120) << report;
+    EXPECT_LE(minutes, 180) << report;
+    size_t at = 0;
+    for (const char* chapter : {"Chapter 1 ends at ", "Chapter 2 ends at ", "Chapter 3 ends at "}) {
+        at = report.find(chapter, at);
+        EXPECT_NE(at, std::string::npos) << chapter << "\n" << report;
+    }
 }
 
 TEST(Simulator, SameSeedPlaysTheSameTown) {

@@ -42,6 +42,7 @@ protected:
         sawmill.buildingType = BuildingsType::mining;
         sawmill.managedWorkers = true;
         sawmill.managerAvailable = true;
+        sawmill.maxLevel = 5;
         sawmill.workersMax = {5, 0};
         sawmill.miningRate = {60, 1};
         sawmill.minedResources = {{&wood, 100, 2}};
@@ -137,7 +138,7 @@ TEST_F(UIBuildingManageTest, SlidersStoreTheirCountsAndNeverTakeMoreThanTheFreeW
     EXPECT_EQ(Global::WorkersFree(), 0);
     Frame();
     EXPECT_EQ(TextAt("UIBuild/textTransportationValue"), "4");
-    EXPECT_EQ(TextAt("UIBuild/textWorkersFreeValue"), "0");
+    EXPECT_EQ(TextAt("UIBuild/textWorkersBudget"), "0 free in town · up to 5 per job");
     EXPECT_EQ(SliderAt("UIBuild/sliderWorkers").maxValue(), 3) << "no one left to add to the miners";
     Slide("UIBuild/sliderWorkers", 1);
     EXPECT_EQ(Record(sawmill).workersMining, 1);
@@ -173,7 +174,6 @@ TEST_F(UIBuildingManageTest, ToolChoosersListNoneThenEachToolWithItsStockAndStor
     EXPECT_EQ(Record(sawmill).workersMining, 3);
     EXPECT_EQ(TextAt("UIBuild/textMineBonus"), "Speed Bonus : 25%");
     EXPECT_EQ(SliderAt("UIBuild/sliderWorkers").maxValue(), 3) << "three axes";
-    EXPECT_EQ(TextAt("UIBuild/contentResource/0/textRate"), "45.00/s") << "60 s less the axe's 25%";
 
     ASSERT_TRUE(canvas().Choose("UIBuild/dropdownTransportationTool", 1).ok);
     Frame();
@@ -185,6 +185,69 @@ TEST_F(UIBuildingManageTest, ToolChoosersListNoneThenEachToolWithItsStockAndStor
     Manage(sawmill);
     EXPECT_EQ(As<Dropdown>(At("UIBuild/dropdownMiningTool"))->options()[1], "Axe : 7");
     EXPECT_EQ(TextAt("UIBuild/dropdownMiningTool"), "Axe : 7") << "the stored choice shows";
+}
+
+TEST_F(UIBuildingManageTest, TheMiningRateIsWhatTheMinersBringInAMinute) {
+    struct Case {
+        const char* what;
+        float period;
+        int32_t miners;
+        int32_t yield;
+        bool manager;  // the foreman's mining speed halves the cycle
+        const char* rate;
+    };
+    // Each miner brings 2 wood a cycle.
+    const Case cases[] = {
+        {"a cycle a minute", 60, 3, 100, false, "6 per min"},
+        {"a cycle every 14.25 s", 14.25f, 1, 100, false, "8.4 per min"},
+        {"every other draw", 60, 3, 50, false, "3 per min"},
+        {"a yield past 100 is every draw", 60, 3, 150, false, "6 per min"},
+        {"the manager shortens the cycle", 60, 3, 100, true, "12 per min"},
+        {"no miners", 60, 0, 100, false, "0 per min"},
+    };
+    People& hero = Global::heroes[Global::FindHeroIndexInGlobalList(foreman.name)];
+    hero.level = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sawmill.miningRate = {c.period, 1};
+        sawmill.minedResources = {{&wood, c.yield, 2}};
+        Record(sawmill).workersMining = c.miners;
+        hero.placeId = c.manager ? sawmill.name : "";
+        Manage(sawmill);
+        EXPECT_EQ(TextAt("UIBuild/contentResource/0/textRate"), c.rate);
+        EXPECT_EQ(TextAt("UIBuild/contentResource/0/textYield"), std::to_string(c.yield) + "% chance");
+    }
+    Record(sawmill).resources = {45};
+    Frame();
+    EXPECT_EQ(TextAt("UIBuild/contentResource/0/textAmount"), "45 stored");
+
+    // The axe's speed is shown beside its chooser, but the mining does not go faster with it.
+    Stock(axe).amount = 3;
+    Record(sawmill).mineTool = 1;
+    Manage(sawmill);
+    EXPECT_EQ(TextAt("UIBuild/textMineBonus"), "Speed Bonus : 25%");
+    EXPECT_EQ(TextAt("UIBuild/contentResource/0/textRate"), "0 per min");
+}
+
+TEST_F(UIBuildingManageTest, AtTheTopLevelThereIsNoUpgradeToOffer) {
+    struct Case {
+        int32_t level;
+        bool upgradeOffered;
+    };
+    sawmill.maxLevel = 3;
+    for (const Case c : {Case{1, true}, Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.level);
+        Record(sawmill).level = c.level;
+        Manage(sawmill);
+        EXPECT_EQ(Shown("UIBuild/buttonManageBuild"), c.upgradeOffered);
+        ui->panelBuildUpgrade->SetActive(true);
+        Frame();
+        EXPECT_EQ(Shown("UIBuild/buttonBuildUpgradeApply"), c.upgradeOffered);
+        EXPECT_EQ(TextAt("UIBuild/text_BuildUpgrade_LevelValue"),
+                  c.upgradeOffered ? std::to_string(c.level) + " -> " + std::to_string(c.level + 1)
+                                   : "3 · top level");
+        ui->panelBuildUpgrade->SetActive(false);
+    }
 }
 
 TEST_F(UIBuildingManageTest, SubPanelsFollowTheBuildingsFlags) {

@@ -94,9 +94,10 @@ TEST_F(UIResourceTradeTest, OpensFromEitherManageButtonWithNothingSelected) {
         SCOPED_TRACE(opener);
         Click(opener);
         EXPECT_TRUE(Shown("UIResourceTrade/panel"));
-        EXPECT_EQ(TextAt("UIResourceTrade/textNameValue"), "-");
+        EXPECT_EQ(TextAt("UIResourceTrade/textNameValue"), "Choose a good to sell");
         EXPECT_EQ(TextAt("UIResourceTrade/textAmountValue"), "0");
-        EXPECT_EQ(TextAt("UIResourceTrade/textDollarsValue"), "0 / 250");
+        EXPECT_EQ(TextAt("UIResourceTrade/textDollarsValue"), "0 $");
+        EXPECT_EQ(TextAt("UIResourceTrade/textRoomValue"), "19.75K $") << "the base capacity less 250";
         EXPECT_FALSE(Interactable("UIResourceTrade/buttonSell"));
         // Buying is not offered: the button shows beside the prices, greyed out.
         EXPECT_TRUE(Shown("UIResourceTrade/buttonBuy"));
@@ -115,7 +116,7 @@ TEST_F(UIResourceTradeTest, RowsShowTradableGoodsWithStockAndPrices) {
         const char* stock;
         const char* prices;
     };
-    const Row rows[] = {{"Ore", "7", "5$ / 8$"}, {"Pick", "2.50K", "40$ / 1.50K$"}};
+    const Row rows[] = {{"Ore", "7 in stock", "sell 5 $ · buy 8 $"}, {"Pick", "2.50K in stock", "sell 40 $ · buy 1.50K $"}};
     ASSERT_EQ(At("UIResourceTrade/content")->childCount(), 2u);  // clay is not for sale
     for (int i = 0; i < 2; ++i) {
         const std::string row = "UIResourceTrade/content/" + std::to_string(i);
@@ -135,12 +136,12 @@ TEST_F(UIResourceTradeTest, SelectingARowMarksItAndTheSliderChoosesTheShare) {
     EXPECT_EQ(TextAt("UIResourceTrade/textAmountValue"), "7");  // the whole stock at first
     Slide(0.5f);
     EXPECT_EQ(TextAt("UIResourceTrade/textAmountValue"), "3");
-    EXPECT_EQ(TextAt("UIResourceTrade/textDollarsValue"), "15 / 250");
+    EXPECT_EQ(TextAt("UIResourceTrade/textDollarsValue"), "15 $");
 
     Click("UIResourceTrade/buttonSell");
     EXPECT_EQ(Stored("Ore"), 4);
     EXPECT_EQ(Stored("Dollars"), 265);
-    EXPECT_EQ(TextAt("UIResourceTrade/content/0/textValue"), "4");
+    EXPECT_EQ(TextAt("UIResourceTrade/content/0/textValue"), "4 in stock");
     // The figures follow what the sale left: half of 4.
     EXPECT_EQ(TextAt("UIResourceTrade/textAmountValue"), "2");
 }
@@ -168,6 +169,10 @@ TEST_F(UIResourceTradeTest, ARefusedSaleSaysWhyAndKeepsTheGoods) {
     Stored("Dollars") = 19990;
     Click("UIBuild/buttonSell");
     Click("UIResourceTrade/content/0/button");
+    EXPECT_EQ(TextAt("UIResourceTrade/textRoomValue"), "10 $");
+    EXPECT_EQ(TextAt("UIResourceTrade/textDollarsValue"), "35 $");
+    EXPECT_TRUE(SameColor(As<Text>(At("UIResourceTrade/textDollarsValue"))->color, Color{0.72f, 0.10f, 0.06f, 1}))
+        << "more than the bank takes shows red before the press";
     Click("UIResourceTrade/buttonSell");
     EXPECT_EQ(Stored("Ore"), 7);
     EXPECT_EQ(Stored("Dollars"), 19990);

@@ -67,11 +67,11 @@ TEST_F(HeroesTest, TheBonusTextHasALinePerShownKind) {
         std::string text;
     };
     for (const Case& c : {
-             Case{{{HeroBonusType::miningSpeed, 0.5f}}, "Resources mining speed +50% \n"},
+             Case{{{HeroBonusType::miningSpeed, 0.5f}}, "Resources mining speed +50%\n"},
              Case{{{HeroBonusType::dollarsIncrease, 0.125f}, {HeroBonusType::transportationWeight, 0.1f}},
-                  "Tax increase by 12.5% \nResources transport weight +10% \n"},
+                  "Tax increase by 12.5%\nResources transport weight +10%\n"},
              Case{{{HeroBonusType::craftingSpeed, 0.5f}}, ""},
-             Case{{{HeroBonusType::processingSpeed, 1.0f / 3}}, "Processing Resources speed +33.33334% \n"},
+             Case{{{HeroBonusType::processingSpeed, 1.0f / 3}}, "Processing Resources speed +33.33334%\n"},
          }) {
         SCOPED_TRACE(c.text);
         ContentFixture town;
@@ -85,7 +85,7 @@ TEST_F(HeroesTest, TheBonusTextUsesTheLocaleDecimalSeparator) {
     ada.bonuses = {{HeroBonusType::researchSpeed, 0.125f}};
     content.Install();
     UIUtils::SetDecimalSeparator(",");
-    EXPECT_EQ(Global::HeroBonuses(Entry(ada)), "Research speed +12,5% \n");
+    EXPECT_EQ(Global::HeroBonuses(Entry(ada)), "Research speed +12,5%\n");
 }
 
 TEST_F(HeroesTest, APartPurchaseForARarityWithoutHeroesChangesNothing) {

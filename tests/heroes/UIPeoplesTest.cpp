@@ -70,7 +70,7 @@ TEST_F(UIPeoplesTest, TheListShowsWantedHeroesUntilAssembled) {
     Martha().parts = 10;
     Frame();
     EXPECT_TRUE(Interactable("UIPeoples/content/0/button")) << "enough parts to assemble";
-    EXPECT_EQ(TextAt("UIPeoples/content/0/textName"), "");
+    EXPECT_EQ(TextAt("UIPeoples/content/0/textName"), "Martha Quill") << "named while still wanted";
     EXPECT_EQ(As<Image>(At("UIPeoples/content/0/image"))->color, (Color{0, 0, 0, 1}));
 
     Martha().level = 1;
@@ -86,6 +86,27 @@ TEST_F(UIPeoplesTest, TheListShowsWantedHeroesUntilAssembled) {
     EXPECT_EQ(TextAt("UIPeoples/content/0/textInfo"), "Max Level");
 }
 
+TEST_F(UIPeoplesTest, TheScreenSaysWhatItIsAndEachCardWhoAndHowRare) {
+    EXPECT_EQ(TextAt("UIPeoples/textTitle"), "Heroes");
+    EXPECT_EQ(TextAt("UIPeoples/textPartsFrom"),
+              "Hero parts come from the shop and the fortune wheel. Enough parts bring a hero to town; more "
+              "raise its level.");
+    struct Card {
+        const char* name;
+        const char* rarity;
+    };
+    const Card cards[] = {{"Martha Quill", "Common"}, {"Dolores Vega", "Rare"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cards[i].name);
+        const std::string card = "UIPeoples/content/" + std::to_string(i);
+        EXPECT_EQ(TextAt(card + "/textName"), cards[i].name);
+        EXPECT_EQ(TextAt(card + "/textRarity"), cards[i].rarity);
+    }
+    martha.rarity = RarityType::legendary;
+    Frame();
+    EXPECT_EQ(TextAt("UIPeoples/content/0/textRarity"), "Legendary");
+}
+
 TEST_F(UIPeoplesTest, AnAssembledHeroIsPlacedInABuiltBuildingThatTakesAManager) {
     Martha().level = 1;
     Martha().placeId = "Somewhere gone";
@@ -95,7 +116,7 @@ TEST_F(UIPeoplesTest, AnAssembledHeroIsPlacedInABuiltBuildingThatTakesAManager) 
     Click("UIPeoples/content/0/button");
     EXPECT_TRUE(Shown("UIPeoples/panelInfo"));
     EXPECT_EQ(TextAt("UIPeoples/textName"), "Martha Quill");
-    EXPECT_EQ(TextAt("UIPeoples/textBonuses"), "Resources mining speed +50% \n");
+    EXPECT_EQ(TextAt("UIPeoples/textBonuses"), "Resources mining speed +50%\n");
     auto* chooser = As<Dropdown>(At("UIPeoples/dropdownPlace"));
     EXPECT_EQ(chooser->options(), (std::vector<std::string>{"None", "Saloon"}));
     EXPECT_EQ(TextAt("UIPeoples/dropdownPlace"), "None") << "a place that is not listed";
@@ -112,7 +133,7 @@ TEST_F(UIPeoplesTest, AHeroNotYetAssembledCannotBePlaced) {
     Martha().parts = 10;
     Frame();
     Click("UIPeoples/content/0/button");
-    EXPECT_EQ(TextAt("UIPeoples/textName"), "");
+    EXPECT_EQ(TextAt("UIPeoples/textName"), "Martha Quill");
     EXPECT_EQ(TextAt("UIPeoples/textBonuses"), "");
     EXPECT_FALSE(Interactable("UIPeoples/dropdownPlace"));
     EXPECT_TRUE(Interactable("UIPeoples/buttonUpgrade"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "buildings/Construction.h"
+#include "buildings/ProductionTick.h"
 #include "economy/Ledger.h"
 #include "quests/QuestEngine.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
 #include "state/InterfaceFlags.h"
+#include "state/OfflineProgress.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
 #include "ui/FixedText.h"
@@ -171,6 +176,40 @@ TEST_F(QuestScreensTest, EachPromptKindRaisesItsMark) {
         EXPECT_EQ(InterfaceFlags::showRedInfoBuild, c.build) << int(c.prompt);
         EXPECT_EQ(InterfaceFlags::showRedInfoResearch, c.research) << int(c.prompt);
         EXPECT_EQ(Global::buildings[0].showRedPrompt, c.build) << int(c.prompt);
+    }
+}
+
+TEST_F(QuestScreensTest, ABuildingsMarkLastsOnlyUntilItStands) {
+    enum class Before { nothing, built, underWay };
+    struct Case {
+        const char* path;
+        Before before;  // what the mill was when the quest came
+        std::function<void()> finish;
+    };
+    const Case cases[] = {
+        {"built before the quest", Before::built, [] {}},
+        {"started after the quest", Before::nothing, [this] { ASSERT_TRUE(StartConstruction(*mill)); }},
+        {"the countdown ends", Before::underWay, [] { ProductionTick(1); ProductionTick(1); }},
+        {"time away", Before::underWay, [] { Global::DecreaseBuildingConstructionTime(60); }},
+        {"coins", Before::underWay, [this] { ASSERT_TRUE(CompleteConstructionForCoins(*mill)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Prepare();
+        first->promptType = PromptType::building;
+        mill->maxLevel = 3;
+        Start();
+        Buildings& record = Global::buildings[Global::FindBuildingIndexInGlobalList(mill->name)];
+        if (c.before == Before::built) record.level = 1;
+        if (c.before == Before::underWay) {
+            record.buildComplete = true;
+            record.time = 0.5f;
+        }
+        screens->quests->CheckQuests();
+        const bool standing = record.level > 0;
+        EXPECT_EQ(record.showRedPrompt, !standing) << "marked while the quest still needs it";
+        c.finish();
+        EXPECT_FALSE(record.showRedPrompt);
     }
 }
 

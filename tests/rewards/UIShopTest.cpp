@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "buildings/Workforce.h"
@@ -97,7 +99,7 @@ const OfferCase kOffers[] = {
      500},
     {"UIShop/inhabitants/0/button", 10, "Inhabitants", "Amount : 5",
      [](UIShopTest& t) { return t.Inhabitants(); }, 5},
-    {"UIShop/heroes/0/button", 10, "Hero part", "Amount : 1",
+    {"UIShop/heroes/0/button", 10, nullptr, "Amount : 1",  // the hero drawn: its own test
      [](UIShopTest& t) { return static_cast<int64_t>(t.HeroParts()); }, 1},
 };
 
@@ -120,7 +122,7 @@ TEST_F(UIShopTest, EachOfferSellsForItsPriceAndRefusesWhenTheCoinsAreShort) {
         Click(offer.button);
         EXPECT_FALSE(Shown("UIShop/panelError"));
         EXPECT_TRUE(Shown("UIShop/panelWhatBuying"));
-        EXPECT_EQ(TextAt("UIShop/textWhatBuying"), offer.boughtName);
+        if (offer.boughtName) EXPECT_EQ(TextAt("UIShop/textWhatBuying"), offer.boughtName);
         EXPECT_EQ(TextAt("UIShop/textAmount"), offer.boughtAmount);
         EXPECT_EQ(Global::GetCoinsAmount(), 0);
         EXPECT_EQ(offer.given(*this), before + offer.amount);
@@ -160,6 +162,28 @@ TEST_F(UIShopTest, RepeatedHeroPartsGoToRandomHeroesOfTheRarity) {
         EXPECT_GT(Global::heroes[index].parts, 0);  // drawn at least once in 41 draws
     }
     EXPECT_EQ(Global::GetCoinsAmount(), 1000 - 41 * 10);
+}
+
+TEST_F(UIShopTest, ABoughtPartNamesTheHeroWhoGotItWithItsPicture) {
+    const Sprite marthaPicture{"heroes/martha.png"}, silasPicture{"heroes/silas.png"};
+    martha.image = &marthaPicture;
+    silas.image = &silasPicture;
+    SetCoins(1000);
+    std::set<std::string> named;
+    for (int i = 0; i < 20; ++i) {
+        std::map<std::string, int32_t> before;
+        for (const People& hero : Global::heroes) before[hero.name] = hero.parts;
+        Click(i == 0 ? "UIShop/heroes/0/button" : "UIShop/buttonBuyMore");
+        const People* got = nullptr;
+        for (const People& hero : Global::heroes)
+            if (hero.parts > before[hero.name]) got = &hero;
+        ASSERT_NE(got, nullptr);
+        SCOPED_TRACE(got->name);
+        EXPECT_EQ(TextAt("UIShop/textWhatBuying"), "A part for " + got->name);
+        EXPECT_EQ(As<Image>(At("UIShop/imageLogo"))->sprite, got->item->image);
+        named.insert(got->name);
+    }
+    EXPECT_EQ(named.size(), 2u) << "both heroes drawn in 20 purchases";
 }
 
 TEST_F(UIShopTest, AHeroPartOfARarityNoHeroCanTakeChargesNothingAndSaysSo) {

@@ -15,6 +15,7 @@ GameScreensScene::GameScreensScene() {
     quests = &scene.Add<UIQuests>(*menu, *town, root);
     questInfo = &scene.Add<UIQuestInfo>(root);
     tracker = &scene.Add<UIQuestTracker>(*menu, *quests, root);
+    guide = &scene.Add<UIQuestGuide>();
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
     scene.Add<PlayerHooksInstaller>();

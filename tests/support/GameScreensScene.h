@@ -1,10 +1,11 @@
 #pragma once
-// A game scene with the menu, the town panel, the build screen, the quest screens and the notifications, on a
+// A game scene with the menu, the town panel, the build screen, the quest screens and guide, and the notifications, on a
 // silent effects player, reached by widget path. The engine and the screen flags are reset when the scene
 // goes.
 #include "buildings/UIBuild.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
+#include "quests/UIQuestGuide.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestTracker.h"
 #include "quests/UIQuests.h"
@@ -31,5 +32,6 @@ public:
     UIQuests* quests = nullptr;
     UIQuestInfo* questInfo = nullptr;
     UIQuestTracker* tracker = nullptr;
+    UIQuestGuide* guide = nullptr;
     UINotifications* notifications = nullptr;
 };

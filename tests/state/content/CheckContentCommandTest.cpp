@@ -73,6 +73,16 @@ TEST_F(CheckContentCommand, GameStartStopsWithTheSameLines) {
     EXPECT_EQ(run.output, kBrokenLines);
 }
 
+// The game reads an untranslated text in English, but the check refuses it, a line per text.
+TEST_F(CheckContentCommand, MissingTranslationFailsTheCheck) {
+    folder.Write("content/buildings/10_mill.json",
+                 R"([{"name": "Sawmill", "miningTools": ["Axe"], "nameEng": "Sawmill", "nameRus": "Лесопилка",
+                      "nameIta": "Segheria", "nameGer": "Sägewerk", "nameFre": "Scierie"}])");
+    Finished run = Dustmere("--check-content " + Quoted());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "content/buildings: Sawmill: nameSpa: missing translation (reads in English)\n");
+}
+
 TEST_F(CheckContentCommand, MissingFolderIsOneLine) {
     Finished run = Dustmere("--check-content " + Quoted() + "/nowhere");
     EXPECT_EQ(run.exitCode, 1);
