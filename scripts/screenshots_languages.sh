@@ -124,11 +124,6 @@ screenshot $shots/heroes.png
 click UIMenu/buttonBoosts
 wait 0.5
 screenshot $shots/boosts.png
-click UIBoosts/content/0/buttonFirst
-wait 0.5
-screenshot $shots/boosts-no-coins.png
-click UIBoosts/buttonCloseShop
-wait 0.5
 click UIMenu/buttonShop
 wait 0.5
 screenshot $shots/shop.png
