@@ -350,6 +350,8 @@ void UIShop::OpenPanelWhatBuying(const std::string& itemName, int64_t amount, co
 
 void UIShop::BuyCoinPack(int index) {
     if (index < 0 || index >= static_cast<int>(coinPacks.size())) return;
+    Purchases().SetWording({Texts::Get("store.title"), Texts::Get("store.question"), Texts::Get("store.note"),
+                            Texts::Get("store.confirm"), Texts::Get("store.cancel")});
     Purchases().Buy(coinPacks[static_cast<size_t>(index)].productId);
 }
 

@@ -268,6 +268,18 @@ TEST_F(UIShopTest, EachConfirmedCoinPackCreditsItsCoinsOnce) {
     }
 }
 
+TEST_F(UIShopTest, TheTestStoreAsksAndTheCoinsAreCreditedInThePlayersLanguage) {
+    Global::language = Languages::Ger;
+    SetCoins(0);
+    Click("UIShop/coinPacks/3/button");
+    ASSERT_TRUE(Shown("DesktopStoreOverlay/panel"));
+    EXPECT_EQ(TextAt("DesktopStoreOverlay/textProduct"), "com.plumworks.dustmere.coins1000 kaufen?");
+    EXPECT_EQ(TextAt("DesktopStoreOverlay/buttonConfirm"), "Bestätigen");
+    Click("DesktopStoreOverlay/buttonConfirm");
+    Frame();
+    EXPECT_EQ(TextAt("UIInfo/text"), "+1.000 Münzen");
+}
+
 TEST_F(UIShopTest, ACompletedPurchaseOfAnUnknownProductCreditsNothing) {
     SetCoins(7);
     for (const char* product : {"com.plumworks.dustmere.coins100", "", "com.plumworks.dustmere.COINS50",
