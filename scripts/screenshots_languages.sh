@@ -150,6 +150,9 @@ EOF
 wait 3
 screenshot $shots/beta.png
 click UIGameHelper/panelBetaEng/buttonClose
+wait 4
+click UIQuests/buttonOk
+wait 0.5
 pause
 clock +3600
 resume

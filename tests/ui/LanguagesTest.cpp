@@ -30,7 +30,7 @@ const Label kLabels[] = {
     {"UIBuild/buttonBuildManage", "Manage", "Управление", "Verwalten"},
     {"UIBuild/buttonCraftWeapons", "Weapons", "Оружие", "Waffen"},
     {"UIResearch/buttonResearch", "Research", "Исследовать", "Erforschen"},
-    {"UIQuests/buttonGetReward", "Get Reward", "Получить награду", "Belohnung abholen"},
+    {"UIQuests/buttonGetReward", "Get Reward", "Забрать", "Belohnung abholen"},
     {"UIQuestInfo/buttonView", "View", "Открыть", "Ansehen"},
     {"UINotifications/buttonCloseAll", "Close all", "Закрыть все", "Alle schließen"},
     {"UIBoosts/buttonCloseShop", "Close", "Закрыть", "Schließen"},
