@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/Ledger.h"
+#include "rewards/RewardFeedback.h"
 #include "state/PlayerHooks.h"
 #include "state/ContentTexts.h"
 #include "state/Texts.h"
@@ -83,8 +84,9 @@ void CheckAllQuestEvent() {
             continue;
         }
         std::string text = Texts::Format("quest.completed", {{"quest", ContentTexts::Name(quest)}});
-        if (AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest}))
-            PlayerHooks::Info(text);
+        if (!AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest})) continue;
+        PlayerHooks::Info(text);
+        if (quest.questType == QuestType::achievement) RewardFeedback::ShowAchievement(ContentTexts::Name(quest));
     }
 }
 
@@ -121,7 +123,8 @@ void SetQuestCompleted(const ScriptableQuest& quest) {
 }
 
 void AddQuestReward(const ScriptableQuest& quest) {
-    for (const ScriptableItemAndAmount& reward : quest.rewardItems) AddResource(reward);
+    for (const ScriptableItemAndAmount& reward : quest.rewardItems)
+        if (reward.item) RewardFeedback::Show(*reward.item, AddResource(reward));
 }
 
 bool CanClaimQuestReward(const ScriptableQuest& quest) {

@@ -8,6 +8,7 @@
 #include "session/UIGameHelper.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/UIInfo.h"
+#include "ui/UIRewardFeedback.h"
 
 namespace {
 
@@ -56,6 +57,14 @@ void PlayerHooksInstaller::Awake() {
                 if (UIQuests::singleton) UIQuests::singleton->CheckQuests();
             },
         .videoReward = PayVideoReward,
+        .gain =
+            [](const ScriptableItem& item, int64_t amount, bool counted) {
+                if (UIRewardFeedback::singleton) UIRewardFeedback::singleton->ShowGain(item, amount, counted);
+            },
+        .achievement =
+            [](const std::string& title) {
+                if (UIRewardFeedback::singleton) UIRewardFeedback::singleton->ShowAchievement(title);
+            },
     });
     installed = true;
 }

@@ -18,6 +18,7 @@ GameScreensScene::GameScreensScene() {
     guide = &scene.Add<UIQuestGuide>();
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
+    feedback = &scene.Add<UIRewardFeedback>(root);
     scene.Add<PlayerHooksInstaller>();
     Frame();
     scene.canvas().Layout(540, 960);
