@@ -340,7 +340,7 @@ void UIResearch::RefreshInfoPanel() {
                                                                  {"max", std::to_string(research.maxLevel)}});
 
     const int64_t price = research.dollars.Get(level);
-    textPriceValue->text = UIUtils::LongToString(price);
+    textPriceValue->text = Texts::Format("price.dollars", {{"amount", UIUtils::LongToString(price)}});
     textPriceValue->color = UIIngredientSlot::MetColor(Global::GetDollarsAmount() >= price);
     textTimeValue->text = Utils::PrettySeconds(std::trunc(research.researchTime.Get(level)));
     textTimeLeftValue->text =
