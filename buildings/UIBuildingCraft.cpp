@@ -113,20 +113,18 @@ void UIBuildingCraft::CreateSection(Panel& manageList) {
         &field(AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, ScreenStyle::sectionColor));
     Panel& section = *panelCraft;
     FixedText::Bind(AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left), "craft.title");
-    FixedText::Bind(AddText(section, "captionFree", 260, 4, 190, 34, 22, TextAlignment::Right), "manage.freeToShare");
+    FixedText::Bind(AddText(section, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right), "craft.free");
     textWorkersFreeValueCraft =
         &field(AddText(section, "textWorkersFreeValueCraft", 450, 4, 60, 34, 24, TextAlignment::Center, "0"));
-    auto addTab = [&](const char* name, const char* key, float x) -> Button& {
-        Button& tab = field(AddButton(section, name, "", x, tabsY, 160, 48, 22));
-        FixedText::Bind(*tab.label(), key);
-        return tab;
-    };
-    buttonCraftProcessing = &addTab("buttonCraftProcessing", "craft.goods", 12);
-    buttonCraftInstruments = &addTab("buttonCraftInstruments", "craft.tools", 180);
-    buttonCraftWeapons = &addTab("buttonCraftWeapons", "craft.weapons", 348);
-    textNoRecipes = &field(FixedText::Bind(
-        AddText(section, "textNoRecipes", 12, listY, slotWidth, noRecipesHeight, 20, TextAlignment::Center),
-        "craft.noRecipes"));
+    buttonCraftProcessing = &field(AddButton(section, "buttonCraftProcessing", "", 12, tabsY, 160, 48, 22));
+    FixedText::Bind(*buttonCraftProcessing->label(), "craft.goods");
+    buttonCraftInstruments = &field(AddButton(section, "buttonCraftInstruments", "", 180, tabsY, 160, 48, 22));
+    FixedText::Bind(*buttonCraftInstruments->label(), "craft.tools");
+    buttonCraftWeapons = &field(AddButton(section, "buttonCraftWeapons", "", 348, tabsY, 160, 48, 22));
+    FixedText::Bind(*buttonCraftWeapons->label(), "craft.weapons");
+    textNoRecipes = &field(AddText(section, "textNoRecipes", 12, listY, slotWidth, noRecipesHeight, 20,
+                                   TextAlignment::Center));
+    FixedText::Bind(*textNoRecipes, "craft.noRecipes");
     textNoRecipes->color = ScreenStyle::mutedText;
     craftContent = &field(AddPanel(section, "craftContent", 12, listY, slotWidth, 0));
     craftContent->layout = PanelLayout::Vertical;
@@ -141,7 +139,7 @@ void UIBuildingCraft::CreateErrorPanel(Widget& buildScreen) {
     textError = &field(ScreenStyle::AddParagraph(box, "textError", "", 30, 90));
     textError->fontSize = 26;
     buttonErrorClose = &field(ScreenStyle::AddDialogButton(box, "buttonErrorClose", "", 134));
-    FixedText::Bind(*buttonErrorClose->label(), "craft.ok");
+    FixedText::Bind(*buttonErrorClose->label(), "dialog.ok");
 }
 
 std::vector<const ScriptableRecipe*> UIBuildingCraft::RecipesByType(
@@ -211,9 +209,7 @@ void UIBuildingCraft::RefreshSlot(Widget& slot, const ScriptableBuilding& buildi
     SlotText(time, "textTime").text =
         running ? Utils::PrettySeconds(record.lastTimeCraft[static_cast<size_t>(index)]) : "";
     SlotImage(slot, "imageState").color = running ? colorEnabled : colorDisabled;
-    Text& action = SlotText(*slot.FindChild("panelAction"), "textAction");
-    action.text = Texts::Get(running ? "craft.stop" : "craft.start");
-    action.font.set = ContentLanguage::CurrentFontSet();
+    FixedText::Bind(SlotText(*slot.FindChild("panelAction"), "textAction"), running ? "craft.stop" : "craft.start");
 
     Extensions::SetListener(As<Button>(slot.FindChild("button"))->onClick,
                             [this, &building, &recipe, index] { OnClickRecipe(building, recipe, index); });
@@ -223,7 +219,7 @@ std::string UIBuildingCraft::StartRefusal(const ScriptableRecipe& recipe, int fr
     if (freeWorkers < recipe.workers) return Texts::Get("craft.notEnoughWorkers");
     if (!Global::EnoughResources(recipe.ingredients)) return Texts::Get("craft.notEnoughIngredients");
     if (!Global::FitsInStorage(recipe.resultItem, recipe.resultAmountMin))
-        return "The " + Global::GetStorageTypeForItem(recipe.resultItem) + " is full";
+        return Global::StorageFullText(recipe.resultItem);
     return "";
 }
 
