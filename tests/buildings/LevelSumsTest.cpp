@@ -10,7 +10,7 @@
 #include "buildings/ProductionTick.h"
 #include "platform/base/Clock.h"
 #include "state/Global.h"
-#include "state/OfflineProgress.h"
+#include "town/OfflineProgress.h"
 #include "state/SaveBackups.h"
 #include "state/SaveCode.h"
 #include "state/SaveStore.h"

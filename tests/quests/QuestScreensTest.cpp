@@ -9,7 +9,7 @@
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
 #include "state/InterfaceFlags.h"
-#include "state/OfflineProgress.h"
+#include "town/OfflineProgress.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
 
