@@ -1,5 +1,6 @@
 #include "heroes/Heroes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/Random.h"
@@ -108,6 +109,33 @@ std::string HeroPartsLine(const People& hero) {
     std::optional<int32_t> need = HeroNextRequirement(hero);
     if (!need) return Texts::Get("heroes.maxLevel");
     return std::to_string(hero.parts) + "/" + std::to_string(*need);
+}
+
+std::vector<std::string> HeroPlaces() {
+    std::vector<std::string> places{"None"};
+    for (const Buildings& record : Global::buildings)
+        if (record.level > 0 && record.item->managerAvailable) places.push_back(record.name);
+    return places;
+}
+
+bool HeroCanBePlaced(const People& hero) {
+    return hero.level >= 1;
+}
+
+bool CanPlaceHero(const std::string& name, const std::string& place) {
+    const int32_t index = Global::FindHeroIndexInGlobalList(name);
+    if (index == -1 || !HeroCanBePlaced(Global::heroes[index])) return false;
+    const std::vector<std::string> places = HeroPlaces();
+    return std::find(places.begin(), places.end(), place) != places.end();
+}
+
+bool PlaceHero(const std::string& name, const std::string& place) {
+    if (!CanPlaceHero(name, place)) return false;
+    const int32_t index = Global::FindHeroIndexInGlobalList(name);
+    People hero = Global::heroes[index];
+    hero.placeId = place;
+    Global::heroes[index] = hero;
+    return true;
 }
 
 void UpgradeHero(const std::string& name) {

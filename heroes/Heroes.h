@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/Global.h"
 
@@ -31,6 +32,15 @@ bool HeroCanUpgrade(const People& hero);
 // The parts line of the hero list and the info panel: parts + "/" + next requirement. A hero
 // without an entry shows the line of a fresh one (parts 0, level 0).
 std::string HeroPartsLine(const People& hero);
+// Where a hero can be placed: "None", then every built building that takes a manager.
+std::vector<std::string> HeroPlaces();
+// Only an assembled hero (level 1 or more) takes a place.
+bool HeroCanBePlaced(const People& hero);
+// The hero has an entry, can be placed, and place is one of HeroPlaces.
+bool CanPlaceHero(const std::string& name, const std::string& place);
+// The hero's place becomes place (the first hero placed in a building manages it); false, and no
+// change, when CanPlaceHero refuses.
+bool PlaceHero(const std::string& name, const std::string& place);
 // What the end of the upgrade animation does: the entry of that hero spends the next
 // requirement and gains a level. Does nothing when the hero cannot be upgraded.
 void UpgradeHero(const std::string& name);

@@ -177,7 +177,7 @@ void UIPeoples::RefreshInfoPanel() {
     const People& entry = Global::heroes[index];
     const bool assembled = entry.level >= 1;
     ContentLanguage::Apply(*textName, ContentTexts::Name(*selectedPerson));
-    dropdownPlace->interactable = assembled;
+    dropdownPlace->interactable = HeroCanBePlaced(entry);
     textBonuses->text = assembled ? Global::HeroBonuses(entry).value_or("") : "";
     dropdownPlace->SetValueWithoutNotify(FindDropDownValue(entry.placeId));
     Extensions::SetListener(dropdownPlace->onValueChanged, [this](int id) { dropdownPlaceChageValue(id); });
@@ -190,10 +190,7 @@ void UIPeoples::RefreshInfoPanel() {
 
 void UIPeoples::FillDropDownList() {
     dropdownPlace->ClearOptions();
-    std::vector<std::string> options{"None"};
-    for (const Buildings& record : Global::buildings)
-        if (record.level > 0 && record.item->managerAvailable) options.push_back(record.name);
-    dropdownPlace->AddOptions(options);
+    dropdownPlace->AddOptions(HeroPlaces());
 }
 
 int UIPeoples::FindDropDownValue(const std::string& name) const {
@@ -204,13 +201,9 @@ int UIPeoples::FindDropDownValue(const std::string& name) const {
 }
 
 void UIPeoples::dropdownPlaceChageValue(int id) {
-    if (!selectedPerson) return;
-    const int index = Global::FindHeroIndexInGlobalList(selectedPerson->name);
     const std::vector<std::string>& options = dropdownPlace->options();
-    if (index == -1 || id < 0 || id >= static_cast<int>(options.size())) return;
-    People entry = Global::heroes[index];
-    entry.placeId = options[id];
-    Global::heroes[index] = entry;
+    if (selectedPerson && id >= 0 && id < static_cast<int>(options.size()))
+        PlaceHero(selectedPerson->name, options[id]);
 }
 
 Routine UIPeoples::Upgrade() {

@@ -10,13 +10,13 @@
 #include "buildings/ProductionTick.h"
 #include "platform/base/Clock.h"
 #include "state/Global.h"
-#include "town/OfflineProgress.h"
 #include "state/SaveBackups.h"
 #include "state/SaveCode.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/TempDir.h"
+#include "town/OfflineProgress.h"
 
 namespace {
 

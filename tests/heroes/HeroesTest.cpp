@@ -54,6 +54,38 @@ TEST_F(HeroesTest, TheManagerGivesItsFirstBonusOfTheAskedKind) {
     }
 }
 
+TEST_F(HeroesTest, AHeroTakesOnlyAPlaceTheChooserOffersAndOnlyOnceAssembled) {
+    struct Case {
+        const char* what;
+        const char* hero;
+        const char* place;
+        int32_t heroLevel;
+        int32_t millLevel;
+        bool millTakesAManager;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"an assembled hero in a built building that takes a manager", "Ada", "Mill", 1, 1, true, true},
+        {"back to no place", "Ada", "None", 1, 1, true, true},
+        {"a hero not yet assembled", "Ada", "Mill", 0, 1, true, false},
+        {"a building not built yet", "Ada", "Mill", 1, 0, true, false},
+        {"a building that takes no manager", "Ada", "Mill", 1, 1, false, false},
+        {"a place that is no building of the town", "Ada", "Saloon", 1, 1, true, false},
+        {"a hero the town does not have", "Nobody", "Mill", 1, 1, true, false},
+    };
+    content.Install();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mill.managerAvailable = c.millTakesAManager;
+        Entry(ada).placeId = "";
+        Entry(ada).level = c.heroLevel;
+        Global::buildings[0].level = c.millLevel;
+        EXPECT_EQ(CanPlaceHero(c.hero, c.place), c.placed);
+        EXPECT_EQ(PlaceHero(c.hero, c.place), c.placed);
+        EXPECT_EQ(Entry(ada).placeId, c.placed ? c.place : "");
+    }
+}
+
 TEST_F(HeroesTest, AHeroWithoutBonusesGivesNothing) {
     content.Install();
     Entry(ada).placeId = "Mill";

@@ -9,9 +9,9 @@
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
 #include "state/InterfaceFlags.h"
-#include "town/OfflineProgress.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
+#include "town/OfflineProgress.h"
 
 // A story chain First -> Second (First needs the Mill and pays wood), an achievement needing
 // wood, and the screens of the game scene.
