@@ -10,6 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestGuide.h"
+#include "quests/UIChapterEnd.h"
 #include "quests/UIQuestTracker.h"
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
@@ -109,6 +110,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
                                    *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
                                    *scene.FindComponent<UIQuests>());
             scene.Add<UIGameHelper>(scene.canvas().root());
+            scene.Add<UIChapterEnd>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
         [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },

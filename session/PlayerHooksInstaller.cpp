@@ -2,6 +2,7 @@
 
 #include "buildings/UIBuild.h"
 #include "buildings/UIBuildingCraft.h"
+#include "quests/UIChapterEnd.h"
 #include "quests/UIQuests.h"
 #include "rewards/UIBoosts.h"
 #include "rewards/UIFortune.h"
@@ -56,6 +57,10 @@ void PlayerHooksInstaller::Awake() {
                 if (UIQuests::singleton) UIQuests::singleton->CheckQuests();
             },
         .videoReward = PayVideoReward,
+        .chapterEnded =
+            [](const ScriptableQuest& quest) {
+                if (UIChapterEnd::singleton) UIChapterEnd::singleton->Show(quest);
+            },
     });
     installed = true;
 }

@@ -44,4 +44,11 @@ void VideoReward(AdsType purpose) {
     if (installed.videoReward) installed.videoReward(purpose);
 }
 
+void ChapterEnded(const ScriptableQuest& quest) {
+    if (installed.chapterEnded)
+        installed.chapterEnded(quest);
+    else
+        Log::Info("Chapter ended: " + quest.chapterEndTitleEng);
+}
+
 }  // namespace PlayerHooks

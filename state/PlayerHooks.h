@@ -20,6 +20,8 @@ struct Hooks {
     std::function<void()> checkQuests = {};
     // A rewarded video of that purpose was watched to the end: its screen pays the reward.
     std::function<void(AdsType purpose)> videoReward = {};
+    // The reward of a chapter's last story quest was claimed: its closing panel shows.
+    std::function<void(const ScriptableQuest& quest)> chapterEnded = {};
 };
 
 // Replaces every hook (hooks left empty are not called) and returns the ones replaced, so
@@ -33,5 +35,6 @@ void PushMessage(const std::string& text, float seconds);
 void RecipeError(const std::string& text);
 void CheckQuests();
 void VideoReward(AdsType purpose);
+void ChapterEnded(const ScriptableQuest& quest);
 
 }  // namespace PlayerHooks
