@@ -1,30 +1,53 @@
-// Frames per second and peak memory of the game scene under the software renderer at 540x960
-// (offscreen), each against a bare SDL + ImGui program drawing an empty frame.
+// The game's frames, start and peak memory under the software renderer at 540x960 (offscreen),
+// each against the bare SDL + ImGui program bare_window.
 //
-// Peak memory is measured in fresh processes (this program run again with --peak-memory-of),
-// so neither side carries what the other allocated.
+// The game's scene is reached as a session reaches it: a save folder opened, the loading scene
+// reading the settings and the language, then the game scene with its start dialogs closed.
+// A static scene (nothing moves) is measured beside scenes that change every frame: carriers
+// walking, clouds drifting and a construction counting down, with and without the camera panning.
+// Start (to the first frame shown) and peak memory are measured in fresh processes: this
+// program run again with --first-frame or --peak-memory, and bare_window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/ContentStartup.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Input.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/Desktop.h"
-#include "session/GameSceneData.h"
 #include "session/Scenes.h"
-#include "state/content/ContentLoader.h"
 #include "state/Global.h"
+#include "state/SaveFormat.h"
+#include "state/StoreOpening.h"
 
 namespace {
 
 constexpr float frameSeconds = 1.0f / 60;
+constexpr int measuredFrames = 300;
 constexpr int memoryFrames = 120;
+const Vec2 panCentre{270, 480};
+
+using Stopwatch = std::chrono::steady_clock;
+
+double Milliseconds(Stopwatch::time_point since) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - since).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 std::unique_ptr<Desktop> OpenOffscreen() {
     DesktopOptions options;
@@ -36,36 +59,93 @@ std::unique_ptr<Desktop> OpenOffscreen() {
     return desktop;
 }
 
-// The game scene built in one go, the way it stands after the loading scene.
-void EnterGameScene(Desktop& desktop) {
-    Engine::Reset();
+// The shipped content, scene data and languages, read and checked as the game does at start.
+bool PrepareShippedContent() {
+    LaunchOptions options;
+    options.assetsDir = DUSTMERE_SOURCE_DIR "/assets";
+    return !PrepareContent(options).has_value();
+}
+
+// A fresh save folder, as a first start of the game has, and the wall clock moving with the
+// frames as in a scripted run, so the game's timers follow the frames however fast they run.
+struct Session {
+    std::filesystem::path folder;
+    Session() {
+        char name[] = "/tmp/dustmere-bench-XXXXXX";
+        folder = mkdtemp(name);
+        Engine::Reset();
+        Global::Reset();
+        Clock::SetManual(Clock::UtcNow());
+        Global::OpenStore(folder.string());
+        Global::PrepareSaveFormat();
+    }
+    ~Session() {
+        Engine::Reset();
+        Global::CloseStore();
+        Clock::UseSystemTime();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+void Frame(Desktop& desktop) {
+    Clock::Advance(frameSeconds);
+    Engine::Frame(frameSeconds);
+    desktop.Render(Engine::ActiveScene());
+    desktop.Present();
+}
+
+bool Click(const char* path) {
+    const ActionResult result = Engine::ActiveScene()->canvas().Click(path, true);
+    if (!result.ok) std::fprintf(stderr, "%s: %s\n", path, result.error.c_str());
+    return result.ok;
+}
+
+void Run(Desktop& desktop, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / frameSeconds); ++i) Frame(desktop);
+}
+
+void StartLoading(Desktop& desktop) {
     desktop.SyncScreenSize();
     Scenes::Register(DUSTMERE_SOURCE_DIR "/assets");
-    Engine::LoadScene(Scenes::game);
-    Engine::Frame(frameSeconds);
+    Engine::LoadScene(Scenes::loading);
 }
 
-// The shipped content and scene data, as the game starts with them.
-void InstallShippedTown() {
-    LoadedContent loaded = LoadContent(DUSTMERE_SOURCE_DIR "/assets");
-    if (!loaded.problems.empty()) std::abort();
-    InstallContent(std::move(loaded.content));
-    Global::Reset();
-    Global::CreateNullLists();
-    if (!GameSceneData::Load(DUSTMERE_SOURCE_DIR "/assets").empty()) std::abort();
+// From the loading screen to the map with the start notice, the chapter and the first quest closed.
+bool EnterGameScene(Desktop& desktop) {
+    StartLoading(desktop);
+    Frame(desktop);
+    for (int i = 0; i < 600 && Engine::ActiveScene()->name() != Scenes::game; ++i) Frame(desktop);
+    Run(desktop, 1);
+    if (!Click("UIGameHelper/panelBetaEng/buttonClose")) return false;
+    Run(desktop, 0.5f);
+    if (!Click("UIGameHelper/panelChapterEng/buttonContinue")) return false;
+    Run(desktop, 4);
+    if (!Click("UIQuests/buttonOk")) return false;
+    Run(desktop, 1);
+    return Engine::ActiveScene()->name() == Scenes::game;
 }
 
-// The town at work: every mining building built with miners, carriers on duty and goods in its
-// store, and the sky given a minute to fill with clouds.
-void BringTheMapToLife() {
+// The town at work: a construction counting down on the map, every mining building built with
+// miners and carriers on duty, and the sky given a minute to fill with clouds.
+bool BringTheMapToLife(Desktop& desktop) {
+    for (const char* path : {"UIMenu/buttonBuild", "UIBuild/content/0/button", "UIBuild/buttonInfoBuild",
+                             "UIBuild/buttonBuildUpgradeApply"}) {
+        if (!Click(path)) return false;
+        Run(desktop, 0.5f);
+    }
     for (Buildings& record : Global::buildings) {
-        if (record.item->minedResources.empty()) continue;
+        if (record.item->minedResources.empty() || record.level > 0) continue;
         record.level = 1;
         record.workersMining = 4;
         record.workersTransportation = 2;
         for (int64_t& stock : record.resources) stock = 500;
     }
-    for (int i = 0; i < 3600; ++i) Engine::Frame(frameSeconds);
+    for (int i = 0; i < 3600; ++i) {
+        Clock::Advance(frameSeconds);
+        Engine::Frame(frameSeconds);
+    }
+    return true;
 }
 
 // What moves on the map now: carriers on duty and clouds in the sky.
@@ -81,21 +161,67 @@ void CountMovers(benchmark::State& state) {
     state.counters["clouds"] = clouds;
 }
 
-void BareFrame(Desktop& desktop) {
-    desktop.Render(nullptr);
-    desktop.Present();
+// A finger held on the map, moving a few pixels each frame, to and fro.
+class Panning {
+public:
+    Panning() {
+        Input::PushMouseMove(panCentre);
+        Input::PushMouseButton(0, true, panCentre);
+    }
+    ~Panning() { Input::PushMouseButton(0, false, at); }
+    void Step() {
+        ++step;
+        at = panCentre + Vec2{40 * std::sin(step * 0.05f), 60 * std::sin(step * 0.03f)};
+        Input::PushMouseMove(at);
+    }
+
+private:
+    int step = 0;
+    Vec2 at = panCentre;
+};
+
+enum class Scene { still, moving, panning };
+
+// Median milliseconds of a frame over measuredFrames.
+double MeasureFrames(Desktop& desktop, Scene scene, long* redrawn = nullptr) {
+    std::unique_ptr<Panning> finger = scene == Scene::panning ? std::make_unique<Panning>() : nullptr;
+    std::vector<double> times;
+    long pixels = 0;
+    for (int i = 0; i < measuredFrames; ++i) {
+        if (finger) finger->Step();
+        const auto start = Stopwatch::now();
+        Frame(desktop);
+        times.push_back(Milliseconds(start));
+        pixels += desktop.RedrawnPixels();
+    }
+    if (redrawn) *redrawn = pixels / measuredFrames;
+    return Median(times);
 }
 
-void GameFrame(Desktop& desktop) {
-    Engine::Frame(frameSeconds);
-    desktop.Render(Engine::ActiveScene());
-    desktop.Present();
+// Runs a program and reads its lines; the time until the first line is the start.
+struct ProcessRun {
+    bool ok = false;
+    double firstLineMs = 0;
+    std::vector<std::string> lines;
+};
+
+ProcessRun RunProcess(const std::string& command) {
+    ProcessRun run;
+    const auto start = Stopwatch::now();
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return run;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        if (run.lines.empty()) run.firstLineMs = Milliseconds(start);
+        run.lines.emplace_back(line);
+    }
+    run.ok = pclose(pipe) == 0 && !run.lines.empty();
+    return run;
 }
 
-double FramesPerSecond(Desktop& desktop, void (*frame)(Desktop&), int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame(desktop);
-    return frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+std::string Self() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
 long PeakResidentKilobytes() {
@@ -105,95 +231,104 @@ long PeakResidentKilobytes() {
     return -1;
 }
 
-// Runs this program again to measure one side; -1 when it could not.
-long PeakMemoryOf(const char* side) {
-    std::error_code error;
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
-    if (error) return -1;
-    const std::string command = "'" + self + "' --peak-memory-of=" + side + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    long kilobytes = -1;
-    if (std::fscanf(pipe, "%ld", &kilobytes) != 1) kilobytes = -1;
-    return pclose(pipe) == 0 ? kilobytes : -1;
-}
-
-int MeasurePeakMemory(const std::string& side) {
+// --first-frame: the game's start up to its first frame shown, as the game starts.
+int FirstFrame() {
+    if (!PrepareShippedContent()) return 1;
+    Session session;
     std::unique_ptr<Desktop> desktop = OpenOffscreen();
     if (!desktop) return 1;
-    if (side == "game") EnterGameScene(*desktop);
-    for (int i = 0; i < memoryFrames; ++i) side == "game" ? GameFrame(*desktop) : BareFrame(*desktop);
-    std::printf("%ld\n", PeakResidentKilobytes());
-    Engine::Reset();
+    StartLoading(*desktop);
+    Frame(*desktop);
+    std::printf("drawn\n");
+    std::fflush(stdout);
     return 0;
 }
 
-void BM_BareFrame(benchmark::State& state) {
+// --peak-memory: the game scene at work, its frames changing.
+int PeakMemory() {
+    if (!PrepareShippedContent()) return 1;
+    Session session;
     std::unique_ptr<Desktop> desktop = OpenOffscreen();
-    if (!desktop) return state.SkipWithError("no offscreen window");
-    for (auto _ : state) BareFrame(*desktop);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
-
-void BM_GameSceneFrame(benchmark::State& state) {
-    std::unique_ptr<Desktop> desktop = OpenOffscreen();
-    if (!desktop) return state.SkipWithError("no offscreen window");
-    EnterGameScene(*desktop);
-    for (auto _ : state) GameFrame(*desktop);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    Engine::Reset();
-}
-BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
-
-void BM_MovingMapFrame(benchmark::State& state) {
-    std::unique_ptr<Desktop> desktop = OpenOffscreen();
-    if (!desktop) return state.SkipWithError("no offscreen window");
-    InstallShippedTown();
-    EnterGameScene(*desktop);
-    BringTheMapToLife();
-    for (auto _ : state) GameFrame(*desktop);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    CountMovers(state);
-    Engine::Reset();
-    Global::Reset();
-    InstallContent({});
-}
-BENCHMARK(BM_MovingMapFrame)->Unit(benchmark::kMillisecond);
-
-// Both sides in turn on one window, so machine load affects them alike.
-void BM_GameAgainstBare(benchmark::State& state) {
-    std::unique_ptr<Desktop> desktop = OpenOffscreen();
-    if (!desktop) return state.SkipWithError("no offscreen window");
-    EnterGameScene(*desktop);
-    double bareFps = 0, gameFps = 0;
-    for (auto _ : state) {
-        bareFps += FramesPerSecond(*desktop, BareFrame, 60);
-        gameFps += FramesPerSecond(*desktop, GameFrame, 60);
+    if (!desktop || !EnterGameScene(*desktop) || !BringTheMapToLife(*desktop)) return 1;
+    Panning finger;
+    for (int i = 0; i < memoryFrames; ++i) {
+        finger.Step();
+        Frame(*desktop);
     }
-    Engine::Reset();
-    desktop.reset();
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["bare_fps"] = bareFps / runs;
-    state.counters["game_fps"] = gameFps / runs;
-    state.counters["fps_ratio"] = gameFps / bareFps;
-    const long barePeak = PeakMemoryOf("bare"), gamePeak = PeakMemoryOf("game");
-    if (barePeak <= 0 || gamePeak <= 0) return state.SkipWithError("could not measure the peak memory");
-    state.counters["bare_peak_MiB"] = barePeak / 1024.0;
-    state.counters["game_peak_MiB"] = gamePeak / 1024.0;
-    state.counters["peak_memory_ratio"] = static_cast<double>(gamePeak) / barePeak;
+    std::printf("%ld\n", PeakResidentKilobytes());
+    return 0;
 }
-BENCHMARK(BM_GameAgainstBare)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void FrameBenchmark(benchmark::State& state, Scene scene) {
+    Session session;
+    std::unique_ptr<Desktop> desktop = OpenOffscreen();
+    if (!desktop) return state.SkipWithError("no offscreen window");
+    if (!EnterGameScene(*desktop) || (scene != Scene::still && !BringTheMapToLife(*desktop)))
+        return state.SkipWithError("the game scene could not be reached");
+    std::unique_ptr<Panning> finger = scene == Scene::panning ? std::make_unique<Panning>() : nullptr;
+    long pixels = 0;
+    for (auto _ : state) {
+        if (finger) finger->Step();
+        Frame(*desktop);
+        pixels += desktop->RedrawnPixels();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["redrawn_pixels"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
+    CountMovers(state);
+}
+BENCHMARK_CAPTURE(FrameBenchmark, still, Scene::still)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameBenchmark, moving_map, Scene::moving)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameBenchmark, panning, Scene::panning)->Unit(benchmark::kMillisecond);
+
+// Every figure against bare_window, each side measured in turn three times, the medians compared.
+void BM_AgainstBareProgram(benchmark::State& state) {
+    std::vector<double> bareFrame, stillFrame, movingFrame, panningFrame, bareStart, gameStart, barePeak, gamePeak;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            const ProcessRun bare = RunProcess(std::string("'") + BARE_WINDOW + "' " + std::to_string(measuredFrames));
+            const ProcessRun bareFirst = RunProcess(std::string("'") + BARE_WINDOW + "' 1");
+            const ProcessRun gameFirst = RunProcess("'" + Self() + "' --first-frame");
+            const ProcessRun gameMemory = RunProcess("'" + Self() + "' --peak-memory");
+            if (!bare.ok || bare.lines.size() < 3 || !bareFirst.ok || !gameFirst.ok || !gameMemory.ok)
+                return state.SkipWithError("a measuring process failed");
+            bareFrame.push_back(std::stod(bare.lines[1]));
+            barePeak.push_back(std::stod(bare.lines[2]));
+            bareStart.push_back(bareFirst.firstLineMs);
+            gameStart.push_back(gameFirst.firstLineMs);
+            gamePeak.push_back(std::stod(gameMemory.lines[0]));
+
+            Session session;
+            std::unique_ptr<Desktop> desktop = OpenOffscreen();
+            if (!desktop || !EnterGameScene(*desktop)) return state.SkipWithError("no game scene");
+            stillFrame.push_back(MeasureFrames(*desktop, Scene::still));
+            if (!BringTheMapToLife(*desktop)) return state.SkipWithError("no town at work");
+            movingFrame.push_back(MeasureFrames(*desktop, Scene::moving));
+            panningFrame.push_back(MeasureFrames(*desktop, Scene::panning));
+        }
+    }
+    const double bare = Median(bareFrame);
+    state.counters["bare_frame_ms"] = bare;
+    state.counters["still_frame_ms"] = Median(stillFrame);
+    state.counters["moving_frame_ms"] = Median(movingFrame);
+    state.counters["panning_frame_ms"] = Median(panningFrame);
+    state.counters["still_ratio"] = Median(stillFrame) / bare;
+    state.counters["moving_ratio"] = Median(movingFrame) / bare;
+    state.counters["panning_ratio"] = Median(panningFrame) / bare;
+    state.counters["bare_start_ms"] = Median(bareStart);
+    state.counters["game_start_ms"] = Median(gameStart);
+    state.counters["start_ratio"] = Median(gameStart) / Median(bareStart);
+    state.counters["bare_peak_MiB"] = Median(barePeak) / 1024;
+    state.counters["game_peak_MiB"] = Median(gamePeak) / 1024;
+    state.counters["peak_memory_ratio"] = Median(gamePeak) / Median(barePeak);
+}
+BENCHMARK(BM_AgainstBareProgram)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* flag = "--peak-memory-of=";
-    if (argc == 2 && std::strncmp(argv[1], flag, std::strlen(flag)) == 0)
-        return MeasurePeakMemory(argv[1] + std::strlen(flag));
+    if (argc == 2 && std::strcmp(argv[1], "--first-frame") == 0) return FirstFrame();
+    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0) return PeakMemory();
+    if (!PrepareShippedContent()) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

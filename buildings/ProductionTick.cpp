@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "quests/QuestEngine.h"
+#include "rewards/RewardFeedback.h"
 #include "state/PlayerHooks.h"
 
 namespace {
@@ -122,6 +123,11 @@ void Recipes(size_t k, float dt) {
     Store(k, r);
 }
 
+// Carried goods reaching the storage.
+void Deliver(const ScriptableItem* item, int64_t amount) {
+    if (item) RewardFeedback::Show(*item, Global::AddResource({item, amount}));
+}
+
 void Transport(size_t k, float dt) {
     const Buildings& stored = Global::buildings[k];
     const ScriptableBuilding& b = *stored.item;
@@ -142,10 +148,10 @@ void Transport(size_t k, float dt) {
             const ScriptableItem* item = b.minedResources[j].item;
             if (stock >= 1 && stock >= capacity) {
                 stock -= capacity;
-                Global::AddResource({item, capacity});
+                Deliver(item, capacity);
                 break;
             }
-            Global::AddResource({item, stock});
+            Deliver(item, stock);
             capacity -= stock;
             stock = 0;
         }

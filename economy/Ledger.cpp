@@ -46,9 +46,6 @@ int64_t StoredOfStorage(StorageType storage) {
     return total;
 }
 
-int64_t BankCapacity() {
-    return dollarsMaxDefault + AvailableDollarsMaxValue();
-}
 int64_t WarehouseCapacity() {
     return itemsAmountMax + AvailableAmountResources();
 }
@@ -79,6 +76,15 @@ ShopShare ShareOfShop(const ScriptableItemAndAmount& ingredient) {
 }
 
 }  // namespace
+
+const ScriptableItem* CoinsItem() {
+    int index = FindResourceIndexInGlobalList(kCoins);
+    return index < 0 ? nullptr : resources[index].item;
+}
+
+int64_t BankCapacity() {
+    return dollarsMaxDefault + AvailableDollarsMaxValue();
+}
 
 int64_t GetCoinsAmount() {
     return StoredAmount(kCoins);
@@ -161,25 +167,27 @@ bool FitsInStorage(const ScriptableItem* item, int64_t amount) {
     return HasStorage(item) && FreeSpaceInStorage(item) >= amount;
 }
 
-void AddResource(const ScriptableItemAndAmount& resource) {
-    if (!resource.item) return;
+int64_t AddResource(const ScriptableItemAndAmount& resource) {
+    if (!resource.item) return 0;
     int index = FindResourceIndexInGlobalList(resource.item->name);
-    if (index < 0) return;
+    if (index < 0) return 0;
     if (!HasStorage(resource.item)) {
         IncreaseCoins(resource.amount);
-        return;
+        return std::max<int64_t>(0, resource.amount);
     }
     int64_t free = FreeSpaceInStorage(resource.item);
     std::string storage = GetStorageTypeForItem(resource.item);
     if (free <= 0) {
         RaiseStorageFull(storage);
-        return;
+        return 0;
     }
+    const int64_t added = std::min(resource.amount, free);
     Resource record = resources[index];
-    record.amount += std::min(resource.amount, free);
+    record.amount += added;
     resources[index] = record;
     CheckAllQuestEvent();
     if (free < resource.amount) RaiseStorageFull(storage);
+    return std::max<int64_t>(0, added);
 }
 
 void AddInstrumentToGlobalList(const ScriptableItemAndAmount& go) {

@@ -10,6 +10,8 @@
 namespace Global {
 
 int64_t GetCoinsAmount();
+// The coins' entry of the catalogue, or nullptr when the content has none.
+const ScriptableItem* CoinsItem();
 void IncreaseCoins(int64_t increaseBy);
 void DecreaseCoins(int64_t value);
 int64_t GetDollarsAmount();
@@ -17,6 +19,8 @@ int64_t GetDollarsAmount();
 void IncreaseDollars(int64_t increaseBy);
 void DecreaseDollars(int64_t value);
 
+// What the bank holds: the base plus what the built buildings add.
+int64_t BankCapacity();
 // Capacities the built buildings add to the base ones.
 int64_t AvailableDollarsMaxValue();
 int64_t AvailableAmountResources();
@@ -36,8 +40,8 @@ int64_t FreeSpaceInStorage(const ScriptableItem* item);
 bool FitsInStorage(const ScriptableItem* item, int64_t amount);
 
 // Adds what fits into the storage and drops the rest with the full-storage notification; a
-// resource without storage is paid as coins.
-void AddResource(const ScriptableItemAndAmount& resource);
+// resource without storage is paid as coins. Returns what was added.
+int64_t AddResource(const ScriptableItemAndAmount& resource);
 void AddInstrumentToGlobalList(const ScriptableItemAndAmount& go);
 // Adds to the resource's shop stock, without limit; false when the item has no shop stock (not a
 // resource of the catalogue) and nothing was added.

@@ -2,6 +2,7 @@
 
 #include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 
 namespace {
@@ -29,9 +30,18 @@ std::unique_ptr<Panel> UIResourceSlot::CreateTemplate(float width) {
     Text& price = ScreenStyle::AddRowLabel(*row, "textPrice", valueX, height - 24, valueWidth, 20, 16,
                                            ScreenStyle::mutedText);
     price.alignment = TextAlignment::Right;
+    // The box follows the resource in the strip over the map; its caption under it says so.
     auto& toggle = row->AddChild<Toggle>("toggle");
-    toggle.Place(toggleX, (height - toggleSide) / 2, toggleSide, toggleSide);
+    toggle.Place(toggleX, 6, toggleSide, toggleSide);
     toggle.color = ScreenStyle::untinted;
+    Text& caption = *toggle.label();
+    caption.anchorMin = {0, 1};
+    caption.anchorMax = {1, 1};
+    caption.offsetMin = {-24, 0};
+    caption.offsetMax = {24, 20};
+    caption.fontSize = 15;
+    caption.color = ScreenStyle::mutedText;
+    FixedText::Bind(caption, "resources.follow");
     return row;
 }
 

@@ -1,9 +1,12 @@
 #include "economy/UIResourceTracked.h"
 
+#include <algorithm>
+
 #include "economy/UIResourceTrackedSlot.h"
 #include "platform/engine/Scene.h"
 #include "state/Global.h"
 #include "ui/Formatting.h"
+#include "ui/UIRewardFeedback.h"
 #include "ui/WidgetHelpers.h"
 
 namespace {
@@ -36,6 +39,8 @@ void UIResourceTracked::Update(float /*dt*/) {
         UIResourceTrackedSlot slot(*content->child(i));
         slot.image->sprite = tracked[i].item ? tracked[i].item->image : nullptr;
         const int index = Global::FindResourceIndexInGlobalList(tracked[i].name);
-        slot.textAmount->text = UIUtils::LongToString(index >= 0 ? Global::resources[index].amount : 0);
+        const int64_t stored = index >= 0 ? Global::resources[index].amount : 0;
+        const int64_t arriving = UIRewardFeedback::Pending(UIRewardFeedback::Counter::followed, tracked[i].name);
+        slot.textAmount->text = UIUtils::LongToString(std::max<int64_t>(0, stored - arriving));
     }
 }

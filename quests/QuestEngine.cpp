@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/Ledger.h"
+#include "rewards/RewardFeedback.h"
 #include "state/PlayerHooks.h"
 #include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
@@ -86,8 +87,12 @@ void CheckAllQuestEvent() {
             continue;
         }
         std::string text = "Quest " + quest.name + " is Completed";
-        if (AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest}))
-            PlayerHooks::Info(text);
+        if (!AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest})) continue;
+        PlayerHooks::Info(text);
+        if (quest.questType == QuestType::achievement) {
+            const std::string& title = ContentTexts::Name(quest);
+            RewardFeedback::ShowAchievement(title.empty() ? quest.name : title);
+        }
     }
 }
 
@@ -124,7 +129,8 @@ void SetQuestCompleted(const ScriptableQuest& quest) {
 }
 
 void AddQuestReward(const ScriptableQuest& quest) {
-    for (const ScriptableItemAndAmount& reward : quest.rewardItems) AddResource(reward);
+    for (const ScriptableItemAndAmount& reward : quest.rewardItems)
+        if (reward.item) RewardFeedback::Show(*reward.item, AddResource(reward));
 }
 
 bool CanClaimQuestReward(const ScriptableQuest& quest) {

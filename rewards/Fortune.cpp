@@ -4,6 +4,7 @@
 
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
+#include "rewards/RewardFeedback.h"
 #include "state/Global.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
@@ -90,7 +91,7 @@ FortuneGrant AddFortuneReward(const Reward& reward) {
         GrantHeroParts(*hero, amount32, grant);
     } else if (dynamic_cast<const ScriptableResource*>(item)) {
         grant.shown.push_back({ShownName(*item), amount32, item->image});
-        AddResource(reward.item);
+        RewardFeedback::Show(*item, AddResource(reward.item));
         Notify(item->image, won, NotificationsType::resource);
     } else if (dynamic_cast<const ScriptableBoost*>(item)) {
         grant.shown.push_back({ShownName(*item), amount32, item->image});

@@ -1,23 +1,15 @@
 #include "rewards/RewardFeedback.h"
 
+#include "state/PlayerHooks.h"
+
 namespace RewardFeedback {
 
-namespace {
-Gain gainReceiver;
-Achievement achievementReceiver;
-}  // namespace
-
-void Show(const ScriptableItem& item, int64_t amount) {
-    if (gainReceiver && amount > 0) gainReceiver(item, amount);
+void Show(const ScriptableItem& item, int64_t amount, bool counted) {
+    if (amount > 0) PlayerHooks::Gain(item, amount, counted);
 }
 
 void ShowAchievement(const std::string& title) {
-    if (achievementReceiver) achievementReceiver(title);
-}
-
-void SetReceivers(Gain gain, Achievement achievement) {
-    gainReceiver = std::move(gain);
-    achievementReceiver = std::move(achievement);
+    PlayerHooks::Achievement(title);
 }
 
 }  // namespace RewardFeedback

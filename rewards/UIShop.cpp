@@ -7,6 +7,7 @@
 #include "heroes/Heroes.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
+#include "rewards/RewardFeedback.h"
 #include "rewards/ShopPurchases.h"
 #include "state/ContentTexts.h"
 #include "state/Global.h"
@@ -273,6 +274,7 @@ void UIShop::BuyResource(int index) {
         return;
     }
     Global::DecreaseCoins(offer.price);
+    RewardFeedback::Show(*offer.item.item, offer.item.amount, false);  // into the shop stock, not the stored
     OpenPanelWhatBuying(name, offer.item.amount, offer.item.item->image);
     buyType = ShopBuyType::resource;
     buyingSlot = index;
@@ -350,6 +352,7 @@ void UIShop::OnPurchaseComplete(const std::string& productId) {
         return;
     }
     Global::IncreaseCoins(pack->coins);
+    if (const ScriptableItem* coins = Global::CoinsItem()) RewardFeedback::Show(*coins, pack->coins);
     if (UIInfo::singleton) UIInfo::singleton->Show("+" + std::to_string(pack->coins) + " coins");
 }
 

@@ -28,6 +28,7 @@
 #include "ui/UIInfo.h"
 #include "ui/UILanguages.h"
 #include "ui/UIMenu.h"
+#include "ui/UIRewardFeedback.h"
 #include "ui/UINotifications.h"
 #include "ui/UISaves.h"
 #include "ui/UISettings.h"
@@ -113,7 +114,10 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIChapterEnd>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
-        [](Scene& scene) { scene.Add<UIInfo>(scene.canvas().root()); },
+        [](Scene& scene) {
+            scene.Add<UIInfo>(scene.canvas().root());
+            scene.Add<UIRewardFeedback>(scene.canvas().root());  // over the screens; takes no taps
+        },
         // Last, so its dialogs lie over every other screen: one may be offered at start.
         [](Scene& scene) { scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>()); },
     };

@@ -9,6 +9,7 @@
 #include "session/UIGameHelper.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/UIInfo.h"
+#include "ui/UIRewardFeedback.h"
 
 namespace {
 
@@ -57,6 +58,14 @@ void PlayerHooksInstaller::Awake() {
                 if (UIQuests::singleton) UIQuests::singleton->CheckQuests();
             },
         .videoReward = PayVideoReward,
+        .gain =
+            [](const ScriptableItem& item, int64_t amount, bool counted) {
+                if (UIRewardFeedback::singleton) UIRewardFeedback::singleton->ShowGain(item, amount, counted);
+            },
+        .achievement =
+            [](const std::string& title) {
+                if (UIRewardFeedback::singleton) UIRewardFeedback::singleton->ShowAchievement(title);
+            },
         .chapterEnded =
             [](const ScriptableQuest& quest) {
                 if (UIChapterEnd::singleton) UIChapterEnd::singleton->Show(quest);

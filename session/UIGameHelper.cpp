@@ -2,6 +2,7 @@
 
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
+#include "economy/ResourceTracking.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -155,6 +156,7 @@ void UIGameHelper::Start() {
     LoadLastSession();
     GameSaving::TellStartNotice();
     PlayerHooks::CheckQuests();
+    if (Global::firstLogin) ResourceTracking::FollowCurrentQuest();
     InvokeRepeating([this] { UpdateResource(); }, updateResourcePeriod, updateResourcePeriod);
     InvokeRepeating([this] { ShowRewardForeAds(); }, rewardOfferDelay, rewardOfferPeriod);
     StartRoutine(PopulationRoutine());

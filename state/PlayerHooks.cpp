@@ -44,6 +44,14 @@ void VideoReward(AdsType purpose) {
     if (installed.videoReward) installed.videoReward(purpose);
 }
 
+void Gain(const ScriptableItem& item, int64_t amount, bool counted) {
+    if (installed.gain) installed.gain(item, amount, counted);
+}
+
+void Achievement(const std::string& title) {
+    if (installed.achievement) installed.achievement(title);
+}
+
 void ChapterEnded(const ScriptableQuest& quest) {
     if (installed.chapterEnded)
         installed.chapterEnded(quest);

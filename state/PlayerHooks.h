@@ -2,6 +2,7 @@
 // How the rules reach the player. Rules sit below the screens, so they cannot call them: the
 // game scene installs these hooks when it is built, and a rule calls the one it needs. With no
 // hooks installed (a rule test, a tool) a report is only logged.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,10 @@ struct Hooks {
     std::function<void()> checkQuests = {};
     // A rewarded video of that purpose was watched to the end: its screen pays the reward.
     std::function<void(AdsType purpose)> videoReward = {};
+    // Something the player gained, told after it was added (rewards/RewardFeedback.h).
+    std::function<void(const ScriptableItem& item, int64_t amount, bool counted)> gain = {};
+    // An achievement completed: its own moment.
+    std::function<void(const std::string& title)> achievement = {};
     // The reward of a chapter's last story quest was claimed: its closing panel shows.
     std::function<void(const ScriptableQuest& quest)> chapterEnded = {};
 };
@@ -35,6 +40,8 @@ void PushMessage(const std::string& text, float seconds);
 void RecipeError(const std::string& text);
 void CheckQuests();
 void VideoReward(AdsType purpose);
+void Gain(const ScriptableItem& item, int64_t amount, bool counted);
+void Achievement(const std::string& title);
 void ChapterEnded(const ScriptableQuest& quest);
 
 }  // namespace PlayerHooks

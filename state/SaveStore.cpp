@@ -25,6 +25,8 @@ const std::string kLanguage = "Language";
 // The time-away yield waiting on the idle panel: its seconds, and an amount per resource listed.
 const std::string kIdleSecondsPending = "IdleSecondsPending";
 const std::string kIdleTimeSuffix = "IdleTime";
+// The names of the resources followed in the strip over the map, one a line, in its order.
+const std::string kResourcesFollowed = "ResourcesFollowed";
 
 PreferenceStore& Prefs() {
     return Global::Preferences();
@@ -98,6 +100,26 @@ void LoadIdleTimeWaiting() {
         int64_t amount = 0;
         LoadAmount(key, amount);
         Global::resourcesIdleTime.push_back({resource.item, amount});
+    }
+}
+
+void SaveResourcesFollowed() {
+    std::string names;
+    for (const Resource& followed : Global::resourceTracked) names += followed.name + "\n";
+    Prefs().SetString(kResourcesFollowed, names);
+}
+
+// Names the content no longer has are dropped; each resource is followed once.
+void LoadResourcesFollowed() {
+    Global::resourceTracked.clear();
+    const std::string names = Prefs().GetString(kResourcesFollowed);
+    size_t start = 0;
+    for (size_t end = names.find('\n'); end != std::string::npos; start = end + 1, end = names.find('\n', start)) {
+        const std::string name = names.substr(start, end - start);
+        const int index = Global::FindResourceIndexInGlobalList(name);
+        const bool listed = std::any_of(Global::resourceTracked.begin(), Global::resourceTracked.end(),
+                                        [&](const Resource& followed) { return followed.name == name; });
+        if (index >= 0 && !listed) Global::resourceTracked.push_back(Global::resources[index]);
     }
 }
 
@@ -392,6 +414,7 @@ bool LoadAllData() {
 
     LoadItems();
     LoadIdleTimeWaiting();
+    LoadResourcesFollowed();
     for (Quest& quest : quests) LoadRecord(kQuestKeys, quest);
     for (Buildings& building : buildings)
         if (LoadRecord(kBuildingKeys, building)) building.showRedPrompt = false;
@@ -433,6 +456,7 @@ bool SaveAllData() {
     for (const Resource& resource : resourcesShop) SetAmount(resource.name + "Shop", resource.amount);
     for (const Instrument& instrument : instruments) SetAmount(instrument.name, instrument.amount);
     SaveIdleTimeWaiting();
+    SaveResourcesFollowed();
 
     for (const Buildings& building : buildings) SaveRecord(kBuildingKeys, building);
 

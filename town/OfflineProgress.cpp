@@ -10,6 +10,7 @@
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
 #include "platform/base/Random.h"
+#include "rewards/RewardFeedback.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/QuestEngine.h"
 #include "research/Research.h"
@@ -181,7 +182,8 @@ void DecreaseResearchTime(float availableSeconds) {
 void AddResourceFromIdleTimeList(int ads) {
     // A copy: granting runs the quest check, which must not see the list change under it.
     std::vector<ScriptableItemAndAmount> list = resourcesIdleTime;
-    for (const ScriptableItemAndAmount& entry : list) AddResource({entry.item, entry.amount << ads});
+    for (const ScriptableItemAndAmount& entry : list)
+        if (entry.item) RewardFeedback::Show(*entry.item, AddResource({entry.item, entry.amount << ads}));
 }
 
 void AddResourceToIdleTimeList(const ScriptableItemAndAmount& resource) {

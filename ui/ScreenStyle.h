@@ -37,6 +37,10 @@ inline constexpr Color chooserColor{0.98f, 0.95f, 0.88f, 1};
 inline constexpr Color sliderFillColor{0.42f, 0.62f, 0.26f, 1};
 // The strip offering a video for a speed-up.
 inline constexpr Color videoOfferColor{0.98f, 0.86f, 0.55f, 1};
+// A gain on its way to its counter, and an achievement's banner.
+inline constexpr Color gainColor{0.20f, 0.13f, 0.08f, 0.88f};
+inline constexpr Color gainText{0.99f, 0.86f, 0.42f, 1};
+inline constexpr Color achievementColor{0.98f, 0.80f, 0.35f, 0.97f};
 // A picture as drawn, and one shown only as a dark shape (a hero not yet found).
 inline constexpr Color untinted{1, 1, 1, 1};
 inline constexpr Color silhouette{0, 0, 0, 1};

@@ -1,17 +1,23 @@
 #include "ui/UIMenu.h"
 
+#include <algorithm>
+
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
 #include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
+#include "ui/UIInfo.h"
+#include "ui/UIRewardFeedback.h"
 
 namespace {
 
 const Sprite coinsIcon{"items/coins.png"};
+const Sprite dollarsIcon{"items/dollars.png"};
 const Sprite workersIcon{"ui/workers.png"};
 const Sprite redMark{"ui/red_mark.png"};
 const Sprite townIcon{"ui/menu_town.png"};
@@ -95,19 +101,29 @@ void UIMenu::BuildScreen() {
     animTop->raycastTarget = true;
     animTop->animation.hiddenOffset = {0, -topBarHeight};
 
-    auto addCounter = [&](const Sprite& icon, float x, const char* name) {
-        Image& image = animTop->AddChild<Image>(std::string(name) + "Icon", &icon);
-        image.Place(x, 8, 48, 48);
+    // Each figure of the top bar is a button: a tap says what it counts.
+    auto addCounter = [&](const char* buttonName, const Sprite& icon, float x, float width, const char* name,
+                          void (UIMenu::*explain)()) {
+        Button& button = field(animTop->AddChild<Button>(buttonName, ""));
+        button.Place(x, 6, width, 52);
+        button.color = ScreenStyle::barColor;
+        Image& image = button.AddChild<Image>("icon", &icon);
+        image.Place(2, 6, 40, 40);
         image.raycastTarget = false;
-        Text& value = field(animTop->AddChild<Text>(name, "0"));
-        value.Place(x + 56, 8, 180, 48);
+        Text& value = field(button.AddChild<Text>(name, "0"));
+        value.Place(44, 2, width - 44, 48);
         value.alignment = TextAlignment::Left;
-        value.fontSize = 28;
+        value.fontSize = 22;
         value.color = ScreenStyle::lightText;
+        button.onClick.AddSceneListener([this, explain] { (this->*explain)(); });
         return &value;
     };
-    textCoinsValue = addCounter(coinsIcon, 16, "textCoinsValue");
-    textInhabitantsValue = addCounter(workersIcon, 290, "textInhabitantsValue");
+    // The settings gear sits between the dollars and the workers (278..326), the gift and the
+    // notifications bell right of them.
+    textCoinsValue = addCounter("buttonCoins", coinsIcon, 4, 100, "textCoinsValue", &UIMenu::OnClickCoins);
+    textDollars = addCounter("buttonDollars", dollarsIcon, 106, 170, "textDollars", &UIMenu::OnClickDollars);
+    textInhabitantsValue =
+        addCounter("buttonWorkers", workersIcon, 330, 78, "textInhabitantsValue", &UIMenu::OnClickWorkers);
 
     animBottom = &field(parent.AddChild<Panel>("animBottom"));
     animBottom->anchorMin = {0, 1};
@@ -172,7 +188,13 @@ void UIMenu::Update(float /*dt*/) {
         accessToTheResearches ? Global::FindBuildingIndexInGlobalList(accessToTheResearches->name) : -1;
     buttonResearch->interactable =
         !accessToTheResearches || (researchGate >= 0 && Global::buildings[researchGate].level > 0);
-    textCoinsValue->text = UIUtils::LongToString(Global::GetCoinsAmount());
+    // A gain on its way is counted in once it arrives.
+    using Counter = UIRewardFeedback::Counter;
+    const int64_t coins = Global::GetCoinsAmount() - UIRewardFeedback::Pending(Counter::coins);
+    const int64_t dollars = Global::GetDollarsAmount() - UIRewardFeedback::Pending(Counter::dollars);
+    textCoinsValue->text = UIUtils::LongToString(std::max<int64_t>(0, coins));
+    textDollars->text =
+        UIUtils::LongToString(std::max<int64_t>(0, dollars)) + "/" + UIUtils::LongToString(Global::BankCapacity());
     textInhabitantsValue->text = std::to_string(Global::WorkersFree());
     panelInfoBuild->SetActive(InterfaceFlags::showRedInfoBuild);
     panelInfoResearch->SetActive(InterfaceFlags::showRedInfoResearch);
@@ -273,6 +295,27 @@ void UIMenu::OnClickButtonShop() {
     SelectTownTabs(false);
     SetScreenFlags(false, false, false, false, true);
     InterfaceFlags::showRedInfoShop = false;
+}
+
+void UIMenu::OnClickCoins() {
+    UIAudio::Click();
+    Explain(Texts::Format("menu.coinsInfo", {{"amount", Texts::Number(Global::GetCoinsAmount())}}));
+}
+
+void UIMenu::OnClickDollars() {
+    UIAudio::Click();
+    Explain(Texts::Format("menu.dollarsInfo", {{"amount", Texts::Number(Global::GetDollarsAmount())},
+                                                {"capacity", Texts::Number(Global::BankCapacity())}}));
+}
+
+void UIMenu::OnClickWorkers() {
+    UIAudio::Click();
+    Explain(Texts::Format("menu.workersInfo", {{"amount", Texts::Number(Global::WorkersFree())},
+                                                {"total", Texts::Number(Global::inhabitantsCurrent)}}));
+}
+
+void UIMenu::Explain(const std::string& text) {
+    if (UIInfo::singleton) UIInfo::singleton->Show(text);
 }
 
 void UIMenu::Hide() {

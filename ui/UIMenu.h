@@ -1,11 +1,13 @@
 #pragma once
-// The main menu: the top bar (coins, free workers), the six menu buttons of the bottom bar and
+// The main menu: the top bar (coins, dollars against the bank's capacity, free workers; a tap on
+// each says what it counts), the six menu buttons of the bottom bar and
 // the six screens they slide in and out, one open at a time. The red marks draw the player to a
 // screen with something new; the matching menu button and a new game clear them.
 //
 // The screens between the bars are containers: panelTown holds the town screen, the other five
 // are filled by the build, research, heroes, boosts and shop screens (they attach their content
 // under panelBuild ... panelShop and add their secondary panels to panelsCheck).
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -55,6 +57,10 @@ public:
     // A tap on the map off the buildings: the open screen closes and every screen stops showing.
     void CloseAllScreens();
 
+    void OnClickCoins();
+    void OnClickDollars();
+    void OnClickWorkers();
+
     void NotificationsQuest();
     void NotificationsBuilding();
     void NotificationsResearch();
@@ -65,6 +71,7 @@ public:
     Panel* animTop = nullptr;
     Panel* animBottom = nullptr;
     Text* textCoinsValue = nullptr;
+    Text* textDollars = nullptr;
     Text* textInhabitantsValue = nullptr;
     Button* buttonTown = nullptr;
     Button* buttonBuild = nullptr;
@@ -94,6 +101,7 @@ private:
         Panel* panel;
     };
     void BuildScreen();
+    void Explain(const std::string& text);
     void Open(Panel* panel, Button* button);
     std::vector<MenuEntry> Entries() const;
 

@@ -1,5 +1,6 @@
 #include "ui/UISettings.h"
 
+#include "economy/ResourceTracking.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
@@ -46,9 +47,9 @@ UISettings::UISettings(Widget& parent, UIMenu& menu, UIQuests& quests)
     : quests(&quests), parent(parent), menu(menu) {}
 
 void UISettings::Awake() {
-    // In the top bar between the coins and the free workers, so it slides away with the bar.
+    // In the top bar between the dollars and the free workers, so it slides away with the bar.
     buttonSettingsOpen = &field(menu.animTop->AddChild<Button>("buttonSettingsOpen"));
-    buttonSettingsOpen->Place(222, 8, 48, 48);
+    buttonSettingsOpen->Place(278, 8, 48, 48);
     buttonSettingsOpen->sprite = &gearPicture;
     buttonSettingsOpen->color = ScreenStyle::untinted;
     buttonSettingsOpen->onClick.AddSceneListener([this] { OnClickButtonSettingsOpen(); });
@@ -225,6 +226,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     panelNewGameConfirm->SetActive(false);
     panelSettings->SetActive(false);
     quests->CheckQuests();
+    ResourceTracking::FollowCurrentQuest();
 }
 
 // The bars went away for the chapter introduction; they come back once it has been read.

@@ -15,12 +15,14 @@
 #include "platform/engine/Scene.h"
 #include "platform/services/Clipboard.h"
 #include "platform/sdl/DesktopImpl.h"
+#include "platform/sdl/FrameHash.h"
 #include "platform/sdl/LeakCheck.h"
-#include "platform/sdl/WorldRenderer.h"
 
 namespace {
 constexpr float referenceWidth = 540;
 constexpr float referenceHeight = 960;
+// An earth colour under everything: what shows where the map has no picture.
+constexpr SDL_Color earth{0x6b, 0x54, 0x3a, 0xff};
 
 volatile std::sig_atomic_t quitSignal = 0;
 void OnQuitSignal(int) {
@@ -50,6 +52,7 @@ Desktop::Impl::~Impl() {
     if (clipboardInstalled) InstallClipboard({});
     Audio::Install(nullptr, nullptr);
     audio.reset();
+    compositor.reset();
     interface.reset();
     textures.reset();
     if (imguiRenderer) ImGui_ImplSDLRenderer_Shutdown();
@@ -138,7 +141,9 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     }
 
     impl->textures = std::make_unique<TextureCache>(impl->renderer, options.assetsDir + "/sprites");
+    impl->UploadFonts();
     impl->interface = std::make_unique<InterfaceRenderer>(*impl->textures, impl->fonts);
+    impl->compositor = std::make_unique<FrameCompositor>(impl->renderer, earth);
     impl->audio = std::make_unique<SdlAudio>(options.assetsDir + "/sounds");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && impl->audio->Open()) {
         Audio::Install(&impl->audio->Music(), &impl->audio->Effects());
@@ -256,26 +261,57 @@ DesktopEvents Desktop::PumpEvents(bool forwardInput) {
 void Desktop::Impl::RefreshFonts() {
     const float scale = Scale();
     if (std::fabs(scale - fontScale) < fontScale * 0.15f) return;
-    ImGui_ImplSDLRenderer_DestroyFontsTexture();
     if (fonts.Build(scale)) fontScale = scale;
+    UploadFonts();
+}
+
+void Desktop::Impl::UploadFonts() {
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
     ImGui_ImplSDLRenderer_CreateFontsTexture();
+    ImGui::GetIO().Fonts->ClearTexData();
+}
+
+void Desktop::Impl::BuildFrame(Scene* scene) {
+    for (int pass = 0; pass < 2; ++pass) {
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        marks.Clear();
+        frame = {};
+        ImDrawList& list = *ImGui::GetBackgroundDrawList();
+        if (scene) {
+            const Camera& camera = scene->world().camera;
+            FrameHash hash;
+            hash.Add(camera.position);
+            hash.Add(camera.orthographicSize);
+            hash.Add(camera.pixelWidth);
+            hash.Add(camera.pixelHeight);
+            frame.cameraKey = hash.value;
+            frame.pictures = CollectWorld(scene->world(), *textures, fonts, list, marks);
+            interface->Draw(scene->canvas(), list, marks);
+        }
+        ImGui::Render();
+        frame.interface = ImGui::GetDrawData();
+        frame.marked = &list;
+        frame.marks = &marks;
+        // A size first asked for this frame is baked now and the frame built again with it.
+        if (!fonts.BakeRequested()) return;
+        UploadFonts();
+    }
 }
 
 void Desktop::Render(Scene* scene) {
     impl->RefreshFonts();
-    // An earth colour under everything: what shows where the map has no picture.
-    SDL_SetRenderDrawColor(impl->renderer, 0x6b, 0x54, 0x3a, 0xff);
-    SDL_RenderClear(impl->renderer);
-    ImGui_ImplSDLRenderer_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
-    if (scene) {
-        ImDrawList& list = *ImGui::GetBackgroundDrawList();
-        DrawWorld(scene->world(), impl->renderer, *impl->textures, impl->fonts, list);
-        impl->interface->Draw(scene->canvas(), list);
-    }
-    ImGui::Render();
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    impl->BuildFrame(scene);
+    impl->compositor->Compose(impl->frame);
+}
+
+long Desktop::CountDifferencesFromWholeRedraw() {
+    return impl->compositor->CountDifferencesFromWholeRedraw(impl->frame);
+}
+
+long Desktop::RedrawnPixels() const {
+    return impl->compositor->redrawnPixels();
 }
 
 void Desktop::Present() {

@@ -36,8 +36,14 @@ public:
     DesktopEvents PumpEvents(bool forwardInput = true);
 
     // Draws a frame: the map, then the interface over it (nothing but the clear colour and an
-    // empty interface frame for nullptr). Present shows it; a screenshot reads it back first.
+    // empty interface frame for nullptr). Only what changed since the last frame is drawn again.
+    // Present shows it; a screenshot reads it back first.
     void Render(Scene* scene);
+    // Draws the last rendered frame again whole, without what was kept from earlier frames, and
+    // counts the pixels in which it differs from what Render left (-1 when it cannot tell).
+    long CountDifferencesFromWholeRedraw();
+    // Pixels the last Render drew again.
+    long RedrawnPixels() const;
     void Present();
     // Writes what the last frame drew as a PNG; false with a reason when it cannot.
     bool SaveScreenshot(const std::string& file, std::string& error);

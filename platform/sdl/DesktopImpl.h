@@ -7,6 +7,7 @@
 
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/FrameCompositor.h"
 #include "platform/sdl/InterfaceRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/TextureCache.h"
@@ -18,6 +19,9 @@ struct Desktop::Impl {
     FontLibrary fonts;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<InterfaceRenderer> interface;
+    std::unique_ptr<FrameCompositor> compositor;
+    ItemMarks marks;
+    FrameContent frame;  // the last frame built
     std::unique_ptr<SdlAudio> audio;
     Uint64 startTicks = 0;
     bool minimised = false;
@@ -36,4 +40,8 @@ struct Desktop::Impl {
     void Forward(const SDL_Event& event);
     // Bakes the fonts again when the window has been resized enough to blur them.
     void RefreshFonts();
+    // Makes the font texture from the atlas and lets the atlas drop its own copy of the pixels.
+    void UploadFonts();
+    // This frame's map pictures and interface draw data, with every font it needs baked.
+    void BuildFrame(Scene* scene);
 };

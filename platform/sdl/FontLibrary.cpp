@@ -1,53 +1,87 @@
 #include "platform/sdl/FontLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/base/Log.h"
 
 namespace {
 // Reference pixel sizes; the interface asks for sizes in these steps and between them.
-constexpr float bakedSizes[] = {16, 22, 30, 42, 60};
-constexpr float defaultSize = 22;
+constexpr float stepSizes[] = {16, 22, 30, 42, 60};
+constexpr int defaultStep = 1;  // 22
+
+int StepFor(float referenceSize) {
+    for (int i = 0; i < static_cast<int>(std::size(stepSizes)); ++i)
+        if (stepSizes[i] >= referenceSize) return i;
+    return static_cast<int>(std::size(stepSizes)) - 1;
+}
 }  // namespace
 
-bool FontLibrary::Build(float scale) {
+const ImWchar* FontLibrary::GlyphRanges() {
+    static const ImWchar ranges[] = {
+        0x0020, 0x017F,  // Basic Latin, Latin-1 and Latin Extended-A (accents, ß, œ)
+        0x0400, 0x045F,  // Russian Cyrillic, ё included
+        0x2010, 0x203A,  // dashes, quotes, bullet, ellipsis, narrow no-break space
+        0x20AC, 0x20AC,  // €
+        0x20BD, 0x20BD,  // ₽
+        0x2116, 0x2116,  // №
+        0,
+    };
+    return ranges;
+}
+
+bool FontLibrary::Build(float newScale) {
     for (const char* file : {plainFace, richFace}) {
         if (!std::filesystem::exists(file)) {
             Log::Error(std::string("Missing font ") + file + " (install fonts-dejavu-core)");
             return false;
         }
     }
-    ImGuiIO& io = ImGui::GetIO();
-    io.Fonts->Clear();
+    scale = newScale;
     baked.clear();
-    ranges.clear();
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesCyrillic());  // Basic Latin, Latin-1, Cyrillic
-    static const ImWchar punctuation[] = {0x2000, 0x206F, 0x20AC, 0x20BD, 0};  // dashes, quotes, € ₽
-    builder.AddRanges(punctuation);
-    builder.BuildRanges(&ranges);
-
-    ImFontConfig config;
-    config.OversampleH = 1;  // the software renderer gains nothing from oversampling
-    for (bool rich : {false, true}) {
-        for (float size : bakedSizes) {
-            ImFont* font =
-                io.Fonts->AddFontFromFileTTF(rich ? richFace : plainFace, size * scale, &config, ranges.Data);
-            if (!font) return false;
-            baked.push_back({rich, size * scale, font});
-            if (!rich && size == defaultSize) defaultFont = font;
-        }
-    }
-    io.FontDefault = defaultFont;
-    return io.Fonts->Build();
+    requested = {{false, defaultStep}};
+    return Bake();
 }
 
 ImFont* FontLibrary::Get(bool rich, float pixelSize) const {
-    ImFont* best = nullptr;
+    const Step wanted{rich, StepFor(pixelSize / scale)};
+    const Baked* stand_in = nullptr;
     for (const Baked& entry : baked) {
-        if (entry.rich != rich) continue;
-        best = entry.font;
-        if (entry.pixelSize >= pixelSize) break;
+        if (entry.step == wanted) return entry.font;
+        if (entry.step.rich == rich) stand_in = &entry;
     }
-    return best ? best : defaultFont;
+    if (std::find(requested.begin(), requested.end(), wanted) == requested.end()) requested.push_back(wanted);
+    return stand_in ? stand_in->font : defaultFont;
+}
+
+bool FontLibrary::BakeRequested() {
+    return !requested.empty() && Bake();
+}
+
+bool FontLibrary::Bake() {
+    std::vector<Step> steps;
+    for (const Baked& entry : baked) steps.push_back(entry.step);
+    steps.insert(steps.end(), requested.begin(), requested.end());
+    requested.clear();
+    // Plain before rich and small before large, so a stand-in is the largest baked below.
+    std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+        return a.rich != b.rich ? b.rich : a.index < b.index;
+    });
+
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    baked.clear();
+    defaultFont = nullptr;
+    ImFontConfig config;
+    config.OversampleH = 1;  // the software renderer gains nothing from oversampling
+    for (const Step& step : steps) {
+        ImFont* font = atlas.AddFontFromFileTTF(step.rich ? richFace : plainFace, stepSizes[step.index] * scale,
+                                                &config, GlyphRanges());
+        if (!font) return false;
+        baked.push_back({step, font});
+        if (step == Step{false, defaultStep}) defaultFont = font;
+    }
+    ImGui::GetIO().FontDefault = defaultFont;
+    return atlas.Build();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The interface fonts: a plain face and a bold face for rich text, each baked at a few sizes
-// with Latin and Cyrillic glyphs. The game's "English" and "Russian" sets use the same two faces:
-// both alphabets are in each, so a name in the other alphabet still shows.
+// The interface fonts: a plain face and a bold face for rich text, baked on demand at a few
+// sizes with the glyphs of the game's six languages (Latin with its accents and ligatures,
+// Cyrillic, the common punctuation and currency signs). The game's "English" and "Russian" sets
+// use the same two faces: both alphabets are in each, so a name in the other alphabet still shows.
 #include <imgui.h>
 
 #include <vector>
@@ -10,21 +11,34 @@ class FontLibrary {
 public:
     static constexpr const char* plainFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* richFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Pairs of first and last character, ending in 0, as ImGui takes glyph ranges.
+    static const ImWchar* GlyphRanges();
 
-    // Adds the fonts to the current ImGui atlas, sized for the given interface scale.
-    // False when a font file is missing (fonts-dejavu-core is not installed).
+    // Starts the current ImGui atlas again for the given interface scale, with only the default
+    // font baked. False when a font file is missing (fonts-dejavu-core is not installed).
     bool Build(float scale);
-    // The baked font closest to (and not below) pixelSize; draw it at pixelSize.
+    // The font of the size step closest to (and not below) pixelSize; draw it at pixelSize.
+    // A step not baked yet is asked for and a baked neighbour stands in until BakeRequested.
     ImFont* Get(bool rich, float pixelSize) const;
     ImFont* Default() const { return defaultFont; }
+    // Bakes the steps asked for since the last bake into a new atlas; true when it did (every
+    // ImFont pointer handed out before is then stale and the font texture must be made again).
+    bool BakeRequested();
 
 private:
-    struct Baked {
+    struct Step {
         bool rich;
-        float pixelSize;
+        int index;  // into the table of reference sizes
+        bool operator==(const Step&) const = default;
+    };
+    struct Baked {
+        Step step;
         ImFont* font;
     };
+    bool Bake();
+
+    float scale = 1;
     std::vector<Baked> baked;
-    ImVector<ImWchar> ranges;  // must outlive the atlas build
+    mutable std::vector<Step> requested;
     ImFont* defaultFont = nullptr;
 };

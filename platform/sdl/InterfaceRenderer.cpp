@@ -49,12 +49,14 @@ int Vertical(TextAlignment a) {
 }
 }  // namespace
 
-void InterfaceRenderer::Draw(Canvas& canvas, ImDrawList& drawList) {
+void InterfaceRenderer::Draw(Canvas& canvas, ImDrawList& drawList, ItemMarks& itemMarks) {
     list = &drawList;
+    marks = &itemMarks;
     scale = canvas.scale();
     DrawWidget(canvas.root(), false);
     // The open option list lies over everything else.
     if (const Dropdown* open = canvas.expandedDropdown()) DrawOpenList(*open);
+    marks->Mark(*list);
 }
 
 void InterfaceRenderer::Fill(const Rect& rect, const Sprite* sprite, Color color, bool greyed,
@@ -69,6 +71,7 @@ void InterfaceRenderer::Fill(const Rect& rect, const Sprite* sprite, Color color
 
 void InterfaceRenderer::DrawWidget(const Widget& widget, bool greyed) {
     if (!widget.activeSelf()) return;
+    marks->Mark(*list);
     const auto* selectable = dynamic_cast<const Selectable*>(&widget);
     if (selectable && !selectable->interactable) greyed = true;
     switch (widget.kind()) {
@@ -203,6 +206,7 @@ void InterfaceRenderer::DrawSlider(const Slider& slider, bool greyed) {
 void InterfaceRenderer::DrawOpenList(const Dropdown& dropdown) {
     const Text* label = dropdown.label();
     for (int i = 0; i < static_cast<int>(dropdown.options().size()); ++i) {
+        marks->Mark(*list);
         const Rect row = dropdown.OptionRect(i);
         const Color background =
             i == dropdown.value() ? Color{0.98f, 0.86f, 0.6f, 1} : Color{0.95f, 0.92f, 0.85f, 1};

@@ -4,13 +4,15 @@
 #include <imgui.h>
 
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/ItemMarks.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
 
 class InterfaceRenderer {
 public:
     InterfaceRenderer(TextureCache& textures, const FontLibrary& fonts) : textures(textures), fonts(fonts) {}
-    void Draw(Canvas& canvas, ImDrawList& list);
+    // Each widget's drawing is marked as an item of its own.
+    void Draw(Canvas& canvas, ImDrawList& list, ItemMarks& marks);
 
 private:
     void DrawWidget(const Widget& widget, bool greyed);
@@ -27,5 +29,6 @@ private:
     TextureCache& textures;
     const FontLibrary& fonts;
     ImDrawList* list = nullptr;
+    ItemMarks* marks = nullptr;
     float scale = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/sdl/FrameHash.h"
 #include "platform/sdl/TextDrawing.h"
 
 namespace {
@@ -25,13 +26,25 @@ SDL_FRect ScreenBox(const Camera& camera, const WorldObject& object, Vec2 size) 
         camera.WorldToScreenPoint({centre.x + halfWidth, centre.y - halfHeight, centre.z});
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
+
+// The whole pixels a box reaches, one more each side for the smoothing of a scaled picture.
+SDL_Rect Reach(const SDL_FRect& box, const SDL_Rect& view) {
+    const int left = static_cast<int>(std::floor(box.x)) - 1, top = static_cast<int>(std::floor(box.y)) - 1;
+    const SDL_Rect reach{left, top, static_cast<int>(std::ceil(box.x + box.w)) + 1 - left,
+                         static_cast<int>(std::ceil(box.y + box.h)) + 1 - top};
+    SDL_Rect inside{};
+    SDL_IntersectRect(&reach, &view, &inside);
+    return inside;
+}
 }  // namespace
 
-void DrawWorld(const World& world, SDL_Renderer* renderer, TextureCache& textures, const FontLibrary& fonts,
-               ImDrawList& labels) {
+std::vector<WorldPicture> CollectWorld(const World& world, TextureCache& textures, const FontLibrary& fonts,
+                                       ImDrawList& labels, ItemMarks& marks) {
     const Camera& camera = world.camera;
     const float pixelsPerUnit = camera.pixelHeight / (2 * camera.orthographicSize);
     const SDL_FRect view{0, 0, static_cast<float>(camera.pixelWidth), static_cast<float>(camera.pixelHeight)};
+    const SDL_Rect viewPixels{0, 0, camera.pixelWidth, camera.pixelHeight};
+    std::vector<WorldPicture> pictures;
     for (const DrawItem& item : world.DrawList()) {
         const WorldObject& object = *item.object;
         if (item.isText) {
@@ -48,22 +61,40 @@ void DrawWorld(const World& world, SDL_Renderer* renderer, TextureCache& texture
                      Rect{{centre.x - reach, centre.y - style.pixelSize},
                           {centre.x + reach, centre.y + style.pixelSize}},
                      text.text, style);
+            marks.Mark(labels);
             continue;
         }
         const SpriteRenderer& sprite = *object.spriteRenderer;
-        const SDL_FRect box = ScreenBox(camera, object, sprite.size);
+        WorldPicture picture;
+        picture.box = ScreenBox(camera, object, sprite.size);
         SDL_FRect visible;
-        if (!SDL_IntersectFRect(&box, &view, &visible)) continue;  // off screen
+        if (!SDL_IntersectFRect(&picture.box, &view, &visible)) continue;  // off screen
         const Color c = sprite.color;
-        if (!sprite.sprite) {
-            SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-            SDL_RenderFillRectF(renderer, &box);
-            continue;
+        picture.color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        if (sprite.sprite) {
+            picture.texture = textures.Get(*sprite.sprite);
+            picture.flip = Mirrored(object.rotationY) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         }
-        SDL_Texture* texture = textures.Get(*sprite.sprite);
-        SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-        SDL_SetTextureAlphaMod(texture, Byte(c.a));
-        SDL_RenderCopyExF(renderer, texture, nullptr, &box, 0, nullptr,
-                          Mirrored(object.rotationY) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        picture.bounds = Reach(picture.box, viewPixels);
+        FrameHash hash;
+        hash.Add(picture.texture);
+        hash.Add(picture.color);
+        hash.Add(picture.box);
+        hash.Add(picture.flip);
+        picture.key = hash.value;
+        pictures.push_back(picture);
     }
+    return pictures;
+}
+
+void DrawPicture(SDL_Renderer* renderer, const WorldPicture& picture) {
+    const SDL_Color c = picture.color;
+    if (!picture.texture) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &picture.box);
+        return;
+    }
+    SDL_SetTextureColorMod(picture.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(picture.texture, c.a);
+    SDL_RenderCopyExF(renderer, picture.texture, nullptr, &picture.box, 0, nullptr, picture.flip);
 }

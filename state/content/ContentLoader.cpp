@@ -90,239 +90,206 @@ void Read(ContentReader& reader, const Json& json, HeroBonus& value) {
 
 namespace {
 
+// A table made of parts, in their order.
+template <class T>
+FieldTable<T> Joined(std::initializer_list<FieldTable<T>> parts) {
+    FieldTable<T> fields;
+    for (const FieldTable<T>& part : parts) fields.insert(fields.end(), part.begin(), part.end());
+    return fields;
+}
+
+// The name in each of the six languages.
+template <class T>
+FieldTable<T> Names() {
+    return {MemberField<T>("nameEng", &T::nameEng), MemberField<T>("nameRus", &T::nameRus),
+            MemberField<T>("nameIta", &T::nameIta), MemberField<T>("nameGer", &T::nameGer),
+            MemberField<T>("nameFre", &T::nameFre), MemberField<T>("nameSpa", &T::nameSpa)};
+}
+
+// The names and descriptions of a building, recipe, research or quest.
+template <class T>
+FieldTable<T> NamesAndDescriptions() {
+    return Joined<T>({Names<T>(),
+                      {MemberField<T>("descriptionEng", &T::descriptionEng),
+                       MemberField<T>("descriptionRus", &T::descriptionRus),
+                       MemberField<T>("descriptionIta", &T::descriptionIta),
+                       MemberField<T>("descriptionGer", &T::descriptionGer),
+                       MemberField<T>("descriptionFre", &T::descriptionFre),
+                       MemberField<T>("descriptionSpa", &T::descriptionSpa)}});
+}
+
 // The fields every item kind has; "kind" was read already to choose the class.
 template <class T>
 FieldTable<T> ItemFields() {
-    return {MemberField<T>("name", &ContentAsset::name),
-            {"kind", [](ContentReader&, const Json&, T&) {}},
-            MemberField<T>("image", &ScriptableItem::image),
-            MemberField<T>("information", &ScriptableItem::information),
-            MemberField<T>("informationRus", &ScriptableItem::informationRus),
-            MemberField<T>("informationIta", &ScriptableItem::informationIta),
-            MemberField<T>("informationGer", &ScriptableItem::informationGer),
-            MemberField<T>("informationFre", &ScriptableItem::informationFre),
-            MemberField<T>("informationSpa", &ScriptableItem::informationSpa),
-            MemberField<T>("buyPrice", &ScriptableItem::buyPrice),
-            MemberField<T>("sellPrice", &ScriptableItem::sellPrice),
-            MemberField<T>("shopPrice", &ScriptableItem::shopPrice),
-            MemberField<T>("sellable", &ScriptableItem::sellable),
-            MemberField<T>("tradable", &ScriptableItem::tradable),
-            MemberField<T>("nameEng", &ScriptableItem::nameEng),
-            MemberField<T>("nameRus", &ScriptableItem::nameRus),
-            MemberField<T>("nameIta", &ScriptableItem::nameIta),
-            MemberField<T>("nameGer", &ScriptableItem::nameGer),
-            MemberField<T>("nameFre", &ScriptableItem::nameFre),
-            MemberField<T>("nameSpa", &ScriptableItem::nameSpa)};
-}
-
-template <class T>
-FieldTable<T> Extended(FieldTable<T> fields, std::initializer_list<Field<T>> more) {
-    fields.insert(fields.end(), more);
-    return fields;
+    return Joined<T>({{MemberField<T>("name", &ContentAsset::name),
+                       {"kind", [](ContentReader&, const Json&, T&) {}},
+                       MemberField<T>("image", &ScriptableItem::image),
+                       MemberField<T>("information", &ScriptableItem::information),
+                       MemberField<T>("informationRus", &ScriptableItem::informationRus),
+                       MemberField<T>("informationIta", &ScriptableItem::informationIta),
+                       MemberField<T>("informationGer", &ScriptableItem::informationGer),
+                       MemberField<T>("informationFre", &ScriptableItem::informationFre),
+                       MemberField<T>("informationSpa", &ScriptableItem::informationSpa),
+                       MemberField<T>("buyPrice", &ScriptableItem::buyPrice),
+                       MemberField<T>("sellPrice", &ScriptableItem::sellPrice),
+                       MemberField<T>("shopPrice", &ScriptableItem::shopPrice),
+                       MemberField<T>("sellable", &ScriptableItem::sellable),
+                       MemberField<T>("tradable", &ScriptableItem::tradable)},
+                      Names<T>()});
 }
 
 const FieldTable<ScriptableResource>& ResourceFields() {
     using T = ScriptableResource;
-    static const FieldTable<T> fields =
-        Extended(ItemFields<T>(), {MemberField<T>("storageType", &T::storageType),
-                                   MemberField<T>("miningMethod", &T::miningMethod),
-                                   MemberField<T>("increaseAmount", &T::increaseAmount)});
+    static const FieldTable<T> fields = Joined<T>(
+        {ItemFields<T>(),
+         {MemberField<T>("storageType", &T::storageType), MemberField<T>("miningMethod", &T::miningMethod),
+          MemberField<T>("increaseAmount", &T::increaseAmount)}});
     return fields;
 }
 
 const FieldTable<ScriptableInstrument>& ToolFields() {
     using T = ScriptableInstrument;
-    static const FieldTable<T> fields = Extended(
-        ItemFields<T>(),
-        {MemberField<T>("storageType", &T::storageType), MemberField<T>("mineSpeedBonus", &T::mineSpeedBonus),
-         MemberField<T>("transportationSpeedBonus", &T::transportationSpeedBonus),
-         MemberField<T>("transportationWeightBonus", &T::transportationWeightBonus)});
+    static const FieldTable<T> fields =
+        Joined<T>({ItemFields<T>(),
+                   {MemberField<T>("storageType", &T::storageType),
+                    MemberField<T>("mineSpeedBonus", &T::mineSpeedBonus),
+                    MemberField<T>("transportationSpeedBonus", &T::transportationSpeedBonus),
+                    MemberField<T>("transportationWeightBonus", &T::transportationWeightBonus)}});
     return fields;
 }
 
 const FieldTable<ScriptableBoost>& BoostFields() {
     using T = ScriptableBoost;
     static const FieldTable<T> fields =
-        Extended(ItemFields<T>(), {MemberField<T>("increaseIdleAwayTime", &T::increaseIdleAwayTime),
-                                   MemberField<T>("speed", &T::speed), MemberField<T>("amount", &T::amount),
-                                   MemberField<T>("addSeconds", &T::addSeconds),
-                                   MemberField<T>("buy", &T::buy), MemberField<T>("watchAd", &T::watchAd)});
+        Joined<T>({ItemFields<T>(),
+                   {MemberField<T>("increaseIdleAwayTime", &T::increaseIdleAwayTime),
+                    MemberField<T>("speed", &T::speed), MemberField<T>("amount", &T::amount),
+                    MemberField<T>("addSeconds", &T::addSeconds), MemberField<T>("buy", &T::buy),
+                    MemberField<T>("watchAd", &T::watchAd)}});
     return fields;
 }
 
 const FieldTable<ScriptablePeople>& HeroFields() {
     using T = ScriptablePeople;
     static const FieldTable<T> fields =
-        Extended(ItemFields<T>(),
-                 {MemberField<T>("imagePart", &T::imagePart), MemberField<T>("needParts", &T::needParts),
-                  MemberField<T>("rarity", &T::rarity), MemberField<T>("bonuses", &T::bonuses)});
+        Joined<T>({ItemFields<T>(),
+                   {MemberField<T>("imagePart", &T::imagePart), MemberField<T>("needParts", &T::needParts),
+                    MemberField<T>("rarity", &T::rarity), MemberField<T>("bonuses", &T::bonuses)}});
     return fields;
 }
 
 const FieldTable<ScriptableBuilding>& BuildingFields() {
     using T = ScriptableBuilding;
-    static const FieldTable<T> fields{
-        MemberField<T>("name", &T::name),
-        MemberField<T>("sprite", &T::sprite),
-        MemberField<T>("spriteBurn", &T::spriteBurn),
-        MemberField<T>("startOfConstruction", &T::startOfConstruction),
-        MemberField<T>("middleOfConstruction", &T::middleOfConstruction),
-        MemberField<T>("endOfConstruction", &T::endOfConstruction),
-        MemberField<T>("buildingType", &T::buildingType),
-        MemberField<T>("maxLevel", &T::maxLevel),
-        MemberField<T>("nameEng", &T::nameEng),
-        MemberField<T>("nameRus", &T::nameRus),
-        MemberField<T>("nameIta", &T::nameIta),
-        MemberField<T>("nameGer", &T::nameGer),
-        MemberField<T>("nameFre", &T::nameFre),
-        MemberField<T>("nameSpa", &T::nameSpa),
-        MemberField<T>("descriptionEng", &T::descriptionEng),
-        MemberField<T>("descriptionRus", &T::descriptionRus),
-        MemberField<T>("descriptionIta", &T::descriptionIta),
-        MemberField<T>("descriptionGer", &T::descriptionGer),
-        MemberField<T>("descriptionFre", &T::descriptionFre),
-        MemberField<T>("descriptionSpa", &T::descriptionSpa),
-        MemberField<T>("canBuildForCoins", &T::canBuildForCoins),
-        MemberField<T>("decreaseBuildTimeForAds", &T::decreaseBuildTimeForAds),
-        MemberField<T>("dontShowAfterBuild", &T::dontShowAfterBuild),
-        MemberField<T>("showDescription", &T::showDescription),
-        MemberField<T>("managerAvailable", &T::managerAvailable),
-        MemberField<T>("managedSendWorkers", &T::managedSendWorkers),
-        MemberField<T>("managedWorkers", &T::managedWorkers),
-        MemberField<T>("managedSellBuyResources", &T::managedSellBuyResources),
-        MemberField<T>("managedPrayer", &T::managedPrayer),
-        MemberField<T>("coins", &T::coins),
-        MemberField<T>("workersNeed", &T::workersNeed),
-        MemberField<T>("workersMax", &T::workersMax),
-        MemberField<T>("buildTime", &T::buildTime),
-        MemberField<T>("ingredients", &T::ingredients),
-        MemberField<T>("requiredResearches", &T::requiredResearches),
-        MemberField<T>("requiredBuildings", &T::requiredBuildings),
-        MemberField<T>("dollarsStorage", &T::dollarsStorage),
-        MemberField<T>("resourceStorage", &T::resourceStorage),
-        MemberField<T>("waterStorage", &T::waterStorage),
-        MemberField<T>("inhabitantsIncrease", &T::inhabitantsIncrease),
-        MemberField<T>("salesTax", &T::salesTax),
-        MemberField<T>("dollarsBonus", &T::dollarsBonus),
-        MemberField<T>("dollarsItem", &T::dollarsItem),
-        MemberField<T>("internalStorage", &T::internalStorage),
-        MemberField<T>("minedResources", &T::minedResources),
-        MemberField<T>("miningRate", &T::miningRate),
-        MemberField<T>("deliverySpeed", &T::deliverySpeed),
-        ReferenceListField<T>("miningTools", &T::miningTools, AssetKind::tool),
-        ReferenceListField<T>("transportationTools", &T::transportationTools, AssetKind::tool),
-        MemberField<T>("craft", &T::craft),
-        MemberField<T>("prayBonus", &T::prayBonus),
-        MemberField<T>("clearTheAreasForBuildings", &T::clearTheAreasForBuildings),
-        MemberField<T>("sound", &T::sound)};
+    static const FieldTable<T> fields = Joined<T>(
+        {{MemberField<T>("name", &T::name), MemberField<T>("sprite", &T::sprite),
+          MemberField<T>("spriteBurn", &T::spriteBurn),
+          MemberField<T>("startOfConstruction", &T::startOfConstruction),
+          MemberField<T>("middleOfConstruction", &T::middleOfConstruction),
+          MemberField<T>("endOfConstruction", &T::endOfConstruction),
+          MemberField<T>("buildingType", &T::buildingType), MemberField<T>("maxLevel", &T::maxLevel)},
+         NamesAndDescriptions<T>(),
+         {MemberField<T>("canBuildForCoins", &T::canBuildForCoins),
+          MemberField<T>("decreaseBuildTimeForAds", &T::decreaseBuildTimeForAds),
+          MemberField<T>("dontShowAfterBuild", &T::dontShowAfterBuild),
+          MemberField<T>("showDescription", &T::showDescription),
+          MemberField<T>("managerAvailable", &T::managerAvailable),
+          MemberField<T>("managedSendWorkers", &T::managedSendWorkers),
+          MemberField<T>("managedWorkers", &T::managedWorkers),
+          MemberField<T>("managedSellBuyResources", &T::managedSellBuyResources),
+          MemberField<T>("managedPrayer", &T::managedPrayer),
+          MemberField<T>("coins", &T::coins),
+          MemberField<T>("workersNeed", &T::workersNeed),
+          MemberField<T>("workersMax", &T::workersMax),
+          MemberField<T>("buildTime", &T::buildTime),
+          MemberField<T>("ingredients", &T::ingredients),
+          MemberField<T>("requiredResearches", &T::requiredResearches),
+          MemberField<T>("requiredBuildings", &T::requiredBuildings),
+          MemberField<T>("dollarsStorage", &T::dollarsStorage),
+          MemberField<T>("resourceStorage", &T::resourceStorage),
+          MemberField<T>("waterStorage", &T::waterStorage),
+          MemberField<T>("inhabitantsIncrease", &T::inhabitantsIncrease),
+          MemberField<T>("salesTax", &T::salesTax),
+          MemberField<T>("dollarsBonus", &T::dollarsBonus),
+          MemberField<T>("dollarsItem", &T::dollarsItem),
+          MemberField<T>("internalStorage", &T::internalStorage),
+          MemberField<T>("minedResources", &T::minedResources),
+          MemberField<T>("miningRate", &T::miningRate),
+          MemberField<T>("deliverySpeed", &T::deliverySpeed),
+          ReferenceListField<T>("miningTools", &T::miningTools, AssetKind::tool),
+          ReferenceListField<T>("transportationTools", &T::transportationTools, AssetKind::tool),
+          MemberField<T>("craft", &T::craft),
+          MemberField<T>("prayBonus", &T::prayBonus),
+          MemberField<T>("clearTheAreasForBuildings", &T::clearTheAreasForBuildings),
+          MemberField<T>("sound", &T::sound)}});
     return fields;
 }
 
 const FieldTable<ScriptableRecipe>& RecipeFields() {
     using T = ScriptableRecipe;
-    static const FieldTable<T> fields{
-        MemberField<T>("name", &T::name),
-        MemberField<T>("image", &T::image),
-        MemberField<T>("recipeType", &T::recipeType),
-        MemberField<T>("nameEng", &T::nameEng),
-        MemberField<T>("nameRus", &T::nameRus),
-        MemberField<T>("nameIta", &T::nameIta),
-        MemberField<T>("nameGer", &T::nameGer),
-        MemberField<T>("nameFre", &T::nameFre),
-        MemberField<T>("nameSpa", &T::nameSpa),
-        MemberField<T>("descriptionEng", &T::descriptionEng),
-        MemberField<T>("descriptionRus", &T::descriptionRus),
-        MemberField<T>("descriptionIta", &T::descriptionIta),
-        MemberField<T>("descriptionGer", &T::descriptionGer),
-        MemberField<T>("descriptionFre", &T::descriptionFre),
-        MemberField<T>("descriptionSpa", &T::descriptionSpa),
-        MemberField<T>("ingredients", &T::ingredients),
-        MemberField<T>("time", &T::time),
-        MemberField<T>("resultItem", &T::resultItem),
-        MemberField<T>("resultAmountMin", &T::resultAmountMin),
-        MemberField<T>("resultAmountMax", &T::resultAmountMax),
-        MemberField<T>("amountRandom", &T::amountRandom),
-        MemberField<T>("probabilitySuccess", &T::probabilitySuccess),
-        MemberField<T>("disassembleToResources", &T::disassembleToResources),
-        MemberField<T>("workers", &T::workers),
-        MemberField<T>("removeAllIngredientsIfFailed", &T::removeAllIngredientsIfFailed),
-        MemberField<T>("randomRemoveIngredientsIfFailed", &T::randomRemoveIngredientsIfFailed),
-        MemberField<T>("chanceDestructionIngredients", &T::chanceDestructionIngredients),
-        MemberField<T>("buildings", &T::buildings),
-        MemberField<T>("researches", &T::researches)};
+    static const FieldTable<T> fields = Joined<T>(
+        {{MemberField<T>("name", &T::name), MemberField<T>("image", &T::image),
+          MemberField<T>("recipeType", &T::recipeType)},
+         NamesAndDescriptions<T>(),
+         {MemberField<T>("ingredients", &T::ingredients), MemberField<T>("time", &T::time),
+          MemberField<T>("resultItem", &T::resultItem),
+          MemberField<T>("resultAmountMin", &T::resultAmountMin),
+          MemberField<T>("resultAmountMax", &T::resultAmountMax),
+          MemberField<T>("amountRandom", &T::amountRandom),
+          MemberField<T>("probabilitySuccess", &T::probabilitySuccess),
+          MemberField<T>("disassembleToResources", &T::disassembleToResources),
+          MemberField<T>("workers", &T::workers),
+          MemberField<T>("removeAllIngredientsIfFailed", &T::removeAllIngredientsIfFailed),
+          MemberField<T>("randomRemoveIngredientsIfFailed", &T::randomRemoveIngredientsIfFailed),
+          MemberField<T>("chanceDestructionIngredients", &T::chanceDestructionIngredients),
+          MemberField<T>("buildings", &T::buildings), MemberField<T>("researches", &T::researches)}});
     return fields;
 }
 
 const FieldTable<ScriptableResearch>& ResearchFields() {
     using T = ScriptableResearch;
-    static const FieldTable<T> fields{MemberField<T>("name", &T::name),
-                                      MemberField<T>("sprite", &T::sprite),
-                                      MemberField<T>("maxLevel", &T::maxLevel),
-                                      MemberField<T>("decreaseBuildTimeForAds", &T::decreaseBuildTimeForAds),
-                                      MemberField<T>("nameEng", &T::nameEng),
-                                      MemberField<T>("nameRus", &T::nameRus),
-                                      MemberField<T>("nameIta", &T::nameIta),
-                                      MemberField<T>("nameGer", &T::nameGer),
-                                      MemberField<T>("nameFre", &T::nameFre),
-                                      MemberField<T>("nameSpa", &T::nameSpa),
-                                      MemberField<T>("descriptionEng", &T::descriptionEng),
-                                      MemberField<T>("descriptionRus", &T::descriptionRus),
-                                      MemberField<T>("descriptionIta", &T::descriptionIta),
-                                      MemberField<T>("descriptionGer", &T::descriptionGer),
-                                      MemberField<T>("descriptionFre", &T::descriptionFre),
-                                      MemberField<T>("descriptionSpa", &T::descriptionSpa),
-                                      MemberField<T>("coins", &T::coins),
-                                      MemberField<T>("dollars", &T::dollars),
-                                      MemberField<T>("workersNeed", &T::workersNeed),
-                                      MemberField<T>("researchTime", &T::researchTime),
-                                      MemberField<T>("ingredients", &T::ingredients),
-                                      MemberField<T>("requiredResearches", &T::requiredResearches),
-                                      MemberField<T>("requiredBuildings", &T::requiredBuildings),
-                                      MemberField<T>("increaseMaxWeight", &T::increaseMaxWeight)};
+    static const FieldTable<T> fields = Joined<T>(
+        {{MemberField<T>("name", &T::name), MemberField<T>("sprite", &T::sprite),
+          MemberField<T>("maxLevel", &T::maxLevel),
+          MemberField<T>("decreaseBuildTimeForAds", &T::decreaseBuildTimeForAds)},
+         NamesAndDescriptions<T>(),
+         {MemberField<T>("coins", &T::coins), MemberField<T>("dollars", &T::dollars),
+          MemberField<T>("workersNeed", &T::workersNeed), MemberField<T>("researchTime", &T::researchTime),
+          MemberField<T>("ingredients", &T::ingredients),
+          MemberField<T>("requiredResearches", &T::requiredResearches),
+          MemberField<T>("requiredBuildings", &T::requiredBuildings),
+          MemberField<T>("increaseMaxWeight", &T::increaseMaxWeight)}});
     return fields;
 }
 
 const FieldTable<ScriptableQuest>& QuestFields() {
     using T = ScriptableQuest;
-    static const FieldTable<T> fields{MemberField<T>("name", &T::name),
-                                      MemberField<T>("image", &T::image),
-                                      MemberField<T>("questType", &T::questType),
-                                      MemberField<T>("autoCompleted", &T::autoCompleted),
-                                      MemberField<T>("nameEng", &T::nameEng),
-                                      MemberField<T>("nameRus", &T::nameRus),
-                                      MemberField<T>("nameIta", &T::nameIta),
-                                      MemberField<T>("nameGer", &T::nameGer),
-                                      MemberField<T>("nameFre", &T::nameFre),
-                                      MemberField<T>("nameSpa", &T::nameSpa),
-                                      MemberField<T>("descriptionEng", &T::descriptionEng),
-                                      MemberField<T>("descriptionRus", &T::descriptionRus),
-                                      MemberField<T>("descriptionIta", &T::descriptionIta),
-                                      MemberField<T>("descriptionGer", &T::descriptionGer),
-                                      MemberField<T>("descriptionFre", &T::descriptionFre),
-                                      MemberField<T>("descriptionSpa", &T::descriptionSpa),
-                                      MemberField<T>("predecessor", &T::predecessor),
-                                      MemberField<T>("items", &T::items),
-                                      MemberField<T>("spendItems", &T::spendItems),
-                                      MemberField<T>("sellItems", &T::sellItems),
-                                      MemberField<T>("buyItems", &T::buyItems),
-                                      MemberField<T>("buildings", &T::buildings),
-                                      MemberField<T>("researches", &T::researches),
-                                      MemberField<T>("rewardCoins", &T::rewardCoins),
-                                      MemberField<T>("rewardInhabitants", &T::rewardInhabitants),
-                                      MemberField<T>("rewardItems", &T::rewardItems),
-                                      MemberField<T>("promptType", &T::promptType),
-                                      MemberField<T>("chapterEndTitleEng", &T::chapterEndTitleEng),
-                                      MemberField<T>("chapterEndTitleRus", &T::chapterEndTitleRus),
-                                      MemberField<T>("chapterEndTitleIta", &T::chapterEndTitleIta),
-                                      MemberField<T>("chapterEndTitleGer", &T::chapterEndTitleGer),
-                                      MemberField<T>("chapterEndTitleFre", &T::chapterEndTitleFre),
-                                      MemberField<T>("chapterEndTitleSpa", &T::chapterEndTitleSpa),
-                                      MemberField<T>("chapterEndTextEng", &T::chapterEndTextEng),
-                                      MemberField<T>("chapterEndTextRus", &T::chapterEndTextRus),
-                                      MemberField<T>("chapterEndTextIta", &T::chapterEndTextIta),
-                                      MemberField<T>("chapterEndTextGer", &T::chapterEndTextGer),
-                                      MemberField<T>("chapterEndTextFre", &T::chapterEndTextFre),
-                                      MemberField<T>("chapterEndTextSpa", &T::chapterEndTextSpa)};
+    static const FieldTable<T> fields = Joined<T>(
+        {{MemberField<T>("name", &T::name), MemberField<T>("image", &T::image),
+          MemberField<T>("questType", &T::questType), MemberField<T>("autoCompleted", &T::autoCompleted)},
+         NamesAndDescriptions<T>(),
+         {MemberField<T>("predecessor", &T::predecessor),
+          MemberField<T>("items", &T::items),
+          MemberField<T>("spendItems", &T::spendItems),
+          MemberField<T>("sellItems", &T::sellItems),
+          MemberField<T>("buyItems", &T::buyItems),
+          MemberField<T>("buildings", &T::buildings),
+          MemberField<T>("researches", &T::researches),
+          MemberField<T>("rewardCoins", &T::rewardCoins),
+          MemberField<T>("rewardInhabitants", &T::rewardInhabitants),
+          MemberField<T>("rewardItems", &T::rewardItems),
+          MemberField<T>("promptType", &T::promptType),
+          MemberField<T>("chapterEndTitleEng", &T::chapterEndTitleEng),
+          MemberField<T>("chapterEndTitleRus", &T::chapterEndTitleRus),
+          MemberField<T>("chapterEndTitleIta", &T::chapterEndTitleIta),
+          MemberField<T>("chapterEndTitleGer", &T::chapterEndTitleGer),
+          MemberField<T>("chapterEndTitleFre", &T::chapterEndTitleFre),
+          MemberField<T>("chapterEndTitleSpa", &T::chapterEndTitleSpa),
+          MemberField<T>("chapterEndTextEng", &T::chapterEndTextEng),
+          MemberField<T>("chapterEndTextRus", &T::chapterEndTextRus),
+          MemberField<T>("chapterEndTextIta", &T::chapterEndTextIta),
+          MemberField<T>("chapterEndTextGer", &T::chapterEndTextGer),
+          MemberField<T>("chapterEndTextFre", &T::chapterEndTextFre),
+          MemberField<T>("chapterEndTextSpa", &T::chapterEndTextSpa)}});
     return fields;
 }
 

@@ -6,53 +6,30 @@
 
 #include "platform/sdl/PictureSummary.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/PlayerScripts.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 TEST(ResourcePanelsEndToEnd, FollowingWoodFromTheResourcesTabPutsItOnTheMap) {
     TempDir temp;
-    const RunResult run = RunGame(temp,
-                                  "wait 3\n"
-                                  "click UIGameHelper/panelBetaEng/buttonClose\n"
-                                  "wait 0.5\n"
-                                  "click UIGameHelper/panelChapterEng/buttonContinue\n"
-                                  "wait 0.5\n"
-                                  "wait 3.5\n"
-                                  "click UIQuests/buttonOk\n"
-                                  "click UIMenu/buttonBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/content/0/button\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonInfoBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonBuildUpgradeApply\n"
-                                  "wait 22\n"
-                                  "click UIMenu/buttonTown\n"
-                                  "wait 0.5\n"
-                                  "click UITown/buttonQuests\n"
-                                  "wait 0.5\n"
-                                  "click UIQuests/content/0/button\n"
-                                  "wait 1\n"
-                                  "click UIQuests/buttonGetReward\n"
-                                  "wait 1\n"
-                                  "click UIQuests/buttonOk\n"
-                                  "wait 1\n"
-                                  "click UITown/buttonResources\n"
-                                  "wait 0.5\n"
-                                  "expect UIResources/content/0/textName text Dollars\n"
-                                  "expect UIResources/content/1/textName text Wood\n"
-                                  "expect UIResources/content/1/textValue text 250\n"
-                                  "toggle UIResources/content/1/toggle on\n"
-                                  "wait 0.5\n"
-                                  "screenshot shots/resources.png\n"
-                                  "click UITown/buttonInstruments\n"
-                                  "wait 0.5\n"
-                                  "expect UIInstruments/panel shown true\n"
-                                  "click UIMenu/buttonTown\n"
-                                  "wait 1\n"
-                                  "expect UIResourceTracked/content/0/textAmount text 250\n"
-                                  "screenshot shots/map.png\n");
+    const RunResult run = RunGame(temp, kClaimTheFirstQuest +
+                                            "wait 1\n"
+                                            "click UITown/buttonResources\n"
+                                            "wait 0.5\n"
+                                            "expect UIResources/content/0/textName text Dollars\n"
+                                            "expect UIResources/content/1/textName text Wood\n"
+                                            "expect UIResources/content/1/textValue text 250\n"
+                                            "toggle UIResources/content/1/toggle on\n"
+                                            "wait 0.5\n"
+                                            "screenshot shots/resources.png\n"
+                                            "click UITown/buttonInstruments\n"
+                                            "wait 0.5\n"
+                                            "expect UIInstruments/panel shown true\n"
+                                            "click UIMenu/buttonTown\n"
+                                            "wait 1\n"
+                                            "expect UIResourceTracked/content/0/textAmount text 250\n"
+                                            "screenshot shots/map.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* shot : {"shots/resources.png", "shots/map.png"}) {
         SCOPED_TRACE(shot);

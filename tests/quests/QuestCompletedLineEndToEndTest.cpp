@@ -11,16 +11,8 @@ namespace {
 
 TEST(QuestCompletedLineEndToEnd, TheMessageLineSaysTheFirstQuestIsCompleted) {
     TempDir temp;
-    const RunResult run = RunGame(temp, std::string(kPastTheStartDialogs) +
-                                  "click UIMenu/buttonBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/content/0/button\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonInfoBuild\n"
-                                  "wait 0.5\n"
-                                  "click UIBuild/buttonBuildUpgradeApply\n"
-                                  "wait 21\n"
-                                  "expect UIInfo/text text Quest A Fresh Start is Completed\n");
+    const RunResult run =
+        RunGame(temp, kClearTheGround + "expect UIInfo/text text Quest A Fresh Start is Completed\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 

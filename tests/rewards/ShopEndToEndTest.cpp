@@ -39,7 +39,7 @@ TEST(ShopEndToEnd, StartCoinsBuyWoodAndAConfirmedPackCreditsCoinsThatAreSaved) {
                                   "click UIShop/coinPacks/0/button\n"
                                   "wait 0.5\n"
                                   "click DesktopStoreOverlay/buttonConfirm\n"
-                                  "wait 0.5\n"
+                                  "wait 2\n"  // the bought coins fly to the counter, which counts up
                                   "expect UIMenu/textCoinsValue text 50\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const RunResult again = RunGame(temp,

@@ -196,6 +196,7 @@ void PlayForAWhile() {
     Global::researches[0].level = 2;
     Global::heroes[0].parts = 9;
     Global::musicVolume = 0.25f;
+    Global::resourceTracked = {Global::resources[0]};
 }
 
 using SaveCodeTest = SavedTownTestBase;

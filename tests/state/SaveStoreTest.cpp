@@ -258,6 +258,34 @@ TEST_F(SaveStoreTest, FirstStartWritesOnlyTheLanguageAndKeepsTheFreshState) {
     }
 }
 
+// The strip of followed resources is the player's own choice: it must come back as it was left,
+// in its order, and an emptied strip must stay empty.
+TEST_F(SaveStoreTest, TheFollowedResourcesComeBackInTheirOrderAfterARestart) {
+    auto followed = [] {
+        std::vector<std::string> names;
+        for (const Resource& entry : Global::resourceTracked) {
+            names.push_back(entry.name);
+            EXPECT_EQ(entry.item, Global::resources[Global::FindResourceIndexInGlobalList(entry.name)].item);
+        }
+        return names;
+    };
+    Global::resourceTracked = {Global::resources[Global::FindResourceIndexInGlobalList("Stone")],
+                               Global::resources[Global::FindResourceIndexInGlobalList("Wood")]};
+    ASSERT_TRUE(Global::SaveAllData());
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(followed(), (std::vector<std::string>{"Stone", "Wood"}));
+
+    // A resource the content no longer has is dropped; one named twice is followed once.
+    Global::Preferences().SetString("ResourcesFollowed", "Wood\nGone\nWood\n");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(followed(), (std::vector<std::string>{"Wood"}));
+
+    Global::resourceTracked.clear();
+    ASSERT_TRUE(Global::SaveAllData());
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(followed().empty());
+}
+
 TEST(SystemLanguage, EnvironmentIsReadInLocaleOrderWhenNotGiven) {
     struct Case {
         const char *all, *messages, *lang, *code;

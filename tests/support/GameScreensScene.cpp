@@ -19,6 +19,7 @@ GameScreensScene::GameScreensScene() {
     chapterEnd = &scene.Add<UIChapterEnd>(root);
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
+    feedback = &scene.Add<UIRewardFeedback>(root);
     scene.Add<PlayerHooksInstaller>();
     Frame();
     scene.canvas().Layout(540, 960);

@@ -1,7 +1,7 @@
 #pragma once
-// A game scene with the menu, the town panel, the build screen, the quest screens and guide, a chapter's
-// closing panel and the notifications, on a
-// silent effects player, reached by widget path. The engine and the screen flags are reset when the scene
+// A game scene with the menu, the town panel, the build screen, the quest screens and guide, a
+// chapter's closing panel, the notifications and the reward feedback, on a silent effects player,
+// reached by widget path. The engine and the screen flags are reset when the scene
 // goes.
 #include "buildings/UIBuild.h"
 #include "platform/engine/AudioPlayer.h"
@@ -15,6 +15,7 @@
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
+#include "ui/UIRewardFeedback.h"
 #include "ui/UINotifications.h"
 #include "ui/UITown.h"
 
@@ -37,4 +38,5 @@ public:
     UIQuestGuide* guide = nullptr;
     UIChapterEnd* chapterEnd = nullptr;
     UINotifications* notifications = nullptr;
+    UIRewardFeedback* feedback = nullptr;
 };

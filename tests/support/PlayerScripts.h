@@ -13,9 +13,9 @@ inline constexpr const char* kPastTheStartDialogs =
     "wait 4\n"
     "click UIQuests/buttonOk\n";
 
-// A new town from the first frame: past the start dialogs, "Cleaning the territory" built and its
-// quest claimed, then the Woodcutter's Hut built (about a minute of game time).
-inline const std::string kBuildTheWoodcuttersHut = std::string(kPastTheStartDialogs) +
+// A new town from the first frame: past the start dialogs, "Cleaning the territory" (the first
+// entry of the build list) built, its quest not yet claimed.
+inline const std::string kClearTheGround = std::string(kPastTheStartDialogs) +
     "click UIMenu/buttonBuild\n"
     "wait 0.5\n"
     "click UIBuild/content/0/button\n"
@@ -23,7 +23,10 @@ inline const std::string kBuildTheWoodcuttersHut = std::string(kPastTheStartDial
     "click UIBuild/buttonInfoBuild\n"
     "wait 0.5\n"
     "click UIBuild/buttonBuildUpgradeApply\n"
-    "wait 21\n"
+    "wait 21\n";
+
+// Then its quest claimed from the town's quest list; the next quest's panel is just closed.
+inline const std::string kClaimTheFirstQuest = kClearTheGround +
     "click UIMenu/buttonTown\n"
     "wait 0.5\n"
     "click UITown/buttonQuests\n"
@@ -32,7 +35,10 @@ inline const std::string kBuildTheWoodcuttersHut = std::string(kPastTheStartDial
     "wait 1\n"
     "click UIQuests/buttonGetReward\n"
     "wait 1\n"
-    "click UIQuests/buttonOk\n"
+    "click UIQuests/buttonOk\n";
+
+// Then the Woodcutter's Hut built (about a minute of game time from the first frame).
+inline const std::string kBuildTheWoodcuttersHut = kClaimTheFirstQuest +
     "wait 4\n"
     "click UIMenu/buttonBuild\n"
     "wait 0.5\n"

@@ -6,6 +6,8 @@
 #include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
+#include "economy/Ledger.h"
+#include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
 
@@ -17,6 +19,8 @@ protected:
         StateTest::SetUp();
         warehouse = &content.Building("Warehouse");
         content.Resource("Wood");
+        content.Coins();
+        content.Dollars();
         content.Install();
         InterfaceFlags::showBuilding = false;
         InterfaceFlags::showBoosts = false;
@@ -104,10 +108,28 @@ TEST_F(MenuScreen, ResearchButtonWaitsForItsBuilding) {
     EXPECT_TRUE(canvas().Click("UIMenu/buttonResearch").ok);
 }
 
-TEST_F(MenuScreen, TopBarShowsCoinsAndFreeWorkers) {
+TEST_F(MenuScreen, TopBarShowsWhatThePlayerOwnsAndATapSaysWhatEachFigureIs) {
+    Engine::ActiveScene()->Add<UIInfo>(canvas().root());
     Global::workersHunters = 3;
+    Global::IncreaseCoins(1234);
+    Global::IncreaseDollars(4200);
     Frame();
+    EXPECT_EQ(TextAt("UIMenu/textCoinsValue"), "1.23K");
+    EXPECT_EQ(TextAt("UIMenu/textDollars"), "4.20K/20.00K") << "against the bank's capacity";
     EXPECT_EQ(TextAt("UIMenu/textInhabitantsValue"), "17");
+
+    struct Case {
+        const char* button;
+        const char* explanation;
+    };
+    for (const Case& c : {Case{"UIMenu/buttonCoins", "Coins: 1,234. Spend them in the shop."},
+                          Case{"UIMenu/buttonDollars",
+                               "Dollars: 4,200 of the 20,000 your bank holds. A bigger bank holds more."},
+                          Case{"UIMenu/buttonWorkers", "Free workers: 17 of 20 inhabitants have no job yet."}}) {
+        Press(c.button);
+        Frame();
+        EXPECT_EQ(TextAt("UIInfo/text"), c.explanation) << c.button;
+    }
 }
 
 TEST_F(MenuScreen, BeforeTheWarehouseOnlyTheQuestsTabCanBeUsed) {

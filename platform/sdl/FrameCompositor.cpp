@@ -1,0 +1,325 @@
+#include "platform/sdl/FrameCompositor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/FrameHash.h"
+
+namespace {
+// More rectangles than this are drawn as their common bounds: each costs a pass over the items.
+constexpr std::size_t mostRectangles = 8;
+
+SDL_Rect Bounding(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+long Area(const SDL_Rect& r) {
+    return static_cast<long>(r.w) * r.h;
+}
+
+// Overlapping or touching rectangles become one; past the limit, the pair that grows least.
+std::vector<SDL_Rect> Merge(std::vector<SDL_Rect> rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const SDL_Rect grown{rects[i].x - 1, rects[i].y - 1, rects[i].w + 2, rects[i].h + 2};
+                if (!SDL_HasIntersection(&grown, &rects[j])) continue;
+                rects[i] = Bounding(rects[i], rects[j]);
+                rects.erase(rects.begin() + static_cast<long>(j));
+                merged = true;
+            }
+        }
+    }
+    while (rects.size() > mostRectangles) {
+        std::size_t bestI = 0, bestJ = 1;
+        long bestGrowth = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const long growth = Area(Bounding(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (bestGrowth < 0 || growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        }
+        rects[bestI] = Bounding(rects[bestI], rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<long>(bestJ));
+    }
+    return rects;
+}
+}  // namespace
+
+FrameCompositor::FrameCompositor(SDL_Renderer* renderer, SDL_Color background)
+    : renderer(renderer), background(background) {
+    // The window's own pixel format, so drawing into the frame blends as drawing into the window.
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window && SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_UNKNOWN)
+        format = SDL_GetWindowPixelFormat(window);
+}
+
+FrameCompositor::~FrameCompositor() {
+    if (frameTexture) SDL_DestroyTexture(frameTexture);
+    if (groundTexture) SDL_DestroyTexture(groundTexture);
+}
+
+SDL_Texture* FrameCompositor::MakeTarget() const {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
+}
+
+// Both textures as large as the window; false when they cannot be made.
+bool FrameCompositor::FitTextures() {
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (frameTexture && w == width && h == height) return true;
+    if (frameTexture) SDL_DestroyTexture(frameTexture);
+    if (groundTexture) SDL_DestroyTexture(groundTexture);
+    width = w;
+    height = h;
+    frameTexture = MakeTarget();
+    groundTexture = MakeTarget();
+    haveLast = false;
+    groundReady = false;
+    return frameTexture && groundTexture;
+}
+
+void FrameCompositor::Clear() {
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer);
+}
+
+// The interface's triangles cut at the commands and at the marks, each with its clip, the
+// pixels it can touch and a key from everything that decides its pixels.
+std::vector<FrameCompositor::InterfaceItem> FrameCompositor::InterfaceItems(const FrameContent& frame) const {
+    std::vector<InterfaceItem> items;
+    const ImDrawData* data = frame.interface;
+    if (!data) return items;
+    const ImVec2 scale = data->FramebufferScale, offset = data->DisplayPos;
+    const float framebufferWidth = data->DisplaySize.x * scale.x, framebufferHeight = data->DisplaySize.y * scale.y;
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList& list = *data->CmdLists[n];
+        const std::vector<int> none;
+        const std::vector<int>& ends = (&list == frame.marked && frame.marks) ? frame.marks->ends : none;
+        auto end = ends.begin();
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+            // The clip in window pixels, cut to the window, as whole pixels.
+            const float left = std::max(0.0f, (cmd.ClipRect.x - offset.x) * scale.x);
+            const float top = std::max(0.0f, (cmd.ClipRect.y - offset.y) * scale.y);
+            const float right = std::min(framebufferWidth, (cmd.ClipRect.z - offset.x) * scale.x);
+            const float bottom = std::min(framebufferHeight, (cmd.ClipRect.w - offset.y) * scale.y);
+            if (right <= left || bottom <= top) continue;
+            const SDL_Rect clip{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                                static_cast<int>(bottom - top)};
+            const int first = static_cast<int>(cmd.IdxOffset), last = first + static_cast<int>(cmd.ElemCount);
+            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+            const int vertexCount = list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
+            while (end != ends.end() && *end <= first) ++end;
+            for (int start = first; start < last;) {
+                const int stop = (end != ends.end() && *end < last) ? *end++ : last;
+                InterfaceItem item{static_cast<SDL_Texture*>(cmd.GetTexID()),
+                                   vertices,
+                                   vertexCount,
+                                   list.IdxBuffer.Data + start,
+                                   stop - start,
+                                   clip,
+                                   {},
+                                   0,
+                                   false};
+                FrameHash hash;
+                hash.Add(item.texture);
+                hash.Add(clip);
+                float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+                const ImVec2 firstUv = vertices[item.indices[0]].uv;
+                for (int i = 0; i < item.indexCount; ++i) {
+                    const ImDrawVert& v = vertices[item.indices[i]];
+                    hash.Add(v);
+                    // Plain shapes all take the atlas's one white texel; pictures and glyphs spread.
+                    item.sampled = item.sampled || v.uv.x != firstUv.x || v.uv.y != firstUv.y;
+                    minX = std::min(minX, v.pos.x);
+                    minY = std::min(minY, v.pos.y);
+                    maxX = std::max(maxX, v.pos.x);
+                    maxY = std::max(maxY, v.pos.y);
+                }
+                item.key = hash.value;
+                const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+                const SDL_Rect reach{x0, y0, static_cast<int>(std::ceil(maxX)) + 1 - x0,
+                                     static_cast<int>(std::ceil(maxY)) + 1 - y0};
+                if (SDL_IntersectRect(&reach, &clip, &item.bounds)) items.push_back(item);
+                start = stop;
+            }
+        }
+    }
+    return items;
+}
+
+void FrameCompositor::DrawItem(const InterfaceItem& item, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometryRaw(renderer, item.texture, &item.vertices->pos.x, sizeof(ImDrawVert),
+                          reinterpret_cast<const SDL_Color*>(&item.vertices->col), sizeof(ImDrawVert),
+                          &item.vertices->uv.x, sizeof(ImDrawVert), item.vertexCount, item.indices,
+                          item.indexCount, sizeof(ImDrawIdx));
+}
+
+// The frame as it is drawn with nothing kept: the background, every picture, every item.
+void FrameCompositor::DrawWhole(SDL_Texture* target, const FrameContent& frame,
+                                const std::vector<InterfaceItem>& items) {
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    Clear();
+    for (const WorldPicture& picture : frame.pictures) DrawPicture(renderer, picture);
+    for (const InterfaceItem& item : items) DrawItem(item, item.clip);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void FrameCompositor::DrawGround(const FrameContent& frame, std::size_t count) {
+    SDL_SetRenderTarget(renderer, groundTexture);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    Clear();
+    for (std::size_t i = 0; i < count; ++i) DrawPicture(renderer, frame.pictures[i]);
+    groundCount = count;
+    groundReady = true;
+}
+
+void FrameCompositor::Redraw(const SDL_Rect& rect, const FrameContent& frame,
+                             const std::vector<InterfaceItem>& items) {
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_RenderCopy(renderer, groundTexture, &rect, &rect);
+    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i) {
+        const WorldPicture& picture = frame.pictures[i];
+        if (SDL_HasIntersection(&picture.bounds, &rect)) DrawPicture(renderer, picture);
+    }
+    for (const InterfaceItem& item : items) {
+        SDL_Rect clip;
+        if (!SDL_HasIntersection(&item.bounds, &rect) || !SDL_IntersectRect(&item.clip, &rect, &clip)) continue;
+        DrawItem(item, clip);
+    }
+}
+
+// Where this frame differs from the last: what either has that the other lacks. The pictures
+// in the ground layer are the same in both.
+std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& frame,
+                                                         const std::vector<InterfaceItem>& items) {
+    std::vector<SDL_Rect> rects;
+    auto compare = [&rects](std::vector<Keyed> before, std::vector<Keyed> now) {
+        std::sort(before.begin(), before.end());
+        std::sort(now.begin(), now.end());
+        std::size_t i = 0, j = 0;
+        while (i < before.size() || j < now.size()) {
+            if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
+                rects.push_back(before[i++].bounds);
+            } else if (i == before.size() || now[j].key < before[i].key) {
+                rects.push_back(now[j++].bounds);
+            } else {
+                ++i;
+                ++j;
+            }
+        }
+    };
+    std::vector<Keyed> pictures;
+    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i)
+        pictures.push_back({frame.pictures[i].key, frame.pictures[i].bounds});
+    compare({lastPictures.begin() + static_cast<long>(std::min(groundCount, lastPictures.size())), lastPictures.end()},
+            pictures);
+    std::vector<Keyed> now;
+    for (const InterfaceItem& item : items) now.push_back({item.key, item.bounds});
+    compare(lastItems, now);
+    std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    return TakeInWholePictures(frame, items, std::move(rects));
+}
+
+// A scaled picture (a map picture, an interface image, a glyph) cut by the clip is sampled
+// otherwise than drawn whole, so a rectangle that reaches into one grows to hold all of it. Two
+// rectangles merged cover more than either, so merging and growing go on until neither changes.
+std::vector<SDL_Rect> FrameCompositor::TakeInWholePictures(const FrameContent& frame,
+                                                           const std::vector<InterfaceItem>& items,
+                                                           std::vector<SDL_Rect> rects) const {
+    std::vector<SDL_Rect> pictures;
+    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i)
+        if (frame.pictures[i].texture) pictures.push_back(frame.pictures[i].bounds);
+    for (const InterfaceItem& item : items)
+        if (item.sampled) pictures.push_back(item.bounds);
+    for (bool grown = true; grown;) {
+        rects = Merge(std::move(rects));
+        grown = false;
+        for (SDL_Rect& rect : rects) {
+            for (const SDL_Rect& bounds : pictures) {
+                if (!SDL_HasIntersection(&bounds, &rect)) continue;
+                const SDL_Rect both = Bounding(rect, bounds);
+                if (both.x == rect.x && both.y == rect.y && both.w == rect.w && both.h == rect.h) continue;
+                rect = both;
+                grown = true;
+            }
+        }
+    }
+    return rects;
+}
+
+void FrameCompositor::Compose(const FrameContent& frame) {
+    redrawn = 0;
+    if (!FitTextures()) {
+        // No texture to keep a frame in: draw it straight into the window.
+        DrawWhole(nullptr, frame, InterfaceItems(frame));
+        return;
+    }
+    const std::vector<InterfaceItem> items = InterfaceItems(frame);
+    // How many pictures lead unchanged from the last frame.
+    std::size_t same = 0;
+    if (haveLast && frame.cameraKey == lastCamera)
+        while (same < frame.pictures.size() && same < lastPictures.size() &&
+               frame.pictures[same].key == lastPictures[same].key)
+            ++same;
+
+    if (!haveLast || frame.cameraKey != lastCamera) {
+        // The camera moved: everything on screen moved with it.
+        DrawWhole(frameTexture, frame, items);
+        redrawn = static_cast<long>(width) * height;
+        groundReady = false;
+    } else {
+        // A picture of the ground layer changed: it is made again of those still unchanged,
+        // and the rest are drawn over it where they changed.
+        if (!groundReady || groundCount > same) DrawGround(frame, same);
+        const std::vector<SDL_Rect> rects = ChangedRectangles(frame, items);
+        SDL_SetRenderTarget(renderer, frameTexture);
+        for (const SDL_Rect& rect : rects) {
+            Redraw(rect, frame, items);
+            redrawn += Area(rect);
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    haveLast = true;
+    lastCamera = frame.cameraKey;
+    lastPictures.clear();
+    for (const WorldPicture& picture : frame.pictures) lastPictures.push_back({picture.key, picture.bounds});
+    lastItems.clear();
+    for (const InterfaceItem& item : items) lastItems.push_back({item.key, item.bounds});
+
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+}
+
+long FrameCompositor::CountDifferencesFromWholeRedraw(const FrameContent& frame) {
+    if (!frameTexture) return -1;
+    SDL_Texture* scratch = MakeTarget();
+    if (!scratch) return -1;
+    DrawWhole(scratch, frame, InterfaceItems(frame));
+    std::vector<Uint32> whole(static_cast<std::size_t>(width) * height), kept(whole.size());
+    bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer, frameTexture);
+    read = read && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(scratch);
+    if (!read) return -1;
+    long differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        if ((whole[i] & 0xFFFFFF) != (kept[i] & 0xFFFFFF)) ++differing;
+    return differing;
+}

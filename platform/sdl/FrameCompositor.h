@@ -1,0 +1,83 @@
+#pragma once
+// Keeps the window's picture in a frame texture and brings it up to date by redrawing only the
+// rectangles where this frame's map pictures and interface items differ from the last frame's;
+// a frame where nothing changed is shown again as it is. The map pictures that stay put are
+// kept drawn in a ground layer the size of the window, made again when the camera moves or one
+// of them changes, so the large map picture is not scaled again every frame.
+#include <SDL.h>
+#include <imgui.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/ItemMarks.h"
+#include "platform/sdl/WorldRenderer.h"
+
+// What one frame draws: the map pictures in order, then the interface's draw data over them.
+struct FrameContent {
+    std::uint64_t cameraKey = 0;
+    std::vector<WorldPicture> pictures;
+    ImDrawData* interface = nullptr;      // as ImGui::Render left it
+    const ImDrawList* marked = nullptr;   // the list whose items the marks end
+    const ItemMarks* marks = nullptr;
+};
+
+class FrameCompositor {
+public:
+    FrameCompositor(SDL_Renderer* renderer, SDL_Color background);
+    ~FrameCompositor();
+    FrameCompositor(const FrameCompositor&) = delete;
+    FrameCompositor& operator=(const FrameCompositor&) = delete;
+
+    // Brings the frame texture up to date with frame and copies it to the window.
+    void Compose(const FrameContent& frame);
+    // Draws frame whole into a scratch texture, the way a frame is drawn with nothing kept,
+    // and counts the pixels in which it differs from the frame texture (-1: could not read).
+    long CountDifferencesFromWholeRedraw(const FrameContent& frame);
+    // Pixels the last Compose redrew.
+    long redrawnPixels() const { return redrawn; }
+
+private:
+    struct InterfaceItem {
+        SDL_Texture* texture;
+        const ImDrawVert* vertices;  // from the command's vertex offset
+        int vertexCount;
+        const ImDrawIdx* indices;
+        int indexCount;
+        SDL_Rect clip;
+        SDL_Rect bounds;
+        std::uint64_t key;
+        bool sampled;  // takes its colours from a picture or glyphs, not one plain colour
+    };
+    struct Keyed {
+        std::uint64_t key;
+        SDL_Rect bounds;
+        bool operator<(const Keyed& other) const { return key < other.key; }
+    };
+
+    bool FitTextures();
+    SDL_Texture* MakeTarget() const;
+    std::vector<InterfaceItem> InterfaceItems(const FrameContent& frame) const;
+    void DrawWhole(SDL_Texture* target, const FrameContent& frame, const std::vector<InterfaceItem>& items);
+    void DrawGround(const FrameContent& frame, std::size_t count);
+    void Redraw(const SDL_Rect& rect, const FrameContent& frame, const std::vector<InterfaceItem>& items);
+    std::vector<SDL_Rect> ChangedRectangles(const FrameContent& frame, const std::vector<InterfaceItem>& items);
+    std::vector<SDL_Rect> TakeInWholePictures(const FrameContent& frame, const std::vector<InterfaceItem>& items,
+                                              std::vector<SDL_Rect> rects) const;
+    void DrawItem(const InterfaceItem& item, const SDL_Rect& clip);
+    void Clear();
+
+    SDL_Renderer* renderer;
+    SDL_Color background;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    int width = 0, height = 0;
+    SDL_Texture* frameTexture = nullptr;
+    SDL_Texture* groundTexture = nullptr;
+    bool haveLast = false;           // the frame texture shows the last frame
+    std::uint64_t lastCamera = 0;
+    std::vector<Keyed> lastPictures;  // in draw order
+    std::vector<Keyed> lastItems;
+    std::size_t groundCount = 0;     // the first pictures, drawn in the ground layer
+    bool groundReady = false;
+    long redrawn = 0;
+};
