@@ -137,6 +137,7 @@ bool ClaimQuestReward(const ScriptableQuest& quest) {
     if (!CanClaimQuestReward(quest)) return false;
     SetQuestCompleted(quest);
     AddQuestReward(quest);
+    if (quest.EndsChapter()) PlayerHooks::ChapterEnded(quest);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
+#include "quests/UIChapterEnd.h"
 #include "quests/UIQuestGuide.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestTracker.h"
@@ -111,6 +112,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
                                    *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
                                    *scene.FindComponent<UIQuests>());
             scene.Add<UIGameHelper>(scene.canvas().root());
+            scene.Add<UIChapterEnd>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
         [](Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "buildings/UIBuild.h"
 #include "buildings/UIBuildingCraft.h"
+#include "quests/UIChapterEnd.h"
 #include "quests/UIQuests.h"
 #include "rewards/UIBoosts.h"
 #include "rewards/UIFortune.h"
@@ -64,6 +65,10 @@ void PlayerHooksInstaller::Awake() {
         .achievement =
             [](const std::string& title) {
                 if (UIRewardFeedback::singleton) UIRewardFeedback::singleton->ShowAchievement(title);
+            },
+        .chapterEnded =
+            [](const ScriptableQuest& quest) {
+                if (UIChapterEnd::singleton) UIChapterEnd::singleton->Show(quest);
             },
     });
     installed = true;

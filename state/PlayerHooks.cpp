@@ -52,4 +52,11 @@ void Achievement(const std::string& title) {
     if (installed.achievement) installed.achievement(title);
 }
 
+void ChapterEnded(const ScriptableQuest& quest) {
+    if (installed.chapterEnded)
+        installed.chapterEnded(quest);
+    else
+        Log::Info("Chapter ended: " + quest.chapterEndTitleEng);
+}
+
 }  // namespace PlayerHooks

@@ -25,6 +25,8 @@ struct Hooks {
     std::function<void(const ScriptableItem& item, int64_t amount, bool counted)> gain = {};
     // An achievement completed: its own moment.
     std::function<void(const std::string& title)> achievement = {};
+    // The reward of a chapter's last story quest was claimed: its closing panel shows.
+    std::function<void(const ScriptableQuest& quest)> chapterEnded = {};
 };
 
 // Replaces every hook (hooks left empty are not called) and returns the ones replaced, so
@@ -40,5 +42,6 @@ void CheckQuests();
 void VideoReward(AdsType purpose);
 void Gain(const ScriptableItem& item, int64_t amount, bool counted);
 void Achievement(const std::string& title);
+void ChapterEnded(const ScriptableQuest& quest);
 
 }  // namespace PlayerHooks

@@ -468,3 +468,34 @@ TEST_F(QuestScreensTest, TheTrackerShowsTheGoalItsProgressAndClaimsOnce) {
     EXPECT_TRUE(screens->Shown("UIQuests/panelInMain"));
     EXPECT_FALSE(screens->Shown("UIQuestTracker/panel"));
 }
+
+// Claiming a chapter's last quest, wherever it is claimed, opens its closing panel in the
+// player's language (English where that language has no text) until Continue; a quest that
+// ends no chapter opens nothing.
+TEST_F(QuestScreensTest, AChaptersLastQuestClosesWithItsPanelUntilContinue) {
+    first->chapterEndTitleEng = "Chapter 1 complete";
+    first->chapterEndTitleGer = "Kapitel 1 geschafft";
+    first->chapterEndTextEng = "The mill turns. Next: more wood.";
+    Start();
+    Global::language = Languages::Ger;
+    Global::showQuestOnStart = false;
+    screens->quests->CheckQuests();
+    screens->Frame();
+    EXPECT_FALSE(screens->Shown("UIChapterEnd/panel"));
+
+    Global::buildings[0].level = 1;
+    screens->Frame();
+    screens->Click("UIQuestTracker/buttonClaim");
+    screens->Frame();
+    ASSERT_TRUE(screens->Shown("UIChapterEnd/panel"));
+    EXPECT_EQ(screens->TextAt("UIChapterEnd/panel/title"), "Kapitel 1 geschafft");
+    EXPECT_EQ(screens->TextAt("UIChapterEnd/panel/textBody"), "The mill turns. Next: more wood.");
+    screens->Click("UIChapterEnd/panel/buttonContinue");
+    screens->Frame();
+    EXPECT_FALSE(screens->Shown("UIChapterEnd/panel"));
+
+    Global::AddResource({wood, 100});
+    EXPECT_TRUE(Global::ClaimQuestReward(*second));
+    screens->Frame();
+    EXPECT_FALSE(screens->Shown("UIChapterEnd/panel"));
+}

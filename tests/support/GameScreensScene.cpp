@@ -16,6 +16,7 @@ GameScreensScene::GameScreensScene() {
     questInfo = &scene.Add<UIQuestInfo>(root);
     tracker = &scene.Add<UIQuestTracker>(*menu, *quests, root);
     guide = &scene.Add<UIQuestGuide>();
+    chapterEnd = &scene.Add<UIChapterEnd>(root);
     notifications = &scene.Add<UINotifications>(root);
     info = &scene.Add<UIInfo>(root);
     feedback = &scene.Add<UIRewardFeedback>(root);

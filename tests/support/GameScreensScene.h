@@ -1,11 +1,12 @@
 #pragma once
-// A game scene with the menu, the town panel, the build screen, the quest screens and guide, the
-// notifications and the reward feedback, on a silent effects player, reached by widget path. The
-// engine and the screen flags are reset when the scene
+// A game scene with the menu, the town panel, the build screen, the quest screens and guide, a
+// chapter's closing panel, the notifications and the reward feedback, on a silent effects player,
+// reached by widget path. The engine and the screen flags are reset when the scene
 // goes.
 #include "buildings/UIBuild.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
+#include "quests/UIChapterEnd.h"
 #include "quests/UIQuestGuide.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestTracker.h"
@@ -35,6 +36,7 @@ public:
     UIQuestInfo* questInfo = nullptr;
     UIQuestTracker* tracker = nullptr;
     UIQuestGuide* guide = nullptr;
+    UIChapterEnd* chapterEnd = nullptr;
     UINotifications* notifications = nullptr;
     UIRewardFeedback* feedback = nullptr;
 };
