@@ -9,6 +9,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
+#include "state/Texts.h"
 
 namespace fs = std::filesystem;
 using WallClock = std::chrono::system_clock;
@@ -51,13 +52,13 @@ Global::BackupResult CopyStore(const std::string& dataFolder, WallClock::time_po
     std::error_code error;
     const fs::path folder = Global::BackupsFolder(dataFolder);
     fs::create_directories(folder, error);
-    if (error) return {false, "The backups folder " + folder.string() + " could not be made: " + error.message() + "."};
+    if (error) return {false, Texts::Format("backups.folderFailed", {{"folder", folder.string()}, {"error", error.message()}})};
     fs::path file = folder / ("prefs-" + Stamp(now) + ".sqlite3");
     for (int n = 2; fs::exists(file); ++n) file = folder / ("prefs-" + Stamp(now) + "-" + std::to_string(n) + ".sqlite3");
     std::string problem;
     if (!prefs.CopyTo(file.string(), problem))
-        return {false, "No backup was made: " + problem + "."};
-    return {true, "The save was backed up as " + file.string() + "."};
+        return {false, Texts::Format("backups.notMade", {{"problem", problem}})};
+    return {true, Texts::Format("backups.made", {{"file", file.string()}})};
 }
 
 void Rotate(const std::string& dataFolder, WallClock::time_point now) {
@@ -155,15 +156,15 @@ std::vector<SaveBackup> ListBackups(const std::string& dataFolder) {
 BackupResult RestoreBackup(const std::string& dataFolder, const std::string& file, WallClock::time_point now) {
     std::string problem;
     if (!PreferenceStore::ReadRowsOf(file, problem))
-        return {false, "That backup cannot be read (" + problem + "); nothing was changed."};
+        return {false, Texts::Format("backups.unreadable", {{"problem", problem}})};
     // Rotation waits until the chosen copy is in: it might be the one rotation would drop.
     BackupResult before = CopyStore(dataFolder, now);
-    if (!before.done) return {false, before.message + " The save was left as it is."};
+    if (!before.done) return {false, Texts::Format("backups.saveLeftAsItIs", {{"reason", before.message}})};
     if (!Preferences().ReplaceFrom(file, problem))
-        return {false, "The backup could not be restored (" + problem + "); nothing was changed."};
+        return {false, Texts::Format("backups.notRestored", {{"problem", problem}})};
     Rotate(dataFolder, now);
-    return {true, "The backup of " + Stamp(BackupTime(fs::path(file).filename().string()).value_or(now)) +
-                      " was restored; the town you had is kept as a backup too."};
+    return {true, Texts::Format("backups.restored",
+                          {{"when", Stamp(BackupTime(fs::path(file).filename().string()).value_or(now))}})};
 }
 
 void BackupAtPause(WallClock::time_point now) {

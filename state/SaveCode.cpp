@@ -11,6 +11,7 @@
 #include "state/SaveBackups.h"
 #include "state/SaveFormat.h"
 #include "state/StoreOpening.h"
+#include "state/Texts.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ private:
 };
 
 Global::DecodedSaveCode Refused(const std::string& why) {
-    return {std::nullopt, why + " Nothing was changed."};
+    return {std::nullopt, why + " " + Texts::Get("saveCode.nothingChanged")};
 }
 
 }  // namespace
@@ -124,7 +125,11 @@ std::string EncodeSaveCode(const std::vector<PreferenceStore::Row>& rows) {
             PutNumber(bytes, static_cast<uint64_t>(row.number), 8);
         }
     }
-    const std::string body = kPrefix + std::to_string(kSaveFormat) + ":" + ToBase64(bytes) + ":";
+    return SaveCodeOfBytes(bytes);
+}
+
+std::string SaveCodeOfBytes(const std::string& rowBytes) {
+    const std::string body = kPrefix + std::to_string(kSaveFormat) + ":" + ToBase64(rowBytes) + ":";
     return body + SaveCodeChecksum(body);
 }
 
@@ -133,25 +138,24 @@ DecodedSaveCode DecodeSaveCode(const std::string& input) {
     std::string code;
     for (char c : input)
         if (c != ' ' && c != '\n' && c != '\r' && c != '\t') code += c;
-    if (code.compare(0, kPrefix.size(), kPrefix) != 0) return Refused("This is not a Dustmere save code.");
+    if (code.compare(0, kPrefix.size(), kPrefix) != 0) return Refused(Texts::Get("saveCode.foreign"));
     const size_t formatEnd = code.find(':', kPrefix.size());
     const size_t bodyEnd = code.rfind(':');
     if (formatEnd == std::string::npos || bodyEnd == formatEnd || code.size() - bodyEnd - 1 != kChecksumDigits)
-        return Refused("The save code is incomplete: part of it is missing.");
+        return Refused(Texts::Get("saveCode.incomplete"));
     const std::string body = code.substr(0, bodyEnd + 1);
     if (code.substr(bodyEnd + 1) != SaveCodeChecksum(body))
-        return Refused("The save code is damaged: it does not match its checksum.");
+        return Refused(Texts::Get("saveCode.checksum"));
     int32_t format = 0;
     const char* formatText = code.data() + kPrefix.size();
     auto [end, error] = std::from_chars(formatText, code.data() + formatEnd, format);
     if (error != std::errc() || end != code.data() + formatEnd)
-        return Refused("The save code is damaged: its format cannot be read.");
+        return Refused(Texts::Get("saveCode.formatUnreadable"));
     if (format > kSaveFormat)
-        return Refused("This save code comes from a newer version of Dustmere (save format " +
-                       std::to_string(format) + "); update the game to import it.");
-    if (format < 1) return Refused("This save code is of an unknown format (" + std::to_string(format) + ").");
+        return Refused(Texts::Format("saveCode.newer", {{"format", std::to_string(format)}}));
+    if (format < 1) return Refused(Texts::Format("saveCode.unknownFormat", {{"format", std::to_string(format)}}));
     std::optional<std::string> bytes = FromBase64(std::string_view(code).substr(formatEnd + 1, bodyEnd - formatEnd - 1));
-    if (!bytes) return Refused("The save code is damaged: it holds characters a code never has.");
+    if (!bytes) return Refused(Texts::Get("saveCode.badCharacters"));
 
     Reader reader(*bytes);
     uint64_t count = 0;
@@ -169,23 +173,23 @@ DecodedSaveCode DecodeSaveCode(const std::string& input) {
         row.number = static_cast<int64_t>(number);
         rows.push_back(std::move(row));
     }
-    if (!whole || !reader.AtEnd()) return Refused("The save code is damaged: its contents do not add up.");
+    if (!whole || !reader.AtEnd()) return Refused(Texts::Get("saveCode.notAddingUp"));
     const bool holdsTown = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.key == "Save"; });
-    if (!holdsTown) return Refused("The save code holds no town.");
+    if (!holdsTown) return Refused(Texts::Get("saveCode.noTown"));
     return {std::move(rows), ""};
 }
 
 SaveCodeResult ExportSave(const std::string& dataFolder) {
     SaveCodeResult result;
-    if (!Preferences().HasKey("Save")) return {false, "There is no saved town to export yet.", ""};
+    if (!Preferences().HasKey("Save")) return {false, Texts::Get("saveCode.nothingToExport"), ""};
     result.code = EncodeSaveCode(Preferences().AllRows());
     const std::string file = (std::filesystem::path(dataFolder) / kExportFileName).string();
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << result.code << "\n";
     out.close();
-    if (!out) return {false, "The save code could not be written to " + file + ".", result.code};
+    if (!out) return {false, Texts::Format("saveCode.notWritten", {{"file", file}}), result.code};
     result.done = true;
-    result.message = "The save code was written to " + file + ".";
+    result.message = Texts::Format("saveCode.written", {{"file", file}});
     return result;
 }
 
@@ -193,10 +197,10 @@ SaveCodeResult ImportSave(const std::string& code, const std::string& dataFolder
     DecodedSaveCode decoded = DecodeSaveCode(code);
     if (!decoded.rows) return {false, decoded.message, ""};
     BackupResult backup = MakeBackup(dataFolder, Clock::UtcNow());
-    if (!backup.done) return {false, backup.message + " Nothing was imported.", ""};
+    if (!backup.done) return {false, Texts::Format("saveCode.notImported", {{"reason", backup.message}}), ""};
     if (!Preferences().ReplaceAllRows(*decoded.rows))
-        return {false, "The save code could not be written into the save; nothing was changed.", ""};
-    return {true, "The town was imported; the one you had is kept as a backup.", ""};
+        return {false, Texts::Get("saveCode.notReplaced"), ""};
+    return {true, Texts::Get("saveCode.imported"), ""};
 }
 
 }  // namespace Global

@@ -12,6 +12,8 @@
 namespace Global {
 
 std::string EncodeSaveCode(const std::vector<PreferenceStore::Row>& rows);
+// The code of rows already laid out as EncodeSaveCode lays them out (or of any bytes).
+std::string SaveCodeOfBytes(const std::string& rowBytes);
 
 // The checksum digits of a code's body (everything up to and with its last colon).
 std::string SaveCodeChecksum(const std::string& body);

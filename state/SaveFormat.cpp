@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/StoreOpening.h"
+#include "state/Texts.h"
 
 namespace Global {
 
@@ -13,9 +14,8 @@ int32_t FormatOfStore() {
 }
 
 std::string NewerFormatMessage(int32_t found) {
-    return "This save was written by a newer version of Dustmere (save format " + std::to_string(found) +
-           ", this game reads up to " + std::to_string(kSaveFormat) +
-           "). Update the game to go on playing it; the save is left as it is.";
+    return Texts::Format("saveFormat.newer",
+                         {{"found", std::to_string(found)}, {"reads", std::to_string(kSaveFormat)}});
 }
 
 bool MigrateSaveFormat(int32_t from) {
@@ -37,7 +37,7 @@ SaveFormatCheck PrepareSaveFormat() {
     if (found == kSaveFormat) return {};
     if (found > kSaveFormat || found < 0) return {false, NewerFormatMessage(found)};
     if (MigrateSaveFormat(found)) return {};
-    return {false, "The save could not be brought up to date; it is left as it is."};
+    return {false, Texts::Get("saveFormat.notMigrated")};
 }
 
 }  // namespace Global

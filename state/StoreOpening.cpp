@@ -2,16 +2,26 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Clock.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/PreferenceStore.h"
+#include "state/SaveBackups.h"
+#include "state/Texts.h"
 
 namespace {
 
 std::unique_ptr<PreferenceStore> current;
 std::unique_ptr<FolderLock> folderLock;  // released only after the store is closed
 std::string currentFolder;
+
+// A store that cannot be opened stays where it is; the player is told which copy to fall back on.
+std::string WithNewestBackup(const std::string& message, const std::string& dataFolder) {
+    const std::vector<Global::SaveBackup> backups = Global::ListBackups(dataFolder);
+    if (backups.empty()) return message;
+    return message + " " + Texts::Format("backups.newest", {{"file", backups.front().file}});
+}
 
 }  // namespace
 
@@ -28,7 +38,7 @@ StoreOpening OpenStore(const std::string& dataFolder) {
     }
     std::string path = (std::filesystem::path(dataFolder) / "prefs.sqlite3").string();
     PreferenceStore::OpenResult result = PreferenceStore::Open(path, Clock::UtcNow());
-    if (!result.store) return {false, result.message, ""};
+    if (!result.store) return {false, WithNewestBackup(result.message, dataFolder), ""};
     current = std::move(result.store);
     folderLock = std::move(lock.lock);
     currentFolder = dataFolder;

@@ -14,6 +14,8 @@
 #include "state/SaveCode.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
+#include "state/Texts.h"
+#include "ui/FixedText.h"
 #include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -29,8 +31,7 @@ std::string BackupLine(const Global::SaveBackup& backup) {
     localtime_r(&seconds, &local);
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
-    return std::string(when) + "  -  " + std::to_string(backup.buildingsBuilt) +
-           (backup.buildingsBuilt == 1 ? " building" : " buildings");
+    return Texts::Format("saves.backupLine", {{"when", when}, {"count", Texts::Number(backup.buildingsBuilt)}});
 }
 
 }  // namespace
@@ -55,23 +56,24 @@ void UISaves::Start() {
 
 void UISaves::BuildButtons() {
     Panel& box = ScreenStyle::DialogBox(*settings.panelSettings);
-    auto add = [&](const char* name, const char* caption, float x, void (UISaves::*handler)()) {
-        Button& button = field(WidgetFactory::AddButton(box, name, caption, x, UISettings::savesRowY, 140, 56, 20));
+    auto add = [&](const char* name, const char* captionKey, float x, void (UISaves::*handler)()) {
+        Button& button = field(WidgetFactory::AddButton(box, name, "", x, UISettings::savesRowY, 140, 56, 20));
+        FixedText::Bind(*button.label(), captionKey);
         button.onClick.AddSceneListener([this, handler] {
             UIAudio::Click();
             (this->*handler)();
         });
         return &button;
     };
-    buttonBackups = add("buttonBackups", "Backups", 24, &UISaves::OpenBackups);
-    buttonExportSave = add("buttonExportSave", "Export save", 170, &UISaves::ExportSave);
-    buttonImportSave = add("buttonImportSave", "Import save", 316, &UISaves::OpenImport);
+    buttonBackups = add("buttonBackups", "saves.backups", 24, &UISaves::OpenBackups);
+    buttonExportSave = add("buttonExportSave", "saves.export", 170, &UISaves::ExportSave);
+    buttonImportSave = add("buttonImportSave", "saves.import", 316, &UISaves::OpenImport);
 }
 
 void UISaves::BuildBackupsList() {
     panelBackups = &field(ScreenStyle::AddDialog(parent, "panelBackups", 720));
     Panel& box = ScreenStyle::DialogBox(*panelBackups);
-    ScreenStyle::AddTitle(box, "Backups");
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "saves.backups");
     buttonBackupsClose = &field(WidgetFactory::AddButton(box, "buttonBackupsClose", "X", 416, 12, 48, 48));
     buttonBackupsClose->color = ScreenStyle::closeColor;
     buttonBackupsClose->label()->color = ScreenStyle::lightText;
@@ -79,8 +81,7 @@ void UISaves::BuildBackupsList() {
         UIAudio::Click();
         panelBackups->SetActive(false);
     });
-    textNoBackups = &field(ScreenStyle::AddParagraph(
-        box, "textNoBackups", "No backups yet: one is made each time the game saves at its end.", 80, 80));
+    textNoBackups = &field(FixedText::Bind(ScreenStyle::AddParagraph(box, "textNoBackups", "", 80, 80), "saves.noBackups"));
     for (int i = 0; i < listedBackups; ++i) {
         Button& row = field(WidgetFactory::AddButton(box, "buttonBackup" + std::to_string(i), "", 24,
                                                      80 + 76.0f * static_cast<float>(i), 432, 64, 22));
@@ -95,12 +96,14 @@ void UISaves::BuildBackupsList() {
 void UISaves::BuildRestoreConfirm() {
     panelRestoreConfirm = &field(ScreenStyle::AddDialog(parent, "panelRestoreConfirm", 420));
     Panel& box = ScreenStyle::DialogBox(*panelRestoreConfirm);
-    ScreenStyle::AddTitle(box, "Restore this backup?");
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "saves.restoreTitle");
     textRestoreWhich = &field(ScreenStyle::AddParagraph(box, "textRestoreWhich", "", 76, 150));
     buttonConfirmRestoreApply =
-        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmRestoreApply", "Restore", 240));
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmRestoreApply", "", 240));
     buttonConfirmRestoreCancel =
-        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmRestoreCancel", "Keep my town", 320));
+        &field(ScreenStyle::AddDialogButton(box, "buttonConfirmRestoreCancel", "", 320));
+    FixedText::Bind(*buttonConfirmRestoreApply->label(), "saves.restoreApply");
+    FixedText::Bind(*buttonConfirmRestoreCancel->label(), "saves.keepTown");
     buttonConfirmRestoreApply->onClick.AddSceneListener([this] {
         UIAudio::Click();
         ConfirmRestore();
@@ -114,15 +117,15 @@ void UISaves::BuildRestoreConfirm() {
 void UISaves::BuildImport() {
     panelImport = &field(ScreenStyle::AddDialog(parent, "panelImport", 500));
     Panel& box = ScreenStyle::DialogBox(*panelImport);
-    ScreenStyle::AddTitle(box, "Import save");
-    ScreenStyle::AddParagraph(box, "text",
-                              "The town in the save code replaces this one. This town is backed up "
-                              "first, so Backups can bring it back.",
-                              76, 150);
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "saves.import");
+    FixedText::Bind(ScreenStyle::AddParagraph(box, "text", "", 76, 150), "saves.importText");
     buttonImportClipboard =
-        &field(ScreenStyle::AddDialogButton(box, "buttonImportClipboard", "From the clipboard", 240));
-    buttonImportFile = &field(ScreenStyle::AddDialogButton(box, "buttonImportFile", "From the file", 320));
-    buttonImportCancel = &field(ScreenStyle::AddDialogButton(box, "buttonImportCancel", "Keep my town", 400));
+        &field(ScreenStyle::AddDialogButton(box, "buttonImportClipboard", "", 240));
+    buttonImportFile = &field(ScreenStyle::AddDialogButton(box, "buttonImportFile", "", 320));
+    buttonImportCancel = &field(ScreenStyle::AddDialogButton(box, "buttonImportCancel", "", 400));
+    FixedText::Bind(*buttonImportClipboard->label(), "saves.importClipboard");
+    FixedText::Bind(*buttonImportFile->label(), "saves.importFile");
+    FixedText::Bind(*buttonImportCancel->label(), "saves.keepTown");
     buttonImportClipboard->onClick.AddSceneListener([this] {
         UIAudio::Click();
         ImportFromClipboard();
@@ -140,9 +143,10 @@ void UISaves::BuildImport() {
 void UISaves::BuildMessage() {
     panelSaveMessage = &field(ScreenStyle::AddDialog(parent, "panelSaveMessage", 360));
     Panel& box = ScreenStyle::DialogBox(*panelSaveMessage);
-    ScreenStyle::AddTitle(box, "Saves");
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "saves.messageTitle");
     textSaveMessage = &field(ScreenStyle::AddParagraph(box, "textSaveMessage", "", 76, 180));
-    buttonSaveMessageClose = &field(ScreenStyle::AddDialogButton(box, "buttonSaveMessageClose", "OK", 270));
+    buttonSaveMessageClose = &field(ScreenStyle::AddDialogButton(box, "buttonSaveMessageClose", "", 270));
+    FixedText::Bind(*buttonSaveMessageClose->label(), "saves.ok");
     buttonSaveMessageClose->onClick.AddSceneListener([this] {
         UIAudio::Click();
         panelSaveMessage->SetActive(false);
@@ -152,12 +156,13 @@ void UISaves::BuildMessage() {
 void UISaves::BuildRestoreOffer() {
     panelRestoreOffer = &field(ScreenStyle::AddDialog(parent, "panelRestoreOffer", 480));
     Panel& box = ScreenStyle::DialogBox(*panelRestoreOffer);
-    ScreenStyle::AddTitle(box, "Your save could not be read");
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "saves.offerTitle");
     textRestoreOffer = &field(ScreenStyle::AddParagraph(box, "textRestoreOffer", "", 76, 210));
     buttonRestoreOfferApply =
-        &field(ScreenStyle::AddDialogButton(box, "buttonRestoreOfferApply", "Restore the backup", 300));
-    buttonRestoreOfferDecline =
-        &field(ScreenStyle::AddDialogButton(box, "buttonRestoreOfferDecline", "Begin a new town", 380));
+        &field(ScreenStyle::AddDialogButton(box, "buttonRestoreOfferApply", "", 300));
+    buttonRestoreOfferDecline = &field(ScreenStyle::AddDialogButton(box, "buttonRestoreOfferDecline", "", 380));
+    FixedText::Bind(*buttonRestoreOfferApply->label(), "saves.offerApply");
+    FixedText::Bind(*buttonRestoreOfferDecline->label(), "saves.offerDecline");
     buttonRestoreOfferApply->onClick.AddSceneListener([this] {
         UIAudio::Click();
         panelRestoreOffer->SetActive(false);
@@ -173,8 +178,8 @@ void UISaves::BuildRestoreOffer() {
     const std::string keptAs = std::filesystem::path(GameSaving::TakeMovedAsideSave()).filename().string();
     if (keptAs.empty()) return;
     offeredFile = backups.front().file;
-    textRestoreOffer->text = "It is kept aside as " + keptAs + ". The newest good backup is from " +
-                             BackupLine(backups.front()) + ". Restore it, or begin a new town?";
+    textRestoreOffer->text =
+        Texts::Format("saves.offerText", {{"file", keptAs}, {"backup", BackupLine(backups.front())}});
 }
 
 void UISaves::ShowMessage(const std::string& message) {
@@ -199,8 +204,7 @@ void UISaves::OpenBackups() {
 void UISaves::ChooseBackup(int index) {
     if (index < 0 || index >= static_cast<int>(listedFiles.size())) return;
     chosenFile = listedFiles[index];
-    textRestoreWhich->text = "The town as it was at " + backupRows[index]->label()->text +
-                             " replaces this one. This town is backed up first, so you can go back.";
+    textRestoreWhich->text = Texts::Format("saves.restoreWhich", {{"backup", backupRows[index]->label()->text}});
     panelRestoreConfirm->SetActive(true);
 }
 
@@ -221,8 +225,7 @@ void UISaves::ExportSave() {
     const Global::SaveCodeResult result = Global::ExportSave(Global::DataFolder());
     if (!result.done) return ShowMessage(result.message);
     const bool copied = SetClipboardText(result.code);
-    ShowMessage((copied ? "The save code is on the clipboard. " : "The clipboard could not take the code. ") +
-                result.message);
+    ShowMessage(Texts::Format(copied ? "saves.codeOnClipboard" : "saves.clipboardFailed", {{"result", result.message}}));
 }
 
 void UISaves::OpenImport() {
@@ -238,7 +241,7 @@ void UISaves::ImportFromFile() {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         panelImport->SetActive(false);
-        return ShowMessage("There is no save code in " + file + " to import; nothing was changed.");
+        return ShowMessage(Texts::Format("saves.noCodeFile", {{"file", file}}));
     }
     Import({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }

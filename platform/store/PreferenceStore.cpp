@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -87,6 +88,17 @@ std::string SoundnessProblem(sqlite3* db, int& code) {
     if (code != SQLITE_OK) return sqlite3_errmsg(db);
     if (!columns.empty() && columns != std::vector<std::string>{"key:1", "type:0", "value:0"})
         return "the file holds a table of another shape";
+    // Another program's database: ours would be written into it.
+    int otherTables = 0;
+    code = sqlite3_exec(
+        db, "SELECT count(*) FROM sqlite_master WHERE name <> 'prefs'",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : 0;
+            return 0;
+        },
+        &otherTables, nullptr);
+    if (code != SQLITE_OK) return sqlite3_errmsg(db);
+    if (columns.empty() && otherTables > 0) return "the file is another program's database";
     return "";
 }
 
@@ -167,6 +179,13 @@ PreferenceStore::~PreferenceStore() {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& path, ConnectError& error) {
+    // SQLite takes an empty file for a new database; a store we made never is one, so this is a
+    // save cut down to nothing.
+    if (std::error_code ignored; fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) {
+        error.text = "the file is empty";
+        error.damaged = true;
+        return nullptr;
+    }
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, path));

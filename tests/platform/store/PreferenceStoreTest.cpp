@@ -187,6 +187,7 @@ TEST_F(PreferenceStoreTest, ATransactionBegunInsideAnotherLandsOnlyWithTheOuterO
     store->SetWriteFaultForTesting({});
     EXPECT_EQ(OpenOrFail()->GetInt("a"), 1);
 }
+
 TEST_F(PreferenceStoreTest, AProcessDyingHalfwayThroughATransactionLeavesThePreviousValues) {
     {
         auto store = OpenOrFail();
@@ -250,7 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(name TEXT, amount INTEGER)"); }},
         Unreadable{
             "keyNotPrimary",
-            [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value)"); }}),
+            [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value)"); }},
+        Unreadable{"empty", [](const std::string& p) { TempDir::WriteBytes(p, ""); }},
+        Unreadable{"anotherProgramsDatabase",
+                   [](const std::string& p) { RawSql(p, "CREATE TABLE notes(title, body); INSERT INTO notes VALUES(1, 2)"); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PreferenceStoreTest, ASecondDamagedFileInTheSameSecondKeepsTheFirst) {
