@@ -148,6 +148,6 @@ void BM_FirstTickAfterLoad(benchmark::State& state) {
     Global::Reset();
     InstallContent({});
 }
-BENCHMARK(BM_FirstTickAfterLoad)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTickAfterLoad)->Arg(1000)->Arg(10000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,12 @@
 // SaveAllData and LoadAllData against the same work done with raw SQLite in the same run: a
 // transaction writing the very rows a save writes, and point queries reading the same keys.
-// The counters "ratio" are ours / raw (goals: save within 1.5, load within 2).
+// Content as shipped, ten and a hundred times larger, and the cold first call of a game's start
+// (nothing hashed yet, the store just opened). The counters "ratio" are ours / raw (goals: save
+// within 1.5, load within 2, at every size).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -32,11 +36,12 @@ fs::path MakeTempDir() {
     return mkdtemp(pattern.data()) ? pattern : "";
 }
 
-// The shipped content ten times over, every copy with its own names and references.
-ContentSet Synthetic(const ContentSet& shipped, int copies) {
+// The shipped content `copies` times over, every copy with its own names and references; `tag`
+// makes names no earlier run of the process has used.
+ContentSet Synthetic(const ContentSet& shipped, int copies, const std::string& tag = "") {
     ContentSet set;
     for (int copy = 0; copy < copies; ++copy) {
-        std::string suffix = " #" + std::to_string(copy);
+        std::string suffix = " #" + tag + std::to_string(copy);
         std::vector<const ScriptableItem*> items;
         for (const auto& item : shipped.items) {
             std::unique_ptr<ScriptableItem> made;
@@ -89,31 +94,18 @@ ContentSet Synthetic(const ContentSet& shipped, int copies) {
     return set;
 }
 
-// Installs the content (1: as shipped, 10: ten times larger) with a store in a temp dir.
+// The content (1 untagged: as shipped; otherwise synthetic copies) installed with a fresh state
+// and a store opened in `folder`, and the raw baseline's file beside it.
 struct Town {
-    explicit Town(int copies) {
+    explicit Town(int copies, const std::string& tag = "", fs::path in = MakeTempDir()) : folder(std::move(in)) {
         LoadedContent loaded = LoadContent(fs::path(DUSTMERE_SOURCE_DIR) / "assets");
         if (!loaded.problems.empty()) std::abort();
-        InstallContent(copies == 1 ? std::move(loaded.content) : Synthetic(loaded.content, copies));
+        InstallContent(copies == 1 && tag.empty() ? std::move(loaded.content)
+                                                  : Synthetic(loaded.content, copies, tag));
         Global::Reset();
         Global::CreateNullLists();
         for (auto& [name, held] : Global::boosts) Global::boostsActive[name] = 100;
         Global::OpenStore(folder.string());
-        Global::SaveAllData();
-        rows = ReadRows();
-        // The raw baseline runs against its own file with the same durability settings.
-        sqlite3_open((folder / "raw.sqlite3").c_str(), &raw);
-        sqlite3_exec(raw,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE prefs(key TEXT PRIMARY "
-                     "KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
-                     nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(
-            raw,
-            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO UPDATE "
-            "SET type = excluded.type, value = excluded.value",
-            -1, &upsert, nullptr);
-        sqlite3_prepare_v2(raw, "SELECT type, value FROM prefs WHERE key = ?1", -1, &select, nullptr);
-        RawSave();
     }
     ~Town() {
         sqlite3_finalize(upsert);
@@ -121,6 +113,12 @@ struct Town {
         sqlite3_close(raw);
         Global::CloseStore();
         fs::remove_all(folder);
+    }
+
+    // Our save, and the rows it wrote for the raw side to write and read.
+    void Save() {
+        Global::SaveAllData();
+        rows = ReadRows();
     }
 
     std::vector<Row> ReadRows() {
@@ -138,6 +136,22 @@ struct Town {
         sqlite3_finalize(all);
         sqlite3_close(db);
         return read;
+    }
+
+    // The raw baseline's own file, opened as the store opens its own: checked, then the same
+    // journal and durability settings.
+    void OpenRaw() {
+        sqlite3_open((folder / "raw.sqlite3").c_str(), &raw);
+        sqlite3_exec(raw,
+                     "PRAGMA quick_check; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE IF NOT "
+                     "EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(
+            raw,
+            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO UPDATE "
+            "SET type = excluded.type, value = excluded.value",
+            -1, &upsert, nullptr);
+        sqlite3_prepare_v2(raw, "SELECT type, value FROM prefs WHERE key = ?1", -1, &select, nullptr);
     }
 
     void RawSave() {
@@ -173,49 +187,131 @@ struct Town {
         return sum;
     }
 
-    fs::path folder = MakeTempDir();
+    fs::path folder;
     std::vector<Row> rows;
     sqlite3* raw = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* select = nullptr;
 };
 
+// Time spent by ours and by raw over the iterations, reported per iteration and as a ratio.
+struct Tally {
+    Clock::duration ours{}, raw{};
+
+    void Report(benchmark::State& state, size_t keys) const {
+        auto perIteration = [&](Clock::duration total) {
+            return std::chrono::duration<double, std::micro>(total).count() /
+                   static_cast<double>(state.iterations());
+        };
+        state.counters["keys"] = static_cast<double>(keys);
+        state.counters["ours_us"] = perIteration(ours);
+        state.counters["raw_us"] = perIteration(raw);
+        state.counters["ratio"] = perIteration(ours) / perIteration(raw);
+    }
+};
+
 template <class Ours, class Raw>
 void Compare(benchmark::State& state, Town& town, Ours ours, Raw raw) {
-    Clock::duration oursTime{}, rawTime{};
+    Tally tally;
     for (auto _ : state) {
         auto start = Clock::now();
         ours();
         auto middle = Clock::now();
         raw();
-        oursTime += middle - start;
-        rawTime += Clock::now() - middle;
+        tally.ours += middle - start;
+        tally.raw += Clock::now() - middle;
     }
-    auto perIteration = [&](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() /
-               static_cast<double>(state.iterations());
-    };
-    state.counters["keys"] = static_cast<double>(town.rows.size());
-    state.counters["ours_us"] = perIteration(oursTime);
-    state.counters["raw_us"] = perIteration(rawTime);
-    state.counters["ratio"] = perIteration(oursTime) / perIteration(rawTime);
+    tally.Report(state, town.rows.size());
 }
 
+// A town both sides have saved once, so every later save replaces rows, as in play.
 void BM_SaveAllData(benchmark::State& state) {
     Town town(static_cast<int>(state.range(0)));
+    town.Save();
+    town.OpenRaw();
+    town.RawSave();
     Compare(
         state, town, [] { benchmark::DoNotOptimize(Global::SaveAllData()); }, [&] { town.RawSave(); });
 }
 
 void BM_LoadAllData(benchmark::State& state) {
     Town town(static_cast<int>(state.range(0)));
+    town.Save();
+    town.OpenRaw();
+    town.RawSave();
     Compare(
         state, town, [] { benchmark::DoNotOptimize(Global::LoadAllData()); },
         [&] { benchmark::DoNotOptimize(town.RawLoad()); });
 }
 
-// 1: the shipped content; 10: synthetic content ten times larger.
-BENCHMARK(BM_SaveAllData)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadAllData)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+// 1: the shipped content; 10 and 100: synthetic content that much larger.
+BENCHMARK(BM_SaveAllData)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAllData)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Names no iteration has used before, so nothing of them is hashed yet.
+std::string FreshTag() {
+    static int runs = 0;
+    return "cold" + std::to_string(++runs) + "/";
+}
+
+// The first save of a new player: the shipped amount of content under fresh names, into a store
+// just created; raw writes the same rows into a table just created.
+void BM_SaveAllDataCold(benchmark::State& state) {
+    Tally tally;
+    size_t keys = 0;
+    for (auto _ : state) {
+        Town town(1, FreshTag());
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(Global::SaveAllData());
+        tally.ours += Clock::now() - start;
+        town.rows = town.ReadRows();
+        town.OpenRaw();
+        start = Clock::now();
+        town.RawSave();
+        tally.raw += Clock::now() - start;
+        keys = town.rows.size();
+    }
+    tally.Report(state, keys);
+}
+
+// The load at a game's start: the save was written by another process, so nothing of its keys is
+// hashed in this one; the store and the raw file have just been opened and checked.
+void BM_LoadAllDataCold(benchmark::State& state) {
+    Tally tally;
+    size_t keys = 0;
+    for (auto _ : state) {
+        std::string tag = FreshTag();
+        fs::path folder = MakeTempDir();
+        pid_t child = fork();
+        if (child == 0) {
+            Town town(1, tag, folder);
+            town.Save();
+            town.OpenRaw();
+            town.RawSave();
+            sqlite3_close(town.raw);
+            Global::CloseStore();
+            _exit(0);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+            state.SkipWithError("the saving process failed");
+            break;
+        }
+        Town town(1, tag, folder);
+        town.rows = town.ReadRows();
+        town.OpenRaw();
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(Global::LoadAllData());
+        tally.ours += Clock::now() - start;
+        start = Clock::now();
+        benchmark::DoNotOptimize(town.RawLoad());
+        tally.raw += Clock::now() - start;
+        keys = town.rows.size();
+    }
+    tally.Report(state, keys);
+}
+
+BENCHMARK(BM_SaveAllDataCold)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAllDataCold)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
+#include "ui/TabLook.h"
 #include "ui/UIAudio.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetHelpers.h"
@@ -140,7 +141,7 @@ void UIBuild::CreateBuildList(Widget& parent) {
     buttonMining = &field(AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22));
     buttonStorages = &field(AddButton(*panelBuildList, "buttonStorages", "Storages", 268, 8, 122, 56, 22));
     buttonFactorys = &field(AddButton(*panelBuildList, "buttonFactorys", "Factories", 397, 8, 122, 56, 22));
-    // The tab in use cannot be pressed, which greys it like a locked one: a bar marks it.
+    // A bar under the tab in use, beside its gold.
     tabMarker = &AddImage(*panelBuildList, "tabMarker", 10, 64, 122, 6);
     tabMarker->color = ScreenStyle::barColor;
     content = &field(panelBuildList->AddChild<Panel>("content"));
@@ -322,7 +323,7 @@ void UIBuild::SelectBuilding(const ScriptableBuilding& building) {
 bool UIBuild::OpenBuildScreenAt(const ScriptableBuilding& building) {
     const bool listed = std::any_of(buildings.begin(), buildings.end(),
                                     [&](const ScriptableBuilding* b) { return b->name == building.name; });
-    if (!listed || (building.buildingType != operatingMode && !TabOpen(building.buildingType))) return false;
+    if (!listed || (building.buildingType != operatingMode && TabGate(building.buildingType))) return false;
     if (menu.lastMenuShown != menu.panelBuild) menu.OnClickButtonBuild();
     ShowTab(building.buildingType);
     SelectBuilding(building);
@@ -363,15 +364,27 @@ void UIBuild::HideInfoPanel() {
     InterfaceFlags::showBuildingInfo = false;
 }
 
-bool UIBuild::TabOpen(BuildingsType tab) const {
-    if (tab == operatingMode) return false;
+const ScriptableBuildingAndAmountOrLevel* UIBuild::TabGate(BuildingsType tab) const {
     const ScriptableBuildingAndAmountOrLevel* gate = nullptr;
     if (tab == BuildingsType::mining) gate = &accessToMiningBuildins;
     if (tab == BuildingsType::storages) gate = &accessToStoragesBuildins;
     if (tab == BuildingsType::factorys) gate = &accessToFactorysBuildins;
-    if (!gate || !gate->item) return true;
+    if (!gate || !gate->item) return nullptr;
     const Buildings* record = RecordOf(*gate->item);
-    return record && record->level >= gate->requiredBuildingLevel;
+    return record && record->level >= gate->requiredBuildingLevel ? nullptr : gate;
+}
+
+void UIBuild::ShowTabState(Button& button, BuildingsType tab) const {
+    using TabLook::TabState;
+    if (tab == operatingMode) return TabLook::Show(button, TabState::selected);
+    const ScriptableBuildingAndAmountOrLevel* gate = TabGate(tab);
+    if (!gate) return TabLook::Show(button, TabState::open);
+    const std::string& name = ContentTexts::Name(*gate->item);
+    TabLook::Show(button, TabState::locked,
+                  gate->requiredBuildingLevel > 1
+                      ? Texts::Format("tabs.needsLevel", {{"building", name},
+                                                          {"level", std::to_string(gate->requiredBuildingLevel)}})
+                      : Texts::Format("tabs.needs", {{"building", name}}));
 }
 
 void UIBuild::ShowTab(BuildingsType tab) {
@@ -381,10 +394,10 @@ void UIBuild::ShowTab(BuildingsType tab) {
 }
 
 void UIBuild::RefreshBuildList() {
-    buttonSocial->interactable = TabOpen(BuildingsType::social);
-    buttonMining->interactable = TabOpen(BuildingsType::mining);
-    buttonStorages->interactable = TabOpen(BuildingsType::storages);
-    buttonFactorys->interactable = TabOpen(BuildingsType::factorys);
+    ShowTabState(*buttonSocial, BuildingsType::social);
+    ShowTabState(*buttonMining, BuildingsType::mining);
+    ShowTabState(*buttonStorages, BuildingsType::storages);
+    ShowTabState(*buttonFactorys, BuildingsType::factorys);
     tabMarker->offsetMin.x = 10 + 129 * static_cast<float>(operatingMode);
     tabMarker->offsetMax.x = tabMarker->offsetMin.x + 122;
 

@@ -143,7 +143,9 @@ private:
     void RefreshBuildUpgradePanel();
     void RefreshIngredients(const ScriptableBuilding& building, int32_t level);
     void RefreshRequirements(const ScriptableBuilding& building, int32_t level);
-    bool TabOpen(BuildingsType tab) const;
+    // The gate a tab still waits for, or nullptr when it is open.
+    const ScriptableBuildingAndAmountOrLevel* TabGate(BuildingsType tab) const;
+    void ShowTabState(Button& button, BuildingsType tab) const;
     void ShowTab(BuildingsType tab);
     void HideInfoPanel();
     void OnClickApply();

@@ -12,6 +12,7 @@
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
+#include "ui/TabLook.h"
 #include "ui/UIAudio.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetHelpers.h"
@@ -28,7 +29,6 @@ constexpr float slotWidth = sectionWidth - 24;
 constexpr float slotHeight = 112;
 constexpr float slotSpacing = 4;
 constexpr float noRecipesHeight = 40;
-constexpr Color tabIdleColor{0.93f, 0.84f, 0.68f, 1};
 constexpr Color tintMissing{0.90f, 0.12f, 0.10f, 1};
 const Sprite workersIcon{"ui/workers.png"};
 
@@ -155,7 +155,8 @@ void UIBuildingCraft::ShowTab(RecipeType type) {
     const std::pair<Button*, RecipeType> tabs[] = {{buttonCraftProcessing, RecipeType::processing},
                                                    {buttonCraftInstruments, RecipeType::instruments},
                                                    {buttonCraftWeapons, RecipeType::weapons}};
-    for (const auto& [button, tab] : tabs) button->color = tab == type ? ScreenStyle::tabColor : tabIdleColor;
+    for (const auto& [button, tab] : tabs)
+        TabLook::Show(*button, tab == type ? TabLook::TabState::selected : TabLook::TabState::open);
 }
 
 void UIBuildingCraft::Refresh(const ScriptableBuilding& building, const Buildings& record) {

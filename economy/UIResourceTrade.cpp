@@ -29,7 +29,7 @@ constexpr float sellBoxHeight = 340;
 constexpr Color overLimitColor{0.72f, 0.10f, 0.06f, 1};
 
 std::string Dollars(int64_t amount) {
-    return Texts::Format("trade.dollars", {{"amount", LongToString(amount)}});
+    return Texts::Format("price.dollars", {{"amount", LongToString(amount)}});
 }
 
 // A keyed caption at the left of a row of the sell box.

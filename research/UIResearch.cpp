@@ -10,6 +10,7 @@
 #include "research/Research.h"
 #include "state/ContentTexts.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
@@ -336,7 +337,7 @@ void UIResearch::RefreshInfoPanel() {
         ResearchLevelCaption() + std::to_string(level) + "/" + std::to_string(research.maxLevel);
 
     const int64_t price = research.dollars.Get(level);
-    textPriceValue->text = UIUtils::LongToString(price);
+    textPriceValue->text = Texts::Format("price.dollars", {{"amount", UIUtils::LongToString(price)}});
     textPriceValue->color = UIIngredientSlot::MetColor(Global::GetDollarsAmount() >= price);
     textTimeValue->text = Utils::PrettySeconds(std::trunc(research.researchTime.Get(level)));
     textTimeLeftValue->text =

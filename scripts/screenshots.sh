@@ -110,6 +110,8 @@ run "$play/first.txt"
 cat >"$play/return.txt" <<EOF
 wait 3
 click UIGameHelper/panelBetaEng/buttonClose
+wait 1
+click UIQuests/buttonOk
 pause
 clock +3600
 resume

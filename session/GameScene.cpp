@@ -8,8 +8,8 @@
 #include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
 #include "platform/engine/Scene.h"
-#include "quests/UIQuestInfo.h"
 #include "quests/UIQuestGuide.h"
+#include "quests/UIQuestInfo.h"
 #include "quests/UIQuestTracker.h"
 #include "quests/UIQuests.h"
 #include "research/UIResearch.h"
@@ -27,13 +27,14 @@
 #include "ui/UIInfo.h"
 #include "ui/UILanguages.h"
 #include "ui/UIMenu.h"
-#include "ui/UIRewardFeedback.h"
 #include "ui/UINotifications.h"
+#include "ui/UIRewardFeedback.h"
 #include "ui/UISaves.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
 #include "world/CameraExtended.h"
+#include "world/Map.h"
 #include "world/MapMotion.h"
 
 namespace GameScene {
@@ -48,10 +49,10 @@ void BuildMap(Scene& scene, bool hasPicture) {
     SpriteRenderer& renderer = map.spriteRenderer.emplace();
     renderer.sprite = hasPicture ? &mapBackground : nullptr;
     renderer.color = hasPicture ? ScreenStyle::untinted : earth;
-    renderer.size = {mapSize, mapSize};
+    renderer.size = {Map::size, Map::size};
     renderer.sortingOrder = -100;  // under everything on the map
     world.camera.position = {0, 0, -10};
-    world.camera.orthographicSize = cameraSize;
+    world.camera.orthographicSize = Map::cameraSize;
 }
 }  // namespace
 

@@ -12,10 +12,6 @@ class UIMenu;
 
 namespace GameScene {
 
-// World units of the map picture's side; the camera shows a part of it.
-inline constexpr float mapSize = 20;
-inline constexpr float cameraSize = 8;
-
 std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir);
 
 // A tap on a building goes to the build screen, any other tap closes the menu's screens.

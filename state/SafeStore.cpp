@@ -49,13 +49,14 @@ int32_t WrappingMultiply(int32_t a, int32_t b) {
 
 }  // namespace
 
-std::string SafeStore::StringHash(const std::string& text) {
+const std::string& SafeStore::StringHash(const std::string& text) {
     static std::unordered_map<std::string, std::string> known;
+    static const std::string failed;
     auto found = known.find(text);
     if (found != known.end()) return found->second;
     std::string hash = Sha256Hex(text);
-    if (!hash.empty()) known.emplace(text, hash);
-    return hash;
+    if (hash.empty()) return failed;
+    return known.emplace(text, std::move(hash)).first->second;
 }
 
 int32_t SafeStore::IntHash(int32_t x) {

@@ -352,27 +352,17 @@ void DeleteRecord(const KeyTable<Record>& table, const Record& record) {
     }
 }
 
+// The lists were just built from the catalogue, one record per item, so each record loads in
+// place: no name is looked up, which would cost the square of the content.
 void LoadItems() {
-    const CatalogueMap<ScriptableItem>* items = ScriptableItem::All();
-    if (!items) return;
-    for (const auto& [hash, item] : *items) {
-        const std::string& n = item->name;
-        if (dynamic_cast<const ScriptableBoost*>(item)) {
-            Global::boosts[n] = SafeStore::GetInt(n);
-            Global::boostsActive[n] = static_cast<float>(SafeStore::GetInt(n + "Active"));
-        } else if (dynamic_cast<const ScriptablePeople*>(item)) {
-            int index = Global::FindHeroIndexInGlobalList(n);
-            if (index >= 0) LoadRecord(kHeroKeys, Global::heroes[index]);
-        } else if (dynamic_cast<const ScriptableInstrument*>(item)) {
-            int index = Global::FindInstrumentIndexInGlobalList(n);
-            if (index >= 0) LoadAmount(n, Global::instruments[index].amount);
-        } else {
-            int index = Global::FindResourceIndexInGlobalList(n);
-            if (index >= 0) LoadAmount(n, Global::resources[index].amount);
-            int shopIndex = Global::FindResourceIndexInGlobalListShop(n);
-            if (shopIndex >= 0) LoadAmount(n + "Shop", Global::resourcesShop[shopIndex].amount);
-        }
+    for (auto& [name, held] : Global::boosts) {
+        held = SafeStore::GetInt(name);
+        Global::boostsActive[name] = static_cast<float>(SafeStore::GetInt(name + "Active"));
     }
+    for (People& hero : Global::heroes) LoadRecord(kHeroKeys, hero);
+    for (Instrument& instrument : Global::instruments) LoadAmount(instrument.name, instrument.amount);
+    for (Resource& resource : Global::resources) LoadAmount(resource.name, resource.amount);
+    for (Resource& resource : Global::resourcesShop) LoadAmount(resource.name + "Shop", resource.amount);
 }
 
 }  // namespace
@@ -399,8 +389,8 @@ bool LoadSettings() {
 
 bool LoadAllData() {
     CreateNullLists();
-    // Read from one snapshot: consistent, and far quicker than a read lock per key.
-    PreferenceStore::Transaction snapshot(Prefs());
+    // Every row in one scan: consistent, and a lookup per key instead of a walk down the file.
+    PreferenceStore::ScannedReads scan(Prefs());
     if (!Prefs().HasKey(kSave)) return false;
 
     adsDisabled = GetProtectedBool("Shop_ADS_State");
@@ -423,10 +413,10 @@ bool LoadAllData() {
     return true;
 }
 
-bool SaveAllData() {
-    PreferenceStore& prefs = Prefs();
-    PreferenceStore::Transaction transaction(prefs);
+namespace {
 
+void WriteSave() {
+    PreferenceStore& prefs = Prefs();
     prefs.SetInt(kSave, 0);
     prefs.SetInt(kSaveFormatKey, kSaveFormat);
     prefs.SetInt(kBuildingsBuiltKey, static_cast<int32_t>(std::count_if(
@@ -476,7 +466,17 @@ bool SaveAllData() {
     }
     for (const auto& [name, held] : boosts)
         if (!boostsActive.count(name)) SafeStore::DeleteKey(name + "Active");
+}
 
+}  // namespace
+
+bool SaveAllData() {
+    PreferenceStore::Transaction transaction(Prefs());
+    {
+        // Landing the rows in key order walks the file's pages once, however large the town.
+        PreferenceStore::KeyOrderedWrites ordered(Prefs());
+        WriteSave();
+    }
     if (transaction.Commit()) return true;
     Log::Error("The game could not be saved; the previous save is kept.");
     return false;

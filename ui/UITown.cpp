@@ -1,12 +1,17 @@
 #include "ui/UITown.h"
 
+#include <string>
+
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
+#include "state/ContentTexts.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
 #include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
+#include "ui/TabLook.h"
 #include "ui/UIAudio.h"
 
 namespace {
@@ -126,10 +131,16 @@ void UITown::Update(float /*dt*/) {
     }
     if (locked) SelectTab(false, false, false, true);
 
-    buttonTownInfo->interactable = !InterfaceFlags::showTownInfo && !locked;
-    buttonResources->interactable = !InterfaceFlags::showTownResources && !locked;
-    buttonInstruments->interactable = !InterfaceFlags::showTownInstruments && !locked;
-    buttonQuests->interactable = !InterfaceFlags::showTownQuests;
+    using TabLook::TabState;
+    const std::string unlock =
+        locked ? Texts::Format("tabs.needs", {{"building", ContentTexts::Name(*accessToTheWarehouse)}}) : "";
+    auto tabState = [locked](bool shown) {
+        return locked ? TabState::locked : shown ? TabState::selected : TabState::open;
+    };
+    TabLook::Show(*buttonTownInfo, tabState(InterfaceFlags::showTownInfo), unlock);
+    TabLook::Show(*buttonResources, tabState(InterfaceFlags::showTownResources), unlock);
+    TabLook::Show(*buttonInstruments, tabState(InterfaceFlags::showTownInstruments), unlock);
+    TabLook::Show(*buttonQuests, InterfaceFlags::showTownQuests ? TabState::selected : TabState::open);
     panelTownInfo->SetActive(InterfaceFlags::showTownInfo && !locked);
     panelResources->SetActive(InterfaceFlags::showTownResources && !locked);
     panelInstruments->SetActive(InterfaceFlags::showTownInstruments && !locked);

@@ -3,10 +3,10 @@
 #include "buildings/ProductionTick.h"
 #include "buildings/UIBuild.h"
 #include "platform/engine/Scene.h"
-#include "session/GameScene.h"
 #include "state/Global.h"
 #include "ui/Formatting.h"
 #include "world/FollowPath.h"
+#include "world/Map.h"
 #include "world/ResourceMove.h"
 #include "world/WorkersAnimations.h"
 
@@ -73,7 +73,7 @@ void ReadPath(SceneData& data, const SceneData::Json& entry, const std::string& 
     else
         data.Problem(key + ".pathType", "must be \"lener\" (back and forth) or \"loop\"");
 
-    const float edge = GameScene::mapSize / 2;
+    const float edge = Map::size / 2;
     const SceneData::Json points = entry.value("points", SceneData::Json());
     if (!points.is_array() || points.empty()) data.Problem(key + ".points", "must be an array of points");
     for (size_t i = 0; points.is_array() && i < points.size(); ++i) {
@@ -113,7 +113,8 @@ void ReadPath(SceneData& data, const SceneData::Json& entry, const std::string& 
     if (path.home && !path.points.empty()) MapMotion::sceneData.paths.push_back(std::move(path));
 }
 
-void CreateCarrier(Scene& scene, const CarrierPath& path, const CarrierPlacement& placement, CarrierCrew& crew) {
+void CreateCarrier(Scene& scene, const CarrierPath& path, const CarrierPlacement& placement,
+                   CarrierCrew& crew) {
     MovementSystem& route = scene.Add<MovementSystem>();
     route.pathElements = path.points;
     route.pathType = path.pathType;
@@ -193,7 +194,8 @@ void ReadClouds(SceneData& data) {
             !ReadNumber(data, entry, "height", key, cloud.size.y) ||
             !ReadNumber(data, entry, "minSpeed", key, drift.minSpeed) ||
             !ReadNumber(data, entry, "maxSpeed", key, drift.maxSpeed) ||
-            !ReadNumber(data, entry, "minY", key, drift.minY) || !ReadNumber(data, entry, "maxY", key, drift.maxY) ||
+            !ReadNumber(data, entry, "minY", key, drift.minY) ||
+            !ReadNumber(data, entry, "maxY", key, drift.maxY) ||
             !ReadNumber(data, entry, "buffer", key, drift.buffer))
             continue;
         if (drift.maxSpeed < drift.minSpeed) data.Problem(key + ".maxSpeed", "must not be below minSpeed");

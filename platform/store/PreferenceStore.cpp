@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -112,34 +114,47 @@ std::string CopyPages(sqlite3* from, sqlite3* to) {
     return "";
 }
 
-// The open database's rows, or empty when its table cannot be read.
-std::optional<std::vector<PreferenceStore::Row>> RowsOf(sqlite3* db) {
+// The row whose type sits in column `typeColumn` and its value in the next one; empty for a
+// type the game does not read. The key is left for the caller.
+std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
+    int64_t type = sqlite3_column_int64(stmt, typeColumn);
+    if (type < 0 || type > static_cast<int64_t>(PreferenceStore::ValueType::String)) return std::nullopt;
+    PreferenceStore::Row row;
+    row.type = static_cast<PreferenceStore::ValueType>(type);
+    if (row.type == PreferenceStore::ValueType::String) {
+        const unsigned char* text = sqlite3_column_text(stmt, typeColumn + 1);
+        if (text) row.text.assign(reinterpret_cast<const char*>(text),
+                                  static_cast<size_t>(sqlite3_column_bytes(stmt, typeColumn + 1)));
+    } else {
+        row.number = sqlite3_column_int64(stmt, typeColumn + 1);
+    }
+    return row;
+}
+
+// Hands every row of the open database to `take`, in key order; false when the table cannot be
+// read. A value of no kind the game reads is not handed on.
+bool ForEachRow(sqlite3* db, const std::function<void(PreferenceStore::Row&&)>& take) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr) !=
         SQLITE_OK)
-        return std::nullopt;
-    std::vector<PreferenceStore::Row> rows;
+        return false;
     int code;
     while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
-        PreferenceStore::Row row;
+        std::optional<PreferenceStore::Row> row = RowAt(stmt, 1);
+        if (!row) continue;
         const unsigned char* key = sqlite3_column_text(stmt, 0);
-        row.key.assign(reinterpret_cast<const char*>(key ? key : reinterpret_cast<const unsigned char*>("")),
-                       static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        int64_t type = sqlite3_column_int64(stmt, 1);
-        if (type < 0 || type > static_cast<int64_t>(PreferenceStore::ValueType::String))
-            continue;  // a value of no kind the game reads is not carried along
-        row.type = static_cast<PreferenceStore::ValueType>(type);
-        if (row.type == PreferenceStore::ValueType::String) {
-            const unsigned char* text = sqlite3_column_text(stmt, 2);
-            if (text) row.text.assign(reinterpret_cast<const char*>(text),
-                                      static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-        } else {
-            row.number = sqlite3_column_int64(stmt, 2);
-        }
-        rows.push_back(std::move(row));
+        row->key.assign(reinterpret_cast<const char*>(key ? key : reinterpret_cast<const unsigned char*>("")),
+                        static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        take(std::move(*row));
     }
     sqlite3_finalize(stmt);
-    if (code != SQLITE_DONE) return std::nullopt;
+    return code == SQLITE_DONE;
+}
+
+// The open database's rows, or empty when its table cannot be read.
+std::optional<std::vector<PreferenceStore::Row>> RowsOf(sqlite3* db) {
+    std::vector<PreferenceStore::Row> rows;
+    if (!ForEachRow(db, [&](PreferenceStore::Row&& row) { rows.push_back(std::move(row)); })) return std::nullopt;
     return rows;
 }
 
@@ -291,16 +306,24 @@ bool PreferenceStore::Exec(const char* sql) {
     return false;
 }
 
-std::optional<PreferenceStore::ValueType> PreferenceStore::TypeOf(const std::string& key) {
-    sqlite3_stmt* stmt = selectValue->With(key);
-    std::optional<ValueType> type;
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
-        int32_t stored = sqlite3_column_int(stmt, 0);
-        if (stored >= 0 && stored <= static_cast<int32_t>(ValueType::String))
-            type = static_cast<ValueType>(stored);
+std::optional<PreferenceStore::Row> PreferenceStore::ReadRow(const std::string& key) {
+    if (!heldWrites.empty()) LandHeldWrites();
+    if (scannedRows) {
+        auto found = scannedRows->find(key);
+        if (found == scannedRows->end()) return std::nullopt;
+        return found->second;
     }
+    sqlite3_stmt* stmt = selectValue->With(key);
+    std::optional<Row> row;
+    if (sqlite3_step(stmt) == SQLITE_ROW) row = RowAt(stmt, 0);
     sqlite3_reset(stmt);
-    return type;
+    return row;
+}
+
+std::optional<PreferenceStore::ValueType> PreferenceStore::TypeOf(const std::string& key) {
+    std::optional<Row> row = ReadRow(key);
+    if (!row) return std::nullopt;
+    return row->type;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) {
@@ -308,12 +331,9 @@ bool PreferenceStore::HasKey(const std::string& key) {
 }
 
 std::optional<int32_t> PreferenceStore::FindInt(const std::string& key) {
-    sqlite3_stmt* stmt = selectValue->With(key);
-    std::optional<int32_t> value;
-    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == static_cast<int>(ValueType::Int))
-        value = static_cast<int32_t>(sqlite3_column_int64(stmt, 1));
-    sqlite3_reset(stmt);
-    return value;
+    std::optional<Row> row = ReadRow(key);
+    if (!row || row->type != ValueType::Int) return std::nullopt;
+    return static_cast<int32_t>(row->number);
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
@@ -321,26 +341,16 @@ int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
-    sqlite3_stmt* stmt = selectValue->With(key);
-    float value = defaultValue;
+    std::optional<Row> row = ReadRow(key);
     // Floats keep their bit pattern, so every value (NaN and -0 included) comes back exactly.
-    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == static_cast<int>(ValueType::Float))
-        value = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(stmt, 1)));
-    sqlite3_reset(stmt);
-    return value;
+    if (!row || row->type != ValueType::Float) return defaultValue;
+    return std::bit_cast<float>(static_cast<uint32_t>(row->number));
 }
 
 std::optional<std::string> PreferenceStore::FindString(const std::string& key) {
-    sqlite3_stmt* stmt = selectValue->With(key);
-    std::optional<std::string> value;
-    if (sqlite3_step(stmt) == SQLITE_ROW &&
-        sqlite3_column_int(stmt, 0) == static_cast<int>(ValueType::String)) {
-        const unsigned char* text = sqlite3_column_text(stmt, 1);
-        value.emplace(reinterpret_cast<const char*>(text),
-                      static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
-    }
-    sqlite3_reset(stmt);
-    return value;
+    std::optional<Row> row = ReadRow(key);
+    if (!row || row->type != ValueType::String) return std::nullopt;
+    return std::move(row->text);
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
@@ -348,6 +358,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 bool PreferenceStore::Write(const std::function<bool()>& step) {
+    scannedRows.reset();  // from now on the file may differ from the scan
     if (inTransaction) {
         if (transactionFailed) return false;
         ++transactionWrites;
@@ -364,6 +375,7 @@ bool PreferenceStore::Write(const std::function<bool()>& step) {
 }
 
 bool PreferenceStore::SetInt(const std::string& key, int32_t value) {
+    if (holdingWrites) return Hold({{key, ValueType::Int, value, ""}});
     return Write([&] {
         sqlite3_stmt* stmt = upsertValue->With(key);
         sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int));
@@ -373,6 +385,7 @@ bool PreferenceStore::SetInt(const std::string& key, int32_t value) {
 }
 
 bool PreferenceStore::SetFloat(const std::string& key, float value) {
+    if (holdingWrites) return Hold({{key, ValueType::Float, std::bit_cast<uint32_t>(value), ""}});
     return Write([&] {
         sqlite3_stmt* stmt = upsertValue->With(key);
         sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float));
@@ -382,6 +395,7 @@ bool PreferenceStore::SetFloat(const std::string& key, float value) {
 }
 
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    if (holdingWrites) return Hold({{key, ValueType::String, 0, value}});
     return Write([&] {
         sqlite3_stmt* stmt = upsertValue->With(key);
         sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String));
@@ -391,7 +405,55 @@ bool PreferenceStore::SetString(const std::string& key, const std::string& value
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
+    if (holdingWrites) return Hold({{key, ValueType::Int, 0, ""}, true});
     return Write([&] { return StepToEnd(deleteValue->With(key)); });
+}
+
+bool PreferenceStore::Hold(HeldWrite write) {
+    heldWrites.push_back(std::move(write));
+    return true;
+}
+
+void PreferenceStore::LandHeldWrites() {
+    std::vector<HeldWrite> writes = std::move(heldWrites);
+    heldWrites.clear();
+    // In key order; a key written twice keeps its writes in the order they were made.
+    std::vector<const HeldWrite*> order;
+    order.reserve(writes.size());
+    for (const HeldWrite& write : writes) order.push_back(&write);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const HeldWrite* a, const HeldWrite* b) { return a->row.key < b->row.key; });
+    bool holding = std::exchange(holdingWrites, false);
+    for (const HeldWrite* write : order) {
+        if (write->erase)
+            DeleteKey(write->row.key);
+        else
+            WriteRow(write->row);
+    }
+    holdingWrites = holding;
+}
+
+PreferenceStore::KeyOrderedWrites::KeyOrderedWrites(PreferenceStore& store) : store(store) {
+    store.holdingWrites = true;
+}
+
+PreferenceStore::KeyOrderedWrites::~KeyOrderedWrites() {
+    store.holdingWrites = false;
+    store.LandHeldWrites();
+}
+
+PreferenceStore::ScannedReads::ScannedReads(PreferenceStore& store) : store(store) {
+    std::unordered_map<std::string, Row> rows;
+    bool read = ForEachRow(store.db, [&](Row&& row) {
+        std::string key = std::move(row.key);
+        rows.emplace(std::move(key), std::move(row));
+    });
+    // A table that cannot be scanned is read key by key, as without one.
+    if (read) store.scannedRows = std::move(rows);
+}
+
+PreferenceStore::ScannedReads::~ScannedReads() {
+    store.scannedRows.reset();
 }
 
 void PreferenceStore::SetWriteFaultForTesting(WriteFault fault) {
@@ -507,6 +569,7 @@ sqlite3* OpenSoundCopy(const std::string& file, std::string& error) {
 bool PreferenceStore::ReplaceFrom(const std::string& file, std::string& error) {
     sqlite3* source = OpenSoundCopy(file, error);
     if (!source) return false;
+    scannedRows.reset();
     error = CopyPages(source, db);
     sqlite3_close(source);
     if (error.empty()) return true;

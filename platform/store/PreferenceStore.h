@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -78,6 +79,34 @@ public:
         std::string text;
         bool operator==(const Row&) const = default;
     };
+
+    // Inside a Transaction: the writes made while one lives are held and land in key order when
+    // it goes, so a large save walks the file's pages once instead of at random. A held write
+    // reports success; one that fails as it lands fails the transaction. A read meanwhile lands
+    // the writes held so far first, so it sees them.
+    class KeyOrderedWrites {
+    public:
+        explicit KeyOrderedWrites(PreferenceStore& store);
+        ~KeyOrderedWrites();
+        KeyOrderedWrites(const KeyOrderedWrites&) = delete;
+        KeyOrderedWrites& operator=(const KeyOrderedWrites&) = delete;
+
+    private:
+        PreferenceStore& store;
+    };
+
+    // Every row read in one scan and kept while one lives, so many reads (a load) are a lookup
+    // each instead of a walk down the file. A write meanwhile drops the copy: reads go to the file.
+    class ScannedReads {
+    public:
+        explicit ScannedReads(PreferenceStore& store);
+        ~ScannedReads();
+        ScannedReads(const ScannedReads&) = delete;
+        ScannedReads& operator=(const ScannedReads&) = delete;
+
+    private:
+        PreferenceStore& store;
+    };
     // Every key of the store, in key order.
     std::vector<Row> AllRows();
     // Every key replaced by `rows`, in one transaction: all of them land or none.
@@ -107,6 +136,16 @@ private:
     };
     static std::unique_ptr<PreferenceStore> Connect(const std::string& path, ConnectError& error);
     bool WriteRow(const Row& row);
+    // A held write (KeyOrderedWrites): the row, or its key alone for a delete.
+    struct HeldWrite {
+        Row row;
+        bool erase = false;
+    };
+    bool Hold(HeldWrite write);
+    void LandHeldWrites();
+    // The key's row as the store holds it (its key left empty): from the scanned rows while they
+    // are kept, else from the file once the held writes landed.
+    std::optional<Row> ReadRow(const std::string& key);
 
     struct Statement;
     bool Write(const std::function<bool()>& step);
@@ -120,4 +159,7 @@ private:
     bool transactionFailed = false;
     int transactionWrites = 0;
     WriteFault writeFault;
+    bool holdingWrites = false;
+    std::vector<HeldWrite> heldWrites;
+    std::optional<std::unordered_map<std::string, Row>> scannedRows;
 };

@@ -16,6 +16,7 @@
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
+#include "ui/ScreenStyle.h"
 #include "ui/UIMenu.h"
 #include "world/Building.h"
 
@@ -28,6 +29,7 @@ constexpr Color black{0, 0, 0, 1};
 // quarry, and the building screen over them, with the cabin on the map.
 class UIBuildTest : public StateTest, protected ActiveScenePaths {
 protected:
+    Color TabColor(const std::string& path) { return As<Button>(At(path))->color; }
     ContentFixture content;
     ScriptableResource& coins = content.Coins();
     ScriptableResource& dollars = content.Dollars();
@@ -249,9 +251,11 @@ TEST_F(UIBuildTest, CoinsCompleteAtOnceWhenTheTownHasThem) {
 
 TEST_F(UIBuildTest, TabsOpenWhenTheirGateBuildingIsBuilt) {
     Open();
-    EXPECT_FALSE(Interactable("UIBuild/buttonSocial")) << "the tab in use";
+    EXPECT_EQ(TabColor("UIBuild/buttonSocial"), ScreenStyle::selectedColor) << "the tab in use";
     EXPECT_FALSE(Interactable("UIBuild/buttonMining")) << "the cabin is not built";
+    EXPECT_EQ(TextAt("UIBuild/buttonMining/textUnlock"), "needs Cabin");
     EXPECT_TRUE(Interactable("UIBuild/buttonFactorys")) << "a tab without a gate";
+    EXPECT_EQ(TabColor("UIBuild/buttonFactorys"), ScreenStyle::tabColor);
     EXPECT_EQ(At("UIBuild/content")->childCount(), 1u);
     EXPECT_EQ(TextAt("UIBuild/content/0/textName"), "Cabin");
     EXPECT_FALSE(Shown("UIBuild/content/0/redPrompt"));
@@ -264,8 +268,9 @@ TEST_F(UIBuildTest, TabsOpenWhenTheirGateBuildingIsBuilt) {
     Click("UIBuild/buttonMining");
     EXPECT_EQ(ui->operatingMode, BuildingsType::mining);
     EXPECT_EQ(TextAt("UIBuild/content/0/textName"), "Quarry");
-    EXPECT_TRUE(Interactable("UIBuild/buttonSocial"));
-    EXPECT_FALSE(Interactable("UIBuild/buttonMining"));
+    EXPECT_EQ(TabColor("UIBuild/buttonSocial"), ScreenStyle::tabColor);
+    EXPECT_EQ(TabColor("UIBuild/buttonMining"), ScreenStyle::selectedColor);
+    EXPECT_FALSE(Shown("UIBuild/buttonMining/textUnlock"));
 }
 
 TEST_F(UIBuildTest, ABuildingShownUntilBuiltLeavesTheListAtItsTopLevel) {

@@ -244,7 +244,7 @@ TEST_F(UIResearchTest, InformationPanelReadsInTheLanguageOfTheGame) {
         EXPECT_EQ(As<Text>(At("UIResearch/textNameValue"))->font.set,
                   c.language == Languages::Eng ? FontSet::English : FontSet::Russian);
     }
-    EXPECT_EQ(TextAt("UIResearch/textPriceValue"), "100");
+    EXPECT_EQ(TextAt("UIResearch/textPriceValue"), "100 $");
     EXPECT_EQ(TextAt("UIResearch/textWorkersValue"), "2");
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
+#include "world/Map.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ TEST_F(ScenesTest, MapShowsItsPictureOrPlainEarthWithoutIt) {
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(map->spriteRenderer.has_value());
         EXPECT_EQ(map->spriteRenderer->sprite != nullptr, c.picture) << c.assets;
-        EXPECT_EQ(map->spriteRenderer->size.x, GameScene::mapSize);
-        EXPECT_EQ(Engine::ActiveScene()->world().camera.orthographicSize, GameScene::cameraSize);
+        EXPECT_EQ(map->spriteRenderer->size.x, Map::size);
+        EXPECT_EQ(Engine::ActiveScene()->world().camera.orthographicSize, Map::cameraSize);
     }
 }
 

@@ -1,12 +1,13 @@
 // The main menu and the town screen driven by widget path, as a player presses them.
 #include <gtest/gtest.h>
 
+#include "economy/Ledger.h"
 #include "platform/engine/Engine.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
-#include "economy/Ledger.h"
+#include "ui/ScreenStyle.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"
 #include "ui/UITown.h"
@@ -138,15 +139,20 @@ TEST_F(MenuScreen, BeforeTheWarehouseOnlyTheQuestsTabCanBeUsed) {
     EXPECT_FALSE(InterfaceFlags::showTownInfo);
     EXPECT_TRUE(Shown("UITown/panelQuests"));
     EXPECT_FALSE(Shown("UITown/panelTownInfo"));
-    for (const char* tab : {"UITown/buttonTownInfo", "UITown/buttonResources", "UITown/buttonInstruments"})
+    for (const std::string tab : {"UITown/buttonTownInfo", "UITown/buttonResources", "UITown/buttonInstruments"}) {
         EXPECT_FALSE(canvas().Click(tab).ok) << tab;
+        EXPECT_EQ(TextAt(tab + "/textUnlock"), "needs Warehouse") << "a locked tab says what opens it";
+    }
 
     BuildWarehouse();
     Frame();
     Click("UITown/buttonResources");
     EXPECT_TRUE(InterfaceFlags::showTownResources);
     EXPECT_TRUE(Shown("UITown/panelResources"));
-    EXPECT_FALSE(canvas().Click("UITown/buttonResources").ok) << "the selected tab is not pressed again";
+    EXPECT_FALSE(Shown("UITown/buttonResources/textUnlock"));
+    EXPECT_EQ(As<Button>(At("UITown/buttonResources"))->color, ScreenStyle::selectedColor);
+    Click("UITown/buttonResources");
+    EXPECT_TRUE(InterfaceFlags::showTownResources) << "pressed again, the selected tab stays";
 }
 
 TEST_F(MenuScreen, TownFiguresUseTheirFormats) {

@@ -14,6 +14,7 @@
 #include "tests/support/GameScreensScene.h"
 #include "ui/WidgetHelpers.h"
 #include "world/Building.h"
+#include "world/Map.h"
 
 namespace {
 
@@ -269,9 +270,9 @@ TEST(CameraExtendedSceneData, TheViewStaysOnTheMapAtEveryZoom) {
     for (const ContentProblem& problem : data.problems()) ADD_FAILURE() << problem.Line();
     Camera camera;
     CameraExtended controller(camera);
-    EXPECT_GE(GameScene::cameraSize, controller.zoomMin);
-    EXPECT_LE(GameScene::cameraSize, controller.zoomMax);
-    const float edge = GameScene::mapSize / 2 + 1e-3f;
+    EXPECT_GE(Map::cameraSize, controller.zoomMin);
+    EXPECT_LE(Map::cameraSize, controller.zoomMax);
+    const float edge = Map::size / 2 + 1e-3f;
     for (float size = controller.zoomMax; size >= controller.zoomMin; size -= 0.25f) {
         camera.orthographicSize = size;
         for (Vec3 corner :

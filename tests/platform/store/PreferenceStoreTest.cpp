@@ -8,6 +8,9 @@
 #include <bit>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -186,6 +189,94 @@ TEST_F(PreferenceStoreTest, ATransactionBegunInsideAnotherLandsOnlyWithTheOuterO
     EXPECT_FALSE(outer.Commit());
     store->SetWriteFaultForTesting({});
     EXPECT_EQ(OpenOrFail()->GetInt("a"), 1);
+}
+
+// Every way of reading every key, as one text per key, to compare two ways of reading a store.
+std::vector<std::string> ReadEveryWay(PreferenceStore& store, const std::vector<std::string>& keys) {
+    std::vector<std::string> seen;
+    for (const std::string& key : keys) {
+        std::optional<PreferenceStore::ValueType> type = store.TypeOf(key);
+        std::optional<int32_t> integer = store.FindInt(key);
+        seen.push_back(key + " type " + (type ? std::to_string(static_cast<int>(*type)) : "none") + " int " +
+                       (integer ? std::to_string(*integer) : "none") + " float bits " +
+                       std::to_string(std::bit_cast<uint32_t>(store.GetFloat(key, 0.5f))) + " text " +
+                       store.FindString(key).value_or("<none>") + " has " + (store.HasKey(key) ? "yes" : "no"));
+    }
+    return seen;
+}
+
+TEST_F(PreferenceStoreTest, ReadsFromOneScanGiveWhatTheFileGivesAndAWriteIsSeenAtOnce) {
+    auto store = OpenOrFail();
+    store->SetInt("int", -7);
+    store->SetFloat("nan", std::bit_cast<float>(0x7FC12345u));
+    store->SetString("text", "Пыльный \"город\"");
+    store->SetString("empty", "");
+    store->SetInt("deleted", 1);
+    store->DeleteKey("deleted");
+    // Rows the game never writes: a kind it does not read, and a value that does not match its kind.
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "INSERT INTO prefs VALUES('odd kind', 7, 1), ('text as int', 0, 'twelve')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    const std::vector<std::string> keys = {"int", "nan", "text", "empty", "deleted", "absent", "odd kind",
+                                           "text as int"};
+    const std::vector<std::string> fromTheFile = ReadEveryWay(*store, keys);
+
+    PreferenceStore::ScannedReads scan(*store);
+    EXPECT_EQ(ReadEveryWay(*store, keys), fromTheFile);
+    EXPECT_TRUE(store->SetInt("int", 8));
+    EXPECT_TRUE(store->DeleteKey("text"));
+    EXPECT_EQ(store->GetInt("int"), 8);
+    EXPECT_FALSE(store->HasKey("text"));
+}
+
+TEST_F(PreferenceStoreTest, KeyOrderedWritesLandWholeWithTheLastWriteOfEachKey) {
+    auto store = OpenOrFail();
+    store->SetInt("kept", 1);
+    store->SetInt("gone", 1);
+    {
+        PreferenceStore::Transaction transaction(*store);
+        {
+            PreferenceStore::KeyOrderedWrites ordered(*store);
+            EXPECT_TRUE(store->SetInt("z", 1));
+            EXPECT_TRUE(store->SetString("a", "first"));
+            EXPECT_TRUE(store->DeleteKey("gone"));
+            EXPECT_TRUE(store->SetInt("z", 2));
+            EXPECT_TRUE(store->SetFloat("m", 0.25f));
+            EXPECT_EQ(store->GetInt("z"), 2);  // a read sees what is held
+            EXPECT_TRUE(store->SetString("a", "second"));
+            EXPECT_TRUE(store->DeleteKey("z"));
+            EXPECT_TRUE(store->SetInt("z", 3));
+        }
+        EXPECT_TRUE(transaction.Commit());
+    }
+    auto reopened = OpenOrFail();
+    EXPECT_EQ(reopened->GetInt("z"), 3);
+    EXPECT_EQ(reopened->GetString("a"), "second");
+    EXPECT_EQ(reopened->GetFloat("m"), 0.25f);
+    EXPECT_EQ(reopened->GetInt("kept"), 1);
+    EXPECT_FALSE(reopened->HasKey("gone"));
+}
+
+TEST_F(PreferenceStoreTest, AKeyOrderedWriteFailingAsItLandsFailsTheWholeTransaction) {
+    auto store = OpenOrFail();
+    for (int i = 1; i <= 6; ++i) store->SetInt(Key(i), i);
+    int writes = 0;
+    store->SetWriteFaultForTesting([&](int write) { return ++writes, write != 4; });
+    {
+        PreferenceStore::Transaction transaction(*store);
+        {
+            PreferenceStore::KeyOrderedWrites ordered(*store);
+            for (int i = 6; i >= 1; --i) EXPECT_TRUE(store->SetInt(Key(i), 100 + i));
+            EXPECT_EQ(writes, 0) << "nothing lands before the end";
+        }
+        EXPECT_FALSE(transaction.Commit());
+    }
+    EXPECT_EQ(writes, 4);
+    store->SetWriteFaultForTesting({});
+    auto reopened = OpenOrFail();
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(reopened->GetInt(Key(i)), i);
 }
 
 TEST_F(PreferenceStoreTest, AProcessDyingHalfwayThroughATransactionLeavesThePreviousValues) {
