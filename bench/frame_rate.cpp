@@ -3,8 +3,8 @@
 //
 // The game's scene is reached as a session reaches it: a save folder opened, the loading scene
 // reading the settings and the language, then the game scene with its start dialogs closed.
-// A static scene (nothing moves) is measured beside scenes that change every frame: carriers
-// walking, clouds drifting and a construction counting down, with and without the camera panning.
+// A frame where nothing changed is measured beside frames that change: clouds drifting, then
+// also carriers walking and a construction counting down, and all that with the camera panning.
 // Start (to the first frame shown) and peak memory are measured in fresh processes: this
 // program run again with --first-frame or --peak-memory, and bare_window.
 #include <benchmark/benchmark.h>
@@ -88,9 +88,12 @@ struct Session {
     }
 };
 
-void Frame(Desktop& desktop) {
-    Clock::Advance(frameSeconds);
-    Engine::Frame(frameSeconds);
+// A frame of the game drawn and shown; the game stands still when not run (nothing changes).
+void Frame(Desktop& desktop, bool run = true) {
+    if (run) {
+        Clock::Advance(frameSeconds);
+        Engine::Frame(frameSeconds);
+    }
     desktop.Render(Engine::ActiveScene());
     desktop.Present();
 }
@@ -180,21 +183,21 @@ private:
     Vec2 at = panCentre;
 };
 
-enum class Scene { still, moving, panning };
+// unchanged: the map as it stands, nothing moving; idle: the map as a session shows it, clouds
+// drifting; moving: the town at work, carriers walking and a countdown running; panning: the
+// same while a finger drags the map.
+enum class Scene { unchanged, idle, moving, panning };
 
 // Median milliseconds of a frame over measuredFrames.
-double MeasureFrames(Desktop& desktop, Scene scene, long* redrawn = nullptr) {
+double MeasureFrames(Desktop& desktop, Scene scene) {
     std::unique_ptr<Panning> finger = scene == Scene::panning ? std::make_unique<Panning>() : nullptr;
     std::vector<double> times;
-    long pixels = 0;
     for (int i = 0; i < measuredFrames; ++i) {
         if (finger) finger->Step();
         const auto start = Stopwatch::now();
-        Frame(desktop);
+        Frame(desktop, scene != Scene::unchanged);
         times.push_back(Milliseconds(start));
-        pixels += desktop.RedrawnPixels();
     }
-    if (redrawn) *redrawn = pixels / measuredFrames;
     return Median(times);
 }
 
@@ -263,26 +266,28 @@ void FrameBenchmark(benchmark::State& state, Scene scene) {
     Session session;
     std::unique_ptr<Desktop> desktop = OpenOffscreen();
     if (!desktop) return state.SkipWithError("no offscreen window");
-    if (!EnterGameScene(*desktop) || (scene != Scene::still && !BringTheMapToLife(*desktop)))
+    const bool atWork = scene == Scene::moving || scene == Scene::panning;
+    if (!EnterGameScene(*desktop) || (atWork && !BringTheMapToLife(*desktop)))
         return state.SkipWithError("the game scene could not be reached");
     std::unique_ptr<Panning> finger = scene == Scene::panning ? std::make_unique<Panning>() : nullptr;
     long pixels = 0;
     for (auto _ : state) {
         if (finger) finger->Step();
-        Frame(*desktop);
+        Frame(*desktop, scene != Scene::unchanged);
         pixels += desktop->RedrawnPixels();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["redrawn_pixels"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
     CountMovers(state);
 }
-BENCHMARK_CAPTURE(FrameBenchmark, still, Scene::still)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameBenchmark, unchanged, Scene::unchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameBenchmark, idle_map, Scene::idle)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameBenchmark, moving_map, Scene::moving)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameBenchmark, panning, Scene::panning)->Unit(benchmark::kMillisecond);
 
 // Every figure against bare_window, each side measured in turn three times, the medians compared.
 void BM_AgainstBareProgram(benchmark::State& state) {
-    std::vector<double> bareFrame, stillFrame, movingFrame, panningFrame, bareStart, gameStart, barePeak, gamePeak;
+    std::vector<double> bareFrame, unchangedFrame, idleFrame, movingFrame, panningFrame, bareStart, gameStart, barePeak, gamePeak;
     for (auto _ : state) {
         for (int round = 0; round < 3; ++round) {
             const ProcessRun bare = RunProcess(std::string("'") + BARE_WINDOW + "' " + std::to_string(measuredFrames));
@@ -300,7 +305,8 @@ void BM_AgainstBareProgram(benchmark::State& state) {
             Session session;
             std::unique_ptr<Desktop> desktop = OpenOffscreen();
             if (!desktop || !EnterGameScene(*desktop)) return state.SkipWithError("no game scene");
-            stillFrame.push_back(MeasureFrames(*desktop, Scene::still));
+            unchangedFrame.push_back(MeasureFrames(*desktop, Scene::unchanged));
+            idleFrame.push_back(MeasureFrames(*desktop, Scene::idle));
             if (!BringTheMapToLife(*desktop)) return state.SkipWithError("no town at work");
             movingFrame.push_back(MeasureFrames(*desktop, Scene::moving));
             panningFrame.push_back(MeasureFrames(*desktop, Scene::panning));
@@ -308,10 +314,12 @@ void BM_AgainstBareProgram(benchmark::State& state) {
     }
     const double bare = Median(bareFrame);
     state.counters["bare_frame_ms"] = bare;
-    state.counters["still_frame_ms"] = Median(stillFrame);
+    state.counters["unchanged_frame_ms"] = Median(unchangedFrame);
+    state.counters["idle_frame_ms"] = Median(idleFrame);
     state.counters["moving_frame_ms"] = Median(movingFrame);
     state.counters["panning_frame_ms"] = Median(panningFrame);
-    state.counters["still_ratio"] = Median(stillFrame) / bare;
+    state.counters["unchanged_ratio"] = Median(unchangedFrame) / bare;
+    state.counters["idle_ratio"] = Median(idleFrame) / bare;
     state.counters["moving_ratio"] = Median(movingFrame) / bare;
     state.counters["panning_ratio"] = Median(panningFrame) / bare;
     state.counters["bare_start_ms"] = Median(bareStart);

@@ -3,7 +3,9 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "research/ResearchRequirements.h"
+#include "state/ContentTexts.h"
 #include "state/PlayerHooks.h"
+#include "state/Texts.h"
 
 namespace {
 
@@ -127,7 +129,7 @@ bool CompleteConstructionForCoins(const ScriptableBuilding& building) {
     FinishConstruction(record);
     record.adsAmount = 0;
     Global::buildings[index] = record;
-    PlayerHooks::Info("Completed construction of the " + record.name);
+    PlayerHooks::Info(Texts::Format("construction.completed", {{"building", ContentTexts::Name(building)}}));
     if (building.inhabitantsIncrease.baseValue > 0) Global::MoveInhabitantsFromStock();
     return true;
 }

@@ -14,7 +14,9 @@
 #include "platform/base/Random.h"
 #include "quests/QuestEngine.h"
 #include "rewards/RewardFeedback.h"
+#include "state/ContentTexts.h"
 #include "state/PlayerHooks.h"
+#include "state/Texts.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ void Recipes(size_t k, float dt) {
         if (!r.craft[i]) continue;
         const ScriptableRecipe& q = *b.craft[i];
         if (!Global::EnoughResources(q.ingredients)) {
-            PlayerHooks::RecipeError("Not enough resources");
+            PlayerHooks::RecipeError(Texts::Get("production.notEnoughResources"));
             r.craft[i] = false;
         } else if (r.lastTimeCraft[i] > 0) {
             r.lastTimeCraft[i] -= dt;
@@ -111,7 +113,7 @@ void Recipes(size_t k, float dt) {
             r.lastTimeCraft[i] += Shortened(q.time, r, HeroBonusType::craftingSpeed);
             int32_t amount = Random::Range(q.resultAmountMin, q.resultAmountMax);
             if (!Global::FitsInStorage(q.resultItem, amount)) {
-                PlayerHooks::RecipeError("The " + Global::GetStorageTypeForItem(q.resultItem) + " is full");
+                PlayerHooks::RecipeError(Global::StorageFullText(q.resultItem));
                 r.craft[i] = false;
             } else {
                 // Ingredients are paid when the product is due, not when the run starts.
@@ -174,7 +176,7 @@ void Construction(size_t k, float dt) {
     FinishConstruction(r);
     Store(k, r);
     Global::LevelsChanged();
-    std::string text = "Completed construction of the " + r.name;
+    std::string text = Texts::Format("construction.completed", {{"building", ContentTexts::Name(b)}});
     PlayerHooks::Info(text);
     Global::AddNotification(Notifications{b.sprite, text, NotificationsType::building});
     Global::CheckAllQuestEvent();

@@ -1,6 +1,7 @@
 #include "buildings/UIBonuses.h"
 
 #include "state/Global.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/WidgetFactory.h"
 
@@ -20,6 +21,6 @@ void UIBonuses::Awake() {
 
 void UIBonuses::Update(float) {
     slotPray->SetActive(Global::prayType != PreyType::none);
-    if (Global::prayType == PreyType::buildSpeed) textInfo->text = "30% \n Build";
-    if (Global::prayType == PreyType::researchSpeed) textInfo->text = "30% \nResearch";
+    if (Global::prayType == PreyType::buildSpeed) FixedText::Bind(*textInfo, "bonus.buildSpeed");
+    if (Global::prayType == PreyType::researchSpeed) FixedText::Bind(*textInfo, "bonus.researchSpeed");
 }

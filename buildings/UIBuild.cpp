@@ -16,6 +16,7 @@
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/TabLook.h"
 #include "ui/UIAudio.h"
@@ -39,16 +40,33 @@ std::string RemainingTime(const Buildings& record) {
     return std::nearbyint(record.time) > 0 ? Utils::PrettySeconds(record.time) : std::string{};
 }
 
-const char* LevelCaption() {
-    return Global::language == Languages::Rus ? "Уровень " : "Level ";
+std::string LevelCaption(int32_t level) {
+    return Texts::Format("common.levelN", {{"level", std::to_string(level)}});
+}
+
+// The tabs read the caption table, whose order is social, storages, mining, factories.
+const char* TabCaptionKey(BuildingsType type) {
+    switch (type) {
+        case BuildingsType::storages: return "buildingsType.1";
+        case BuildingsType::mining: return "buildingsType.2";
+        case BuildingsType::factorys: return "buildingsType.3";
+        case BuildingsType::social: break;
+    }
+    return "buildingsType.0";
+}
+
+Button& AddTab(const ScreenFields& field, Panel& parent, const char* name, BuildingsType type, float x) {
+    Button& tab = field(AddButton(parent, name, "", x, 8, 122, 56, 22));
+    FixedText::Bind(*tab.label(), TabCaptionKey(type));
+    return tab;
 }
 
 // A caption over a list of rows; its height follows the rows. Both are fields of the screen.
 Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name,
-                    const std::string& caption, const std::string& rowsName, Panel*& rows) {
+                    const char* captionKey, const std::string& rowsName, Panel*& rows) {
     Panel& panel = field(AddPanel(parent, name, 0, 0, 480, 40));
     panel.layout = PanelLayout::Vertical;
-    AddText(panel, "caption", 0, 0, 480, 34, 24, TextAlignment::Left, caption);
+    FixedText::Bind(AddText(panel, "caption", 0, 0, 480, 34, 24, TextAlignment::Left), captionKey);
     rows = &field(AddPanel(panel, rowsName, 0, 0, 480, 0));
     rows->layout = PanelLayout::Vertical;
     rows->spacing = 4;
@@ -137,10 +155,10 @@ void UIBuild::ShortenSelectedConstructionByVideo() {
 void UIBuild::CreateBuildList(Widget& parent) {
     panelBuildList = &field(parent.AddChild<Panel>("panelBuildList"));
     panelBuildList->Stretch();
-    buttonSocial = &field(AddButton(*panelBuildList, "buttonSocial", "Social", 10, 8, 122, 56, 22));
-    buttonMining = &field(AddButton(*panelBuildList, "buttonMining", "Mining", 139, 8, 122, 56, 22));
-    buttonStorages = &field(AddButton(*panelBuildList, "buttonStorages", "Storages", 268, 8, 122, 56, 22));
-    buttonFactorys = &field(AddButton(*panelBuildList, "buttonFactorys", "Factories", 397, 8, 122, 56, 22));
+    buttonSocial = &AddTab(field, *panelBuildList, "buttonSocial", BuildingsType::social, 10);
+    buttonMining = &AddTab(field, *panelBuildList, "buttonMining", BuildingsType::mining, 139);
+    buttonStorages = &AddTab(field, *panelBuildList, "buttonStorages", BuildingsType::storages, 268);
+    buttonFactorys = &AddTab(field, *panelBuildList, "buttonFactorys", BuildingsType::factorys, 397);
     // A bar under the tab in use, beside its gold.
     tabMarker = &AddImage(*panelBuildList, "tabMarker", 10, 64, 122, 6);
     tabMarker->color = ScreenStyle::barColor;
@@ -177,9 +195,12 @@ void UIBuild::CreateInfoPanel(Widget& parent) {
     textDescriptionValue =
         &field(AddText(info, "textDescriptionValue", 12, 160, 496, 104, 20, TextAlignment::TopLeft));
     panelADS = &field(AddPanel(info, "panelADS", 12, 274, 190, 72));
-    buttonADS = &field(AddButton(*panelADS, "buttonADS", "Watch video", 0, 0, 190, 72, 22));
-    buttonInfoBuild = &field(AddButton(info, "buttonInfoBuild", stringBuild, 212, 274, 146, 72));
-    buttonInfoManage = &field(AddButton(info, "buttonInfoManage", "Manage", 366, 274, 142, 72));
+    buttonADS = &field(AddButton(*panelADS, "buttonADS", "", 0, 0, 190, 72, 22));
+    FixedText::Bind(*buttonADS->label(), "common.watchVideo");
+    buttonInfoBuild = &field(AddButton(info, "buttonInfoBuild", "", 212, 274, 146, 72));
+    FixedText::Bind(*buttonInfoBuild->label(), "build.build");
+    buttonInfoManage = &field(AddButton(info, "buttonInfoManage", "", 366, 274, 142, 72));
+    FixedText::Bind(*buttonInfoManage->label(), "build.manage");
 }
 
 void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
@@ -195,45 +216,49 @@ void UIBuild::CreateBuildUpgradePanel(Widget& parent) {
     image_BuildUpgrade = &field(AddImage(panel, "image_BuildUpgrade", 20, 70, 150, 150));
     textBuildTimeValue =
         &field(AddText(panel, "textBuildTimeValue", 20, 224, 150, 34, 22, TextAlignment::Center));
-    AddText(panel, "captionLevel", 190, 70, 140, 36, 22, TextAlignment::Left, "Level");
+    FixedText::Bind(AddText(panel, "captionLevel", 190, 70, 140, 36, 22, TextAlignment::Left), "common.level");
     text_BuildUpgrade_LevelValue =
         &field(AddText(panel, "text_BuildUpgrade_LevelValue", 330, 70, 190, 36, 24));
-    AddText(panel, "captionTime", 190, 110, 140, 36, 22, TextAlignment::Left, "Time");
+    FixedText::Bind(AddText(panel, "captionTime", 190, 110, 140, 36, 22, TextAlignment::Left), "common.time");
     text_BuildUpgrade_TimeValue =
         &field(AddText(panel, "text_BuildUpgrade_TimeValue", 330, 110, 190, 36, 24));
-    AddText(panel, "captionWorkers", 190, 150, 140, 36, 22, TextAlignment::Left, "Builders");
+    FixedText::Bind(AddText(panel, "captionWorkers", 190, 150, 140, 36, 22, TextAlignment::Left), "build.builders");
     text_BuildUpgrade_WorkersValue =
         &field(AddText(panel, "text_BuildUpgrade_WorkersValue", 330, 150, 190, 36, 24));
     text_BuildUpgrade_Capacity = &field(AddPanel(panel, "text_BuildUpgrade_Capacity", 190, 190, 330, 36));
-    AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 140, 36, 22, TextAlignment::Left, "Capacity");
+    FixedText::Bind(AddText(*text_BuildUpgrade_Capacity, "caption", 0, 0, 140, 36, 22, TextAlignment::Left),
+                    "build.capacity");
     text_BuildUpgrade_CapacityValue =
         &field(AddText(*text_BuildUpgrade_Capacity, "text_BuildUpgrade_CapacityValue", 140, 0, 190, 36, 24));
 
     panelBuildAds = &field(AddPanel(panel, "panelBuildAds", 20, 266, 500, 64, ScreenStyle::videoOfferColor));
-    AddText(*panelBuildAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left, "Speed up by 15%");
-    buttonBuildADS = &field(AddButton(*panelBuildAds, "buttonBuildADS", "Watch video", 306, 6, 188, 52, 22));
+    FixedText::Bind(AddText(*panelBuildAds, "caption", 12, 0, 280, 64, 22, TextAlignment::Left), "build.speedUp");
+    buttonBuildADS = &field(AddButton(*panelBuildAds, "buttonBuildADS", "", 306, 6, 188, 52, 22));
+    FixedText::Bind(*buttonBuildADS->label(), "common.watchVideo");
 
     Panel& requirements = AddPanel(panel, "requirements", 30, 342, 480, 340);
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
-    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients",
+    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "common.ingredients",
                                      "contentIngredients", contentIngredients);
-    panelResearch =
-        &AddRowsPanel(field, requirements, "panelResearch", "Researches", "contentResearch", contentResearch);
-    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings",
+    panelResearch = &AddRowsPanel(field, requirements, "panelResearch", "common.researches", "contentResearch",
+                                  contentResearch);
+    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "common.buildings", "contentBuildings",
                                    contentBuildings);
     ingredientResourceSlotTemplate = UIIngredientSlot::CreateResourceTemplate();
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
 
     buttonBuildUpgradeApply =
-        &field(AddButton(panel, "buttonBuildUpgradeApply", stringBuild, 20, 698, 210, 80, 28));
+        &field(AddButton(panel, "buttonBuildUpgradeApply", "", 20, 698, 210, 80, 28));
+    FixedText::Bind(*buttonBuildUpgradeApply->label(), "build.build");
     buttonBuildUpgradeShop = &field(AddButton(panel, "buttonBuildUpgradeShop", "", 242, 698, 130, 80, 28));
     buttonBuildUpgradeShop->color = ScreenStyle::goldColor;
     AddImage(*buttonBuildUpgradeShop, "imageCoins", 12, 20, 40, 40).sprite = &coinsIcon;
     buttonBuildUpgradeShop->label()->offsetMin.x = 44;
-    buttonBuildManage = &field(AddButton(panel, "buttonBuildManage", "Manage", 384, 698, 136, 80));
+    buttonBuildManage = &field(AddButton(panel, "buttonBuildManage", "", 384, 698, 136, 80));
+    FixedText::Bind(*buttonBuildManage->label(), "build.manage");
 }
 
 void UIBuild::BindButtons() {
@@ -435,13 +460,13 @@ void UIBuild::RefreshInfoPanel() {
 
     if (level < 1) {
         imageLevel->SetActive(false);
-        buttonInfoBuild->label()->text = stringBuild;
+        FixedText::Bind(*buttonInfoBuild->label(), "build.build");
     } else {
         imageLevel->SetActive(true);
         textLevelValue->text = record->buildComplete
                                    ? std::to_string(level) + "->" + std::to_string(level + 1)
                                    : std::to_string(level);
-        buttonInfoBuild->label()->text = level < building.maxLevel ? stringUpgrade : stringMaxlevel;
+        FixedText::Bind(*buttonInfoBuild->label(), level < building.maxLevel ? "build.upgrade" : "build.maxLevel");
     }
     const bool speedUpOffered = record->time > 0 && building.decreaseBuildTimeForAds;
     panelADS->SetActive(speedUpOffered && record->adsAmount >= 1);
@@ -468,7 +493,7 @@ void UIBuild::RefreshBuildUpgradePanel() {
     else if (topLevel)
         text_BuildUpgrade_LevelValue->text = Texts::Format("build.topLevel", {{"level", std::to_string(level)}});
     else if (record->buildComplete)
-        text_BuildUpgrade_LevelValue->text = "Under construction";
+        text_BuildUpgrade_LevelValue->text = Texts::Get("build.underConstruction");
     else
         text_BuildUpgrade_LevelValue->text = std::to_string(level) + " -> " + std::to_string(level + 1);
     text_BuildUpgrade_TimeValue->text = Utils::PrettySeconds(building.buildTime.Get(level));
@@ -502,9 +527,9 @@ void UIBuild::RefreshBuildUpgradePanel() {
 
     const bool belowMax = level < building.maxLevel;
     buttonBuildUpgradeApply->interactable = CanStartConstruction(building);
-    buttonBuildUpgradeApply->label()->text = level < 1  ? stringBuild
-                                             : belowMax ? stringUpgrade
-                                                        : stringMaxlevel;
+    FixedText::Bind(*buttonBuildUpgradeApply->label(), level < 1  ? "build.build"
+                                                       : belowMax ? "build.upgrade"
+                                                                  : "build.maxLevel");
 
     const int32_t coins = building.coins.Get(level);
     buttonBuildUpgradeShop->SetActive(building.canBuildForCoins && !topLevel);
@@ -541,7 +566,7 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         const int index = Global::FindResearchIndexInGlobalList(entry.item->name);
         const bool met = index != -1 && Global::researches[index].level >= entry.researachLevel;
         slot.Show(entry.item->sprite, ContentTexts::Name(*entry.item),
-                  LevelCaption() + std::to_string(entry.researachLevel), met);
+                  LevelCaption(entry.researachLevel), met);
         Extensions::SetListener(slot.button->onClick, UIAudio::Click);
     }
 
@@ -556,7 +581,7 @@ void UIBuild::RefreshRequirements(const ScriptableBuilding& building, int32_t le
         const Buildings* other = RecordOf(*entry.item);
         const bool met = other && other->level >= entry.requiredBuildingLevel;
         slot.Show(entry.item->sprite, ContentTexts::Name(*entry.item),
-                  LevelCaption() + std::to_string(entry.requiredBuildingLevel), met);
+                  LevelCaption(entry.requiredBuildingLevel), met);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
             UIAudio::Click();

@@ -56,9 +56,6 @@ public:
     ScriptableBuildingAndAmountOrLevel accessToFactorysBuildins;
 
     BuildingsType operatingMode = BuildingsType::social;
-    std::string stringBuild = "Build";
-    std::string stringUpgrade = "Upgrade";
-    std::string stringMaxlevel = "Max Level";
 
     std::vector<const ScriptableBuilding*> buildingsByType() const;
     int BuildingIndexOnScene(const ScriptableBuilding& building) const;

@@ -9,7 +9,9 @@
 #include "research/ResearchRequirements.h"
 #include "state/ContentTexts.h"
 #include "state/Global.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/TabLook.h"
@@ -35,14 +37,14 @@ const Sprite workersIcon{"ui/workers.png"};
 std::unique_ptr<Panel> CreateRecipeSlotTemplate() {
     std::unique_ptr<Panel> slot = ScreenStyle::CreateListRow("slotRecipe", slotWidth, slotHeight, 8, 8, 56);
     AddText(*slot, "textName", 72, 4, 264, 30, 22);
-    AddText(*slot, "captionAmount", 72, 34, 70, 26, 18, TextAlignment::Left, "In stock");
+    FixedText::Bind(AddText(*slot, "captionAmount", 72, 34, 70, 26, 18, TextAlignment::Left), "craft.inStock");
     AddText(*slot, "textAmount", 144, 34, 120, 26, 18);
     Image& state = AddImage(*slot, "imageState", 462, 10, 24, 24);
     state.color = UIBuildingCraft::colorDisabled;
     Panel& time = AddPanel(*slot, "panelTime", 336, 6, 120, 28);
     AddText(time, "textTime", 0, 0, 120, 28, 20, TextAlignment::Right);
     Panel& lock = AddPanel(*slot, "panelLock", 272, 36, 216, 26, {0.45f, 0.36f, 0.27f, 0.85f});
-    AddText(lock, "textLock", 0, 0, 216, 26, 16, TextAlignment::Center, "Research needed");
+    FixedText::Bind(AddText(lock, "textLock", 0, 0, 216, 26, 16, TextAlignment::Center), "craft.researchNeeded");
     As<Text>(lock.FindChild("textLock"))->color = ScreenStyle::lightText;
     // The whole row is the button; this says what a tap does.
     Panel& action = AddPanel(*slot, "panelAction", 392, 70, 96, 36, ScreenStyle::tabColor);
@@ -78,11 +80,6 @@ void FillEntry(Widget& entry, const Sprite* image, Color tint, const std::string
     SlotText(entry, "textAmount").text = amount;
 }
 
-// Russian for Russian; English for the rest, like the other messages the game builds.
-std::string InPlayersLanguage(const char* english, const char* russian) {
-    return Global::language == Languages::Rus ? russian : english;
-}
-
 Buildings* RecordOf(const ScriptableBuilding& building) {
     const int index = Global::FindBuildingIndexInGlobalList(building.name);
     return index == -1 ? nullptr : &Global::buildings[static_cast<size_t>(index)];
@@ -115,17 +112,19 @@ void UIBuildingCraft::CreateSection(Panel& manageList) {
     panelCraft =
         &field(AddPanel(manageList, "panelCraft", 0, 0, sectionWidth, listY, ScreenStyle::sectionColor));
     Panel& section = *panelCraft;
-    AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left, "Crafting");
-    AddText(section, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right, "Free");
+    FixedText::Bind(AddText(section, "caption", 12, 4, 300, 34, 24, TextAlignment::Left), "craft.title");
+    FixedText::Bind(AddText(section, "captionFree", 300, 4, 150, 34, 22, TextAlignment::Right), "craft.free");
     textWorkersFreeValueCraft =
         &field(AddText(section, "textWorkersFreeValueCraft", 450, 4, 60, 34, 24, TextAlignment::Center, "0"));
-    buttonCraftProcessing =
-        &field(AddButton(section, "buttonCraftProcessing", "Goods", 12, tabsY, 160, 48, 22));
-    buttonCraftInstruments =
-        &field(AddButton(section, "buttonCraftInstruments", "Tools", 180, tabsY, 160, 48, 22));
-    buttonCraftWeapons = &field(AddButton(section, "buttonCraftWeapons", "Weapons", 348, tabsY, 160, 48, 22));
+    buttonCraftProcessing = &field(AddButton(section, "buttonCraftProcessing", "", 12, tabsY, 160, 48, 22));
+    FixedText::Bind(*buttonCraftProcessing->label(), "craft.goods");
+    buttonCraftInstruments = &field(AddButton(section, "buttonCraftInstruments", "", 180, tabsY, 160, 48, 22));
+    FixedText::Bind(*buttonCraftInstruments->label(), "craft.tools");
+    buttonCraftWeapons = &field(AddButton(section, "buttonCraftWeapons", "", 348, tabsY, 160, 48, 22));
+    FixedText::Bind(*buttonCraftWeapons->label(), "craft.weapons");
     textNoRecipes = &field(AddText(section, "textNoRecipes", 12, listY, slotWidth, noRecipesHeight, 20,
-                                   TextAlignment::Center, "No recipes of this kind here"));
+                                   TextAlignment::Center));
+    FixedText::Bind(*textNoRecipes, "craft.noRecipes");
     textNoRecipes->color = ScreenStyle::mutedText;
     craftContent = &field(AddPanel(section, "craftContent", 12, listY, slotWidth, 0));
     craftContent->layout = PanelLayout::Vertical;
@@ -139,7 +138,8 @@ void UIBuildingCraft::CreateErrorPanel(Widget& buildScreen) {
     Panel& box = ScreenStyle::DialogBox(*panelError);
     textError = &field(ScreenStyle::AddParagraph(box, "textError", "", 30, 90));
     textError->fontSize = 26;
-    buttonErrorClose = &field(ScreenStyle::AddDialogButton(box, "buttonErrorClose", "OK", 134));
+    buttonErrorClose = &field(ScreenStyle::AddDialogButton(box, "buttonErrorClose", "", 134));
+    FixedText::Bind(*buttonErrorClose->label(), "dialog.ok");
 }
 
 std::vector<const ScriptableRecipe*> UIBuildingCraft::RecipesByType(
@@ -209,18 +209,17 @@ void UIBuildingCraft::RefreshSlot(Widget& slot, const ScriptableBuilding& buildi
     SlotText(time, "textTime").text =
         running ? Utils::PrettySeconds(record.lastTimeCraft[static_cast<size_t>(index)]) : "";
     SlotImage(slot, "imageState").color = running ? colorEnabled : colorDisabled;
-    SlotText(*slot.FindChild("panelAction"), "textAction").text = running ? "Stop" : "Start";
+    FixedText::Bind(SlotText(*slot.FindChild("panelAction"), "textAction"), running ? "craft.stop" : "craft.start");
 
     Extensions::SetListener(As<Button>(slot.FindChild("button"))->onClick,
                             [this, &building, &recipe, index] { OnClickRecipe(building, recipe, index); });
 }
 
 std::string UIBuildingCraft::StartRefusal(const ScriptableRecipe& recipe, int freeWorkers) {
-    if (freeWorkers < recipe.workers) return InPlayersLanguage("Not enough workers", "Не достаточно рабочих");
-    if (!Global::EnoughResources(recipe.ingredients))
-        return InPlayersLanguage("Not enough Ingredients", "Не достаточно ресурсов");
+    if (freeWorkers < recipe.workers) return Texts::Get("craft.notEnoughWorkers");
+    if (!Global::EnoughResources(recipe.ingredients)) return Texts::Get("craft.notEnoughIngredients");
     if (!Global::FitsInStorage(recipe.resultItem, recipe.resultAmountMin))
-        return "The " + Global::GetStorageTypeForItem(recipe.resultItem) + " is full";
+        return Global::StorageFullText(recipe.resultItem);
     return "";
 }
 

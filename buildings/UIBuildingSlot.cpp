@@ -1,5 +1,6 @@
 #include "buildings/UIBuildingSlot.h"
 
+#include "ui/FixedText.h"
 #include "ui/WidgetFactory.h"
 
 using namespace WidgetFactory;
@@ -16,7 +17,7 @@ std::unique_ptr<Panel> UIBuildingSlot::CreateTemplate() {
     AddText(*slot, "textName", 124, 8, 300, 40, 26);
     Panel& time = AddPanel(*slot, "panelTime", 124, 50, 170, 30, ScreenStyle::goldColor);
     AddText(time, "textTime", 0, 0, 170, 30, 20, TextAlignment::Center);
-    AddText(*slot, "captionWorkers", 124, 84, 100, 28, 20, TextAlignment::Left, "Workers");
+    FixedText::Bind(AddText(*slot, "captionWorkers", 124, 84, 100, 28, 20, TextAlignment::Left), "common.workers");
     AddText(*slot, "textWorkers", 224, 84, 100, 28, 20);
     AddText(*slot, "textLevel", 370, 70, 116, 40, 26, TextAlignment::Right);
     Image& redPrompt = AddImage(*slot, "redPrompt", 462, 8, 28, 28);

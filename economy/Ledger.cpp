@@ -7,6 +7,7 @@
 #include "buildings/LevelSums.h"
 #include "buildings/RecipeAvailability.h"
 #include "quests/QuestEngine.h"
+#include "state/Texts.h"
 
 namespace Global {
 
@@ -53,10 +54,9 @@ int64_t WaterCapacity() {
     return waterAmountMax + AvailableWaterAmountResources();
 }
 
-void RaiseStorageFull(const std::string& storageName) {
+void RaiseStorageFull(const ScriptableItem* item) {
     if (!showInfoPanel) return;
-    AddNotificationUnlessListed(
-        Notifications{nullptr, "The " + storageName + " is full", NotificationsType::resource});
+    AddNotificationUnlessListed(Notifications{nullptr, StorageFullText(item), NotificationsType::resource});
 }
 
 // What of a cost the shop stock covers, and what is left for the stored stock.
@@ -138,6 +138,13 @@ std::string GetStorageTypeForItem(const ScriptableItem* item) {
     return "";
 }
 
+std::string StorageFullText(const ScriptableItem* item) {
+    const std::string storage = GetStorageTypeForItem(item);
+    if (storage == "Bank") return Texts::Get("storage.bankFull");
+    if (storage == "Water Storage") return Texts::Get("storage.waterFull");
+    return Texts::Get("storage.warehouseFull");
+}
+
 bool HasStorage(const ScriptableItem* item) {
     if (const auto* resource = dynamic_cast<const ScriptableResource*>(item))
         return resource->storageType != StorageType::none;
@@ -176,9 +183,8 @@ int64_t AddResource(const ScriptableItemAndAmount& resource) {
         return std::max<int64_t>(0, resource.amount);
     }
     int64_t free = FreeSpaceInStorage(resource.item);
-    std::string storage = GetStorageTypeForItem(resource.item);
     if (free <= 0) {
-        RaiseStorageFull(storage);
+        RaiseStorageFull(resource.item);
         return 0;
     }
     const int64_t added = std::min(resource.amount, free);
@@ -186,7 +192,7 @@ int64_t AddResource(const ScriptableItemAndAmount& resource) {
     record.amount += added;
     resources[index] = record;
     CheckAllQuestEvent();
-    if (free < resource.amount) RaiseStorageFull(storage);
+    if (free < resource.amount) RaiseStorageFull(resource.item);
     return std::max<int64_t>(0, added);
 }
 
@@ -196,14 +202,14 @@ void AddInstrumentToGlobalList(const ScriptableItemAndAmount& go) {
     if (index < 0) return;
     int64_t free = FreeSpaceInStorage(go.item);
     if (free <= 0) {
-        RaiseStorageFull("Warehouse");
+        RaiseStorageFull(go.item);
         return;
     }
     Instrument record = instruments[index];
     record.amount += std::min(go.amount, free);
     instruments[index] = record;
     CheckAllQuestEvent();
-    if (free < go.amount) RaiseStorageFull("Warehouse");
+    if (free < go.amount) RaiseStorageFull(go.item);
 }
 
 bool AddResourcesShop(const ScriptableItemAndAmount& resource) {

@@ -31,6 +31,8 @@ int64_t TotalWaterResources();
 
 // "Warehouse", "Bank", "Water Storage" or "".
 std::string GetStorageTypeForItem(const ScriptableItem* item);
+// "The Warehouse is full" for the item's storage, in the player's language.
+std::string StorageFullText(const ScriptableItem* item);
 // Tools and resources kept in a storage; coins have none and are never limited.
 bool HasStorage(const ScriptableItem* item);
 // Free space of the item's storage; may be negative when the stock stands above the capacity.

@@ -3,16 +3,13 @@
 #include "economy/StockListPanel.h"
 #include "economy/UIResourceSlot.h"
 #include "platform/engine/Scene.h"
-#include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UITown.h"
 #include "ui/WidgetHelpers.h"
 
 namespace {
-
-const std::string noToolsEnglish = "No tools yet: the town's workshops make them once they stand.";
-const std::string noToolsRussian = "Инструментов пока нет: их делают мастерские города, когда они построены.";
 
 bool MadeByAStandingBuilding(const ScriptableItem* tool) {
     for (const Buildings& building : Global::buildings) {
@@ -47,7 +44,8 @@ void UIInstruments::Awake() {
     panel = parts.panel;
     content = parts.content;
     slotTemplate = std::move(parts.slotTemplate);
-    textEmpty = &field(ScreenStyle::AddParagraph(*panel, "textEmpty", noToolsEnglish, 24, 120));
+    textEmpty = &field(ScreenStyle::AddParagraph(*panel, "textEmpty", "", 24, 120));
+    FixedText::Bind(*textEmpty, "instruments.none");
     textEmpty->alignment = TextAlignment::Center;
     textEmpty->color = ScreenStyle::mutedText;
 }
@@ -59,7 +57,6 @@ void UIInstruments::Update(float /*dt*/) {
 void UIInstruments::RefreshList() {
     const std::vector<Instrument> listed = AvailebleInstruments();
     textEmpty->SetActive(listed.empty());
-    ContentLanguage::Apply(*textEmpty, noToolsEnglish, noToolsRussian);
     UIUtils::BalanceTemplates(*slotTemplate, static_cast<int>(listed.size()), *content);
     for (size_t i = 0; i < listed.size(); ++i) {
         UIResourceSlot slot(*content->child(i));

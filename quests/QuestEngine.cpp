@@ -6,7 +6,7 @@
 #include "rewards/RewardFeedback.h"
 #include "state/PlayerHooks.h"
 #include "state/ContentTexts.h"
-#include "ui/ContentLanguage.h"
+#include "state/Texts.h"
 
 namespace Global {
 
@@ -51,13 +51,10 @@ bool IsOpen(const Quest& record) {
     return record.item->questType == QuestType::achievement || record.accepted;
 }
 
-std::string LocalName(const ScriptableItem& item) {
-    return ContentTexts::Name(item);
-}
-
 QuestTask ItemLine(const ScriptableItemAndAmount& entry, bool completed) {
-    return QuestTask{entry.item->image, LocalName(*entry.item) + " : " + std::to_string(entry.amount),
-                     completed, QuestTaskType::resources, entry.item};
+    std::string text = Texts::Format("quest.taskItem", {{"item", ContentTexts::Name(*entry.item)},
+                                                        {"amount", Texts::Number(entry.amount)}});
+    return QuestTask{entry.item->image, std::move(text), completed, QuestTaskType::resources, entry.item};
 }
 
 template <class Change>
@@ -86,13 +83,10 @@ void CheckAllQuestEvent() {
             }
             continue;
         }
-        std::string text = "Quest " + quest.name + " is Completed";
+        std::string text = Texts::Format("quest.completed", {{"quest", ContentTexts::Name(quest)}});
         if (!AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest})) continue;
         PlayerHooks::Info(text);
-        if (quest.questType == QuestType::achievement) {
-            const std::string& title = ContentTexts::Name(quest);
-            RewardFeedback::ShowAchievement(title.empty() ? quest.name : title);
-        }
+        if (quest.questType == QuestType::achievement) RewardFeedback::ShowAchievement(ContentTexts::Name(quest));
     }
 }
 
@@ -173,7 +167,6 @@ float QuestCompletedPersent(const ScriptableQuest& quest) {
 
 std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     std::vector<QuestTask> tasks;
-    if (!ContentLanguage::HasTexts()) return tasks;
     for (const ScriptableItemAndAmount& needed : quest.items) {
         if (!needed.item) continue;
         const Resource* stored = StoredResource(needed.item);
@@ -182,13 +175,13 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     }
     for (const ScriptableBuilding* building : quest.buildings) {
         if (!building) continue;
-        std::string text = ContentLanguage::Pick("Building : ", "Построить : ") + ContentTexts::Name(*building);
+        std::string text = Texts::Format("quest.taskBuilding", {{"building", ContentTexts::Name(*building)}});
         tasks.push_back(
             {building->sprite, text, BuildingLevel(building) > 0, QuestTaskType::buildings, building});
     }
     for (const ScriptableResearch* research : quest.researches) {
         if (!research) continue;
-        std::string text = ContentLanguage::Pick("Research : ", "Изучить : ") + ContentTexts::Name(*research);
+        std::string text = Texts::Format("quest.taskResearch", {{"research", ContentTexts::Name(*research)}});
         tasks.push_back(
             {research->sprite, text, ResearchLevel(research) > 0, QuestTaskType::reserches, research});
     }
@@ -197,11 +190,10 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
 
 std::vector<QuestTask> GetRewardForQuest(const ScriptableQuest& quest) {
     std::vector<QuestTask> rewards;
-    if (!ContentLanguage::HasTexts()) return rewards;
     if (quest.rewardInhabitants > 0) {
-        std::string label = ContentLanguage::Pick("Inhabitants : ", "Жители : ");
-        rewards.push_back({nullptr, label + std::to_string(quest.rewardInhabitants), false,
-                           QuestTaskType::inhabitans, nullptr});
+        std::string text =
+            Texts::Format("quest.rewardInhabitants", {{"amount", Texts::Number(quest.rewardInhabitants)}});
+        rewards.push_back({nullptr, std::move(text), false, QuestTaskType::inhabitans, nullptr});
     }
     for (const ScriptableItemAndAmount& reward : quest.rewardItems) {
         if (reward.item) rewards.push_back(ItemLine(reward, false));

@@ -1,5 +1,6 @@
 #include "quests/QuestStyle.h"
 
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 
 namespace QuestStyle {
@@ -8,13 +9,14 @@ namespace {
 const Sprite buttonPicture{"ui/button.png"};
 }
 
-Button& AddButton(Widget& parent, const char* name, const char* caption, float fontSize) {
-    auto& button = parent.AddChild<Button>(name, caption);
+Button& AddButton(Widget& parent, const char* name, const char* captionKey, float fontSize) {
+    auto& button = parent.AddChild<Button>(name);
     button.sprite = &buttonPicture;
     button.color = ScreenStyle::untinted;
     Text* label = button.label();
     label->color = {1, 0.97f, 0.9f, 1};
     label->fontSize = fontSize;
+    FixedText::Bind(*label, captionKey);
     return button;
 }
 

@@ -7,7 +7,7 @@ namespace QuestStyle {
 
 inline const Sprite panelPicture{"ui/panel.png"};
 
-// A wooden button with a light label; placed by the caller.
-Button& AddButton(Widget& parent, const char* name, const char* caption, float fontSize);
+// A wooden button with a light label showing the text under captionKey; placed by the caller.
+Button& AddButton(Widget& parent, const char* name, const char* captionKey, float fontSize);
 
 }  // namespace QuestStyle

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float width = 440;
 
-Button& AddButton(Widget& parent, const char* name, const char* caption, float x, float y, float w) {
-    Button& button = QuestStyle::AddButton(parent, name, caption, 22);
+Button& AddButton(Widget& parent, const char* name, const char* captionKey, float x, float y, float w) {
+    Button& button = QuestStyle::AddButton(parent, name, captionKey, 22);
     button.Place(x, y, w, 52);
     return button;
 }
@@ -48,10 +48,10 @@ void UIQuestInfo::Awake() {
     panelADS = &field(animationQuestInfo->AddChild<Panel>("panelADS"));
     panelADS->Place(20, 212, width - 40, 52);
     panelADS->SetActive(false);
-    buttonADS = &field(AddButton(*panelADS, "buttonADS", "Watch a video", 0, 0, width - 40));
-    buttonClose = &field(AddButton(*animationQuestInfo, "buttonClose", "Close", 20, 272, 120));
-    buttonView = &field(AddButton(*animationQuestInfo, "buttonView", "View", 150, 272, 120));
-    buttonGetReward = &field(AddButton(*animationQuestInfo, "buttonGetReward", "Get Reward", 280, 272, 140));
+    buttonADS = &field(AddButton(*panelADS, "buttonADS", "common.watchVideo", 0, 0, width - 40));
+    buttonClose = &field(AddButton(*animationQuestInfo, "buttonClose", "common.close", 20, 272, 120));
+    buttonView = &field(AddButton(*animationQuestInfo, "buttonView", "questInfo.view", 150, 272, 120));
+    buttonGetReward = &field(AddButton(*animationQuestInfo, "buttonGetReward", "quests.2", 280, 272, 140));
 
     buttonADS->onClick.AddSceneListener(
         [] { UIAudio::Click(); });  // the video offer has no reward of its own

@@ -10,8 +10,10 @@
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestSlot.h"
 #include "quests/UIQuestTaskSlot.h"
+#include "state/ContentTexts.h"
 #include "state/InterfaceFlags.h"
-#include "ui/ContentLanguage.h"
+#include "state/Texts.h"
+#include "ui/FixedText.h"
 #include "ui/DialogQueue.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -67,7 +69,6 @@ void UIQuests::Awake() {
     bottomMenu = &menu.animBottom->animation;
     CreateMainPanel();
     CreateList();
-    SetCaptions();
     buttonOk->onClick.AddSceneListener([this] { OnClickOk(); });
     buttonGetReward->onClick.AddSceneListener([this] { OnClickGetReward(); });
 }
@@ -93,12 +94,14 @@ void UIQuests::CreateMainPanel() {
                                       "tasksContent", tasksContent, 196));
     panelReward = &field(AddLinesBlock(field, *panelInMain, "panelReward", "textRewards", textRewards,
                                        "rewardContent", rewardContent, 404));
+    FixedText::Bind(*textTasks, "quests.0");
+    FixedText::Bind(*textRewards, "quests.1");
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
-    buttonOk = &field(QuestStyle::AddButton(*panelInMain, "buttonOk", "OK", 24));
+    buttonOk = &field(QuestStyle::AddButton(*panelInMain, "buttonOk", "dialog.ok", 24));
     buttonOk->Place(24, 616, 200, 56);
-    buttonGetReward = &field(QuestStyle::AddButton(*panelInMain, "buttonGetReward", "Get Reward", 24));
+    buttonGetReward = &field(QuestStyle::AddButton(*panelInMain, "buttonGetReward", "quests.2", 24));
     buttonGetReward->Place(mainWidth - 244, 616, 220, 56);
 }
 
@@ -113,21 +116,7 @@ void UIQuests::CreateList() {
     questSlotTemplate = UIQuestSlot::CreateTemplate(500);
 }
 
-// The language file relabels these as well; here they follow English and Russian.
-void UIQuests::SetCaptions() {
-    if (captionsSet && captionsLanguage == Global::language) return;
-    captionsSet = true;
-    captionsLanguage = Global::language;
-    if (!ContentLanguage::HasTexts()) return;
-    textTasks->text = ContentLanguage::Pick("Tasks", "Задания");
-    textRewards->text = ContentLanguage::Pick("Rewards", "Награды");
-    buttonGetReward->label()->text = ContentLanguage::Pick("Get Reward", "Получить награду");
-    for (Text* caption : {textTasks, textRewards, buttonGetReward->label(), buttonOk->label()})
-        caption->font = QuestTexts::PlainFont();
-}
-
 void UIQuests::Update(float /*dt*/) {
-    SetCaptions();
     if (panelInMain->activeSelf()) RefreshMainPanel();
     if (panel->activeInHierarchy()) RefreshList();
 }
@@ -284,7 +273,8 @@ void UIQuests::OnClickOk() {
     }
     const int index = Global::FindQuestIndexInGlobalList(quest->name);
     if (IsStory(*quest) && index >= 0 && !Global::quests[index].accepted) {
-        const Notifications added{quest->image, "Add new Quest " + quest->name, NotificationsType::quest};
+        const Notifications added{quest->image, Texts::Format("quest.added", {{"quest", ContentTexts::Name(*quest)}}),
+                                  NotificationsType::quest};
         if (Global::AddNotificationUnlessListed(added) && UIInfo::singleton)
             UIInfo::singleton->Show(added.name);
     }

@@ -59,7 +59,6 @@ public:
 private:
     void CreateMainPanel();
     void CreateList();
-    void SetCaptions();
     void RaisePrompt(const ScriptableQuest& taken);
     void ShowMenuBars();
     void RefreshMainPanel();
@@ -74,6 +73,4 @@ private:
     const ScreenFields field{*this, "UIQuests"};
     UITown& town;
     Widget& overlayParent;
-    Languages captionsLanguage = Languages::Eng;
-    bool captionsSet = false;
 };

@@ -5,7 +5,9 @@
 #include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "research/ResearchRequirements.h"
+#include "state/ContentTexts.h"
 #include "state/PlayerHooks.h"
+#include "state/Texts.h"
 
 namespace {
 
@@ -31,13 +33,13 @@ bool RequirementsMetWithALevelLeft(const Research& entry) {
            entry.level < research.maxLevel;
 }
 
-std::string CompletedResearchText(const std::string& name) {
-    return "Completed research " + name;
+std::string CompletedResearchText(const ScriptableResearch& research) {
+    return Texts::Format("research.completed", {{"research", ContentTexts::Name(research)}});
 }
 
 void SchedulePushMessage(const ScriptableResearch& research, float seconds) {
     // The same words the completion itself shows in the game.
-    if (Global::showPushMessage) PlayerHooks::PushMessage(CompletedResearchText(research.name), seconds);
+    if (Global::showPushMessage) PlayerHooks::PushMessage(CompletedResearchText(research), seconds);
 }
 
 }  // namespace
@@ -153,7 +155,7 @@ void CompleteResearch(int index) {
     entry.researching = false;
     entry.workers = 0;
     researches[index] = entry;
-    std::string text = CompletedResearchText(entry.name);
+    std::string text = CompletedResearchText(*entry.item);
     PlayerHooks::Info(text);
     AddNotification(Notifications{entry.item->sprite, text, NotificationsType::research});
 }

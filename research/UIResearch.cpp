@@ -12,6 +12,7 @@
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -43,8 +44,8 @@ const Research* RecordOf(const ScriptableResearch& research) {
     return index == -1 ? nullptr : &Global::researches[index];
 }
 
-const char* ResearchLevelCaption() {
-    return ContentLanguage::Pick("Level ", "Уровень ");
+std::string LevelCaption(int32_t level) {
+    return Texts::Format("common.levelN", {{"level", std::to_string(level)}});
 }
 
 float MarkersWidth(int32_t levels) {
@@ -53,10 +54,10 @@ float MarkersWidth(int32_t levels) {
 
 // A caption over a list of rows; its height follows the rows. Both are fields of the screen.
 Panel& AddRowsPanel(const ScreenFields& field, Panel& parent, const std::string& name,
-                    const std::string& caption, const std::string& rowsName, Panel*& rows) {
+                    const char* captionKey, const std::string& rowsName, Panel*& rows) {
     Panel& panel = field(AddPanel(parent, name, 0, 0, rowsWidth, 34));
     panel.layout = PanelLayout::Vertical;
-    AddText(panel, "caption", 0, 0, rowsWidth, 34, 22, TextAlignment::Left, caption);
+    FixedText::Bind(AddText(panel, "caption", 0, 0, rowsWidth, 34, 22, TextAlignment::Left), captionKey);
     rows = &field(AddPanel(panel, rowsName, 0, 0, rowsWidth, 0));
     rows->layout = PanelLayout::Vertical;
     rows->spacing = 4;
@@ -249,13 +250,14 @@ void UIResearch::BuildInfoPanel() {
     buttonClose = &field(AddButton(info, "buttonClose", "X", 404, 10, 46, 46, 26));
     textLevelValue = &field(AddText(info, "textLevelValue", 150, 56, 300, 30, 20));
     textLevelValue->color = ScreenStyle::mutedText;
-    auto figure = [&](const char* caption, float y, Text*& value) {
-        AddText(info, std::string("caption") + caption, 150, y, 130, 32, 22, TextAlignment::Left, caption);
-        value = &field(AddText(info, std::string("text") + caption + "Value", 280, y, 226, 32, 22));
+    auto figure = [&](const char* name, const char* captionKey, float y, Text*& value) {
+        FixedText::Bind(AddText(info, std::string("caption") + name, 150, y, 130, 32, 22, TextAlignment::Left),
+                        captionKey);
+        value = &field(AddText(info, std::string("text") + name + "Value", 280, y, 226, 32, 22));
     };
-    figure("Price", 88, textPriceValue);
-    figure("Time", 120, textTimeValue);
-    figure("Workers", 152, textWorkersValue);
+    figure("Price", "research.price", 88, textPriceValue);
+    figure("Time", "common.time", 120, textTimeValue);
+    figure("Workers", "common.workers", 152, textWorkersValue);
     textTimeLeftValue =
         &field(AddText(info, "textTimeLeftValue", 16, 140, 120, 40, 22, TextAlignment::Center));
 
@@ -267,17 +269,18 @@ void UIResearch::BuildInfoPanel() {
     requirements.layout = PanelLayout::Vertical;
     requirements.spacing = 10;
     requirements.scrollable = true;
-    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "Ingredients",
+    panelIngredients = &AddRowsPanel(field, requirements, "panelIngredients", "common.ingredients",
                                      "contentIngredients", contentIngredients);
-    panelResearches = &AddRowsPanel(field, requirements, "panelResearches", "Researches", "contentResearches",
-                                    contentResearches);
-    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "Buildings", "contentBuildings",
+    panelResearches = &AddRowsPanel(field, requirements, "panelResearches", "common.researches",
+                                    "contentResearches", contentResearches);
+    panelBuildings = &AddRowsPanel(field, requirements, "panelBuildings", "common.buildings", "contentBuildings",
                                    contentBuildings);
     ingredientResourceSlotTemplate = UIIngredientSlot::CreateResourceTemplate();
     ingredientResearchSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
     ingredientBuildingSlotTemplate = UIIngredientSlot::CreateRequirementTemplate();
 
-    buttonResearch = &field(AddButton(info, "buttonResearch", "Research", 16, 644, 300, 76, 28));
+    buttonResearch = &field(AddButton(info, "buttonResearch", "", 16, 644, 300, 76, 28));
+    FixedText::Bind(*buttonResearch->label(), "research.start");
     buttonResearchShop = &field(AddButton(info, "buttonResearchShop", "", 328, 644, 176, 76, 28));
     buttonResearchShop->color = ScreenStyle::goldColor;
     buttonResearchShop->label()->offsetMin = {40, 0};
@@ -333,8 +336,8 @@ void UIResearch::RefreshInfoPanel() {
 
     imageResearch->sprite = research.sprite;
     ContentLanguage::Apply(*textNameValue, ContentTexts::Name(research));
-    textLevelValue->text =
-        ResearchLevelCaption() + std::to_string(level) + "/" + std::to_string(research.maxLevel);
+    textLevelValue->text = Texts::Format("research.levelOfMax", {{"level", std::to_string(level)},
+                                                                 {"max", std::to_string(research.maxLevel)}});
 
     const int64_t price = research.dollars.Get(level);
     textPriceValue->text = Texts::Format("price.dollars", {{"amount", UIUtils::LongToString(price)}});
@@ -366,7 +369,7 @@ void UIResearch::RefreshIngredients(const ScriptableResearch& research, int32_t 
         UIIngredientSlot slot(*contentIngredients->child(i));
         const int64_t have = Global::GetItemAmount(need.item);
         slot.Show(need.item->image, ContentTexts::Name(*need.item),
-                  std::to_string(need.amount) + " / " + std::to_string(have), have >= need.amount);
+                  UIUtils::LongToString(need.amount) + " / " + UIUtils::LongToString(have), have >= need.amount);
     }
 }
 
@@ -378,7 +381,7 @@ void UIResearch::RefreshRequiredResearches(const ScriptableResearch& research, i
         UIIngredientSlot slot(*contentResearches->child(i));
         const Research* other = RecordOf(*entry.item);
         slot.Show(entry.item->sprite, ContentTexts::Name(*entry.item),
-                  ResearchLevelCaption() + std::to_string(entry.researachLevel),
+                  LevelCaption(entry.researachLevel),
                   other && other->level >= entry.researachLevel);
         const ScriptableResearch* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [this, target] {
@@ -395,12 +398,8 @@ void UIResearch::RefreshRequiredBuildings(const ScriptableResearch& research, in
         const ScriptableBuildingAndAmountOrLevel& entry = list[i];
         UIIngredientSlot slot(*contentBuildings->child(i));
         const int index = Global::FindBuildingIndexInGlobalList(entry.item->name);
-        slot.image->sprite = entry.item->sprite;
-        // The asset name and an English caption in every language, as the rows have always read.
-        slot.textName->text = entry.item->name;
-        slot.textValue->text = "Level " + std::to_string(entry.requiredBuildingLevel);
-        slot.textValue->color = UIIngredientSlot::MetColor(index != -1 && Global::buildings[index].level >=
-                                                                              entry.requiredBuildingLevel);
+        slot.Show(entry.item->sprite, ContentTexts::Name(*entry.item), LevelCaption(entry.requiredBuildingLevel),
+                  index != -1 && Global::buildings[index].level >= entry.requiredBuildingLevel);
         const ScriptableBuilding* target = entry.item;
         Extensions::SetListener(slot.button->onClick, [target] {
             UIAudio::Click();

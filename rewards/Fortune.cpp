@@ -5,9 +5,9 @@
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
 #include "rewards/RewardFeedback.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "state/Texts.h"
-#include "ui/ContentLanguage.h"
 
 namespace Fortune {
 
@@ -44,18 +44,12 @@ namespace Global {
 
 namespace {
 
-// The item's name in the player's language; the asset's name where the content has none.
-std::string ShownName(const ScriptableItem& item) {
-    std::string name = ContentLanguage::Pick(item.nameEng, item.nameRus);
-    return name.empty() ? item.name : name;
-}
-
 void Notify(const Sprite* image, const std::string& text, NotificationsType type) {
     if (showInfoPanel) AddNotification({image, text, type});
 }
 
 void GrantHeroParts(const ScriptablePeople& hero, int32_t amount, FortuneGrant& grant) {
-    const std::string name = ShownName(hero);
+    const std::string name = ContentTexts::Name(hero);
     grant.shown.push_back({name, amount, hero.image});
     const int index = FindHeroIndexInGlobalList(hero.name);
     if (index == -1) {
@@ -86,15 +80,15 @@ FortuneGrant AddFortuneReward(const Reward& reward) {
     const int64_t amount = reward.item.amount;
     const auto amount32 = static_cast<int32_t>(amount);
     const std::string won =
-        Texts::Format("fortune.wonItem", {{"item", ShownName(*item)}, {"amount", std::to_string(amount)}});
+        Texts::Format("fortune.wonItem", {{"item", ContentTexts::Name(*item)}, {"amount", std::to_string(amount)}});
     if (const auto* hero = dynamic_cast<const ScriptablePeople*>(item)) {
         GrantHeroParts(*hero, amount32, grant);
     } else if (dynamic_cast<const ScriptableResource*>(item)) {
-        grant.shown.push_back({ShownName(*item), amount32, item->image});
+        grant.shown.push_back({ContentTexts::Name(*item), amount32, item->image});
         RewardFeedback::Show(*item, AddResource(reward.item));
         Notify(item->image, won, NotificationsType::resource);
     } else if (dynamic_cast<const ScriptableBoost*>(item)) {
-        grant.shown.push_back({ShownName(*item), amount32, item->image});
+        grant.shown.push_back({ContentTexts::Name(*item), amount32, item->image});
         boosts[item->name] += amount32;
         Notify(item->image, won, NotificationsType::boosts);
     }

@@ -1,5 +1,6 @@
 #include "rewards/UIBoostSlot.h"
 
+#include "ui/FixedText.h"
 #include "ui/WidgetFactory.h"
 
 using namespace WidgetFactory;
@@ -16,11 +17,11 @@ std::unique_ptr<Panel> UIBoostSlot::CreateTemplate() {
     AddImage(*slot, "image", 10, 23, 130, 130);
     AddText(*slot, "textName", 154, 8, 356, 38, 26);
     AddText(*slot, "textInfo", 154, 46, 356, 72, 18, TextAlignment::TopLeft);
-    AddText(*slot, "textAction", 154, 124, 70, 44, 22);
-    Button& first = AddButton(*slot, "buttonFirst", "", 224, 124, 128, 44, 24);
+    AddText(*slot, "textAction", 154, 124, 86, 44, 20);  // room for "Acheter", "Comprar"
+    Button& first = AddButton(*slot, "buttonFirst", "", 242, 124, 112, 44, 24);
     Image& coins = AddImage(first, "imageCoins", 8, 8, 28, 28);
     coins.sprite = &coinsIcon;
-    AddButton(*slot, "buttonSecond", "Watch video", 362, 124, 148, 44, 20);
+    FixedText::Bind(*AddButton(*slot, "buttonSecond", "", 362, 124, 148, 44, 20).label(), "common.watchVideo");
     return slot;
 }
 

@@ -10,7 +10,9 @@
 #include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -71,9 +73,11 @@ void UIBoosts::CreateWidgets(Widget& parent) {
 
     panelShop = &field(ScreenStyle::AddDialog(parent, "panelShop", 250));
     Panel& box = ScreenStyle::DialogBox(*panelShop);
-    ScreenStyle::AddParagraph(box, "textShop", "Not enough coins. Coins can be bought in the shop.", 24, 80);
-    buttonOpenShop = &field(ScreenStyle::AddDialogButton(box, "buttonOpenShop", "Shop", 104));
-    buttonCloseShop = &field(ScreenStyle::AddDialogButton(box, "buttonCloseShop", "Close", 174));
+    FixedText::Bind(ScreenStyle::AddParagraph(box, "textShop", "", 24, 80), "boosts.notEnoughCoins");
+    buttonOpenShop = &field(ScreenStyle::AddDialogButton(box, "buttonOpenShop", "", 104));
+    FixedText::Bind(*buttonOpenShop->label(), "menus.5");
+    buttonCloseShop = &field(ScreenStyle::AddDialogButton(box, "buttonCloseShop", "", 174));
+    FixedText::Bind(*buttonCloseShop->label(), "common.close");
 }
 
 void UIBoosts::Update(float dt) {
@@ -92,9 +96,9 @@ std::string UIBoosts::RunningBoostsText() const {
         if (!Global::IsBoostRunning(name)) continue;
         // Rounded to nearest, a half to the even neighbour (the default rounding mode).
         const auto shown = static_cast<long long>(std::nearbyint(seconds));
-        text += ": " + DisplayName(name) + " " + std::to_string(shown) + "sec \n";
+        text += Texts::Format("boosts.runningRow", {{"boost", DisplayName(name)}, {"seconds", std::to_string(shown)}});
     }
-    return text.empty() ? text : "Boosts " + text;
+    return text.empty() ? text : Texts::Format("boosts.running", {{"boosts", text}});
 }
 
 std::string UIBoosts::DisplayName(const std::string& name) const {
@@ -111,16 +115,15 @@ void UIBoosts::RefreshSlots() {
         const ScriptableBoost& boost = *boosts[i];
         UIBoostSlot slot(*content->child(i));
         slot.image->sprite = boost.image;
-        slot.textName->text = boost.name;
         ContentLanguage::Apply(*slot.textName, ContentTexts::Name(boost));
-        slot.textInfo->text =
-            boost.information + " " + Utils::PrettySeconds(static_cast<float>(boost.addSeconds));
+        ContentLanguage::Apply(*slot.textInfo, ContentTexts::Information(boost) + " " +
+                                                   Utils::PrettySeconds(static_cast<float>(boost.addSeconds)));
         const int32_t held = Global::BoostsHeld(boost);
         const bool inStock = held >= 1;
         // A held boost can always be used, even one the shop does not sell.
         slot.buttonFirst->SetActive(inStock || boost.buy);
         slot.textAction->SetActive(inStock || boost.buy);
-        slot.textAction->text = inStock ? "Use" : "Buy";
+        FixedText::Bind(*slot.textAction, inStock ? "boosts.use" : "boosts.buy");
         slot.imageCoins->SetActive(!inStock);
         slot.textButtonFirst->text =
             inStock ? "[" + std::to_string(held) + "]" : std::to_string(boost.shopPrice);

@@ -10,6 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "rewards/GameADS.h"
 #include "state/DateTimeText.h"
+#include "state/ContentTexts.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "state/PlayerHooks.h"
@@ -56,11 +57,6 @@ Color RarityColor(int rarity) {
     const auto& colors =
         UIPeoples::singleton ? UIPeoples::singleton->rarityColors : UIPeoples::sceneData.rarityColors;
     return colors[static_cast<size_t>(rarity) % colors.size()];
-}
-
-std::string ShownName(const ScriptableItem& item) {
-    std::string name = ContentLanguage::Pick(item.nameEng, item.nameRus);
-    return name.empty() ? item.name : name;
 }
 
 bool VideoReady() {
@@ -329,7 +325,7 @@ void UIFortune::RefreshSlots() {
             slot.textAmount->text = std::to_string(reward.workers);
             slot.imageRarity->color = colorNormal;
         } else if (const ScriptableItem* item = reward.item.item) {
-            slot.textName->text = ShownName(*item);
+            slot.textName->text = ContentTexts::Name(*item);
             if (const auto* hero = dynamic_cast<const ScriptablePeople*>(item)) {
                 slot.image->sprite = hero->imagePart;
                 slot.imageRarity->color = RarityColor(static_cast<int>(hero->rarity));

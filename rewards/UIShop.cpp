@@ -14,6 +14,7 @@
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
 #include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
@@ -31,16 +32,23 @@ constexpr float listWidth = 520;
 constexpr int coinPackColumns = 3;
 constexpr float coinPackHeight = 96;
 
-const char* RarityName(RarityType type) {
+// The hero-part offer and its refusal, by rarity.
+const char* HeroPartKey(RarityType type) {
     switch (type) {
-        case RarityType::rare:
-            return "Rare";
-        case RarityType::legendary:
-            return "Legendary";
-        case RarityType::normal:
-            break;
+        case RarityType::rare: return "shop.heroPartRare";
+        case RarityType::legendary: return "shop.heroPartLegendary";
+        case RarityType::normal: break;
     }
-    return "Normal";
+    return "shop.heroPartNormal";
+}
+
+const char* NoHeroKey(RarityType type) {
+    switch (type) {
+        case RarityType::rare: return "shop.noRareHero";
+        case RarityType::legendary: return "shop.noLegendaryHero";
+        case RarityType::normal: break;
+    }
+    return "shop.noNormalHero";
 }
 
 // The text under key of a list entry; empty when missing or not a text.
@@ -49,20 +57,25 @@ std::string TextField(const SceneData::Json& entry, const char* key) {
 }
 
 // A buy row: the whole row is the button; a picture, a name and the price in coins on top.
-Button& AddOfferRow(Panel& list, const Sprite* picture, const std::string& name, int32_t price) {
+Button& AddOfferRow(Panel& list, const Sprite* picture, int32_t price) {
     Panel& row = AddPanel(list, std::to_string(list.childCount()), 0, 0, listWidth, rowHeight);
     Button& button = row.AddChild<Button>("button");
     button.Stretch();
     button.color = ScreenStyle::dialogButtonColor;
     AddImage(row, "image", 8, 8, 56, 56).sprite = picture;
-    AddText(row, "textName", 76, 8, 300, 56, 22, TextAlignment::Left, name);
+    AddText(row, "textName", 76, 8, 300, 56, 22, TextAlignment::Left);
     AddImage(row, "imageCoins", 392, 20, 32, 32).sprite = &coinsPicture;
     AddText(row, "textPrice", 430, 8, 84, 56, 24, TextAlignment::Left, std::to_string(price));
     return button;
 }
 
-Panel& AddList(Panel& content, const char* heading, const char* name, size_t rows) {
-    AddText(content, std::string(name) + "Heading", 0, 0, listWidth, 40, 26, TextAlignment::Left, heading);
+Text& OfferName(Button& offer) {
+    return *As<Text>(offer.parent()->FindChild("textName"));
+}
+
+Panel& AddList(Panel& content, const char* headingKey, const char* name, size_t rows) {
+    FixedText::Bind(AddText(content, std::string(name) + "Heading", 0, 0, listWidth, 40, 26, TextAlignment::Left),
+                    headingKey);
     const float height = rows ? static_cast<float>(rows) * (rowHeight + rowSpacing) - rowSpacing : 0;
     Panel& list = AddPanel(content, name, 0, 0, listWidth, height);
     list.layout = PanelLayout::Vertical;
@@ -108,7 +121,6 @@ void UIShop::ReadSceneData(SceneData& data) {
         const int64_t coins = data.WholeNumber(entry, path, "coins", INT64_MAX);
         if (!productId.empty() && coins) sceneData.coinPacks.push_back({nullptr, productId, coins});
     });
-    sceneData.errorText = data.String("errorText");
 }
 
 UIShop::UIShop(UIMenu& menu)
@@ -117,8 +129,7 @@ UIShop::UIShop(UIMenu& menu)
       heroes(sceneData.heroes),
       coinPacks(sceneData.coinPacks),
       spriteInhabitant(&inhabitantsPicture),
-      menu(menu),
-      errorText(sceneData.errorText) {
+      menu(menu) {
     if (!singleton) singleton = this;
 }
 
@@ -159,31 +170,28 @@ void UIShop::CreateWidgets() {
     content.scrollable = true;
 
     // The offers are fixed for the visit, so their buttons are bound once here.
-    Panel& resourceList = field(AddList(content, "Resources", "resourcesItems", resourcesItems.size()));
+    Panel& resourceList = field(AddList(content, "shop.resources", "resourcesItems", resourcesItems.size()));
     for (size_t i = 0; i < resourcesItems.size(); ++i) {
         ScriptableItemAmountAndPrice& offer = resourcesItems[i];
-        offer.button = &AddOfferRow(resourceList, offer.item.item->image, "", offer.price);
+        offer.button = &AddOfferRow(resourceList, offer.item.item->image, offer.price);
         offer.button->onClick.AddSceneListener([this, i] {
             UIAudio::Click();
             BuyResource(static_cast<int>(i));
         });
     }
-    Panel& inhabitantList = field(AddList(content, "Inhabitants", "inhabitants", inhabitants.size()));
+    Panel& inhabitantList = field(AddList(content, "shop.inhabitants", "inhabitants", inhabitants.size()));
     for (size_t i = 0; i < inhabitants.size(); ++i) {
         InhabitantsListForShop& offer = inhabitants[i];
-        offer.button = &AddOfferRow(inhabitantList, spriteInhabitant,
-                                    std::to_string(offer.amount) + " Inhabitants", offer.price);
+        offer.button = &AddOfferRow(inhabitantList, spriteInhabitant, offer.price);
         offer.button->onClick.AddSceneListener([this, i] {
             UIAudio::Click();
             BuyInhabitants(static_cast<int>(i));
         });
     }
-    Panel& heroList = field(AddList(content, "Hero parts", "heroes", heroes.size()));
+    Panel& heroList = field(AddList(content, "shop.heroParts", "heroes", heroes.size()));
     for (size_t i = 0; i < heroes.size(); ++i) {
         HeroesListForShop& offer = heroes[i];
-        offer.button = &AddOfferRow(
-            heroList, spriteInhabitant,
-            std::string(RarityName(offer.type)) + " hero part x" + std::to_string(offer.amount), offer.price);
+        offer.button = &AddOfferRow(heroList, spriteInhabitant, offer.price);
         offer.sprite = As<Image>(offer.button->parent()->FindChild("image"));
         offer.button->onClick.AddSceneListener([this, i] {
             UIAudio::Click();
@@ -191,7 +199,8 @@ void UIShop::CreateWidgets() {
         });
     }
 
-    AddText(content, "coinPacksHeading", 0, 0, listWidth, 40, 26, TextAlignment::Left, "Coin packs");
+    FixedText::Bind(AddText(content, "coinPacksHeading", 0, 0, listWidth, 40, 26, TextAlignment::Left),
+                    "shop.coinPacks");
     const auto packRows = static_cast<float>((coinPacks.size() + coinPackColumns - 1) / coinPackColumns);
     Panel& packs = field(AddPanel(content, "coinPacks", 0, 0, listWidth,
                                   packRows ? packRows * (coinPackHeight + rowSpacing) - rowSpacing : 0));
@@ -206,7 +215,7 @@ void UIShop::CreateWidgets() {
         button.color = ScreenStyle::tabColor;
         AddImage(cell, "image", 12, 24, 48, 48).sprite = &coinsPicture;
         AddText(cell, "textCoins", 64, 8, packs.cellSize.x - 70, 80, 26, TextAlignment::Left,
-                std::to_string(coinPacks[i].coins));
+                Texts::Number(coinPacks[i].coins));
         coinPacks[i].button = &button;
         button.onClick.AddSceneListener([this, i] {
             UIAudio::Click();
@@ -220,14 +229,16 @@ void UIShop::CreateWidgets() {
     textWhatBuying->fontSize = 28;
     imageLogo = &field(AddImage(result, "imageLogo", 192, 72, 96, 96));
     textAmount = &field(ScreenStyle::AddParagraph(result, "textAmount", "", 180, 36));
-    buttonBuyMore = &field(ScreenStyle::AddDialogButton(result, "buttonBuyMore", "Buy more", 230));
-    buttonCloseWhatBuying =
-        &field(ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "Close", 300));
+    buttonBuyMore = &field(ScreenStyle::AddDialogButton(result, "buttonBuyMore", "", 230));
+    FixedText::Bind(*buttonBuyMore->label(), "shop.buyMore");
+    buttonCloseWhatBuying = &field(ScreenStyle::AddDialogButton(result, "buttonCloseWhatBuying", "", 300));
+    FixedText::Bind(*buttonCloseWhatBuying->label(), "common.close");
 
     panelError = &field(ScreenStyle::AddDialog(parent, "panelError", 200));
     Panel& error = ScreenStyle::DialogBox(*panelError);
-    textError = &field(ScreenStyle::AddParagraph(error, "textError", errorText, 24, 80));
-    buttonCloseError = &field(ScreenStyle::AddDialogButton(error, "buttonCloseError", "Close", 116));
+    textError = &field(ScreenStyle::AddParagraph(error, "textError", "", 24, 80));
+    buttonCloseError = &field(ScreenStyle::AddDialogButton(error, "buttonCloseError", "", 116));
+    FixedText::Bind(*buttonCloseError->label(), "common.close");
 }
 
 void UIShop::Update(float dt) {
@@ -239,27 +250,29 @@ void UIShop::Update(float dt) {
         panelError->SetActive(false);
         return;
     }
-    const FontSet fonts = ContentLanguage::CurrentFontSet();
-    for (const ScriptableItemAmountAndPrice& offer : resourcesItems) {
-        Text& name = *As<Text>(offer.button->parent()->FindChild("textName"));
-        std::string shown = offer.item.item->name;
-        ContentLanguage::Apply(shown, ContentTexts::Name(*offer.item.item));
-        name.text = shown + " x" + std::to_string(offer.item.amount);
-        name.font.set = fonts;
-    }
+    for (const ScriptableItemAmountAndPrice& offer : resourcesItems)
+        ContentLanguage::Apply(OfferName(*offer.button),
+                               Texts::Format("shop.offerItem", {{"item", ContentTexts::Name(*offer.item.item)},
+                                                                {"amount", Texts::Number(offer.item.amount)}}));
+    for (const InhabitantsListForShop& offer : inhabitants)
+        ContentLanguage::Apply(OfferName(*offer.button),
+                               Texts::Format("shop.offerInhabitants", {{"amount", Texts::Number(offer.amount)}}));
+    for (const HeroesListForShop& offer : heroes)
+        ContentLanguage::Apply(OfferName(*offer.button),
+                               Texts::Format(HeroPartKey(offer.type), {{"amount", Texts::Number(offer.amount)}}));
     if (panelWhatBuying->activeSelf())
         buttonBuyMore->interactable = buyingSlot != -1 && Global::GetCoinsAmount() >= buyingPrice;
 }
 
 bool UIShop::CanPay(int32_t price) {
     if (Global::CanPayCoins(price)) return true;
-    ShowError(errorText);
+    ShowError(Texts::Get("shop.notEnoughCoins"));
     return false;
 }
 
 void UIShop::ShowError(const std::string& message) {
     panelWhatBuying->SetActive(false);
-    textError->text = message;
+    ContentLanguage::Apply(*textError, message);
     panelError->SetActive(true);
 }
 
@@ -267,10 +280,9 @@ void UIShop::BuyResource(int index) {
     if (index < 0 || index >= static_cast<int>(resourcesItems.size())) return;
     const ScriptableItemAmountAndPrice& offer = resourcesItems[static_cast<size_t>(index)];
     if (!CanPay(offer.price)) return;
-    std::string name = offer.item.item->name;
-    ContentLanguage::Apply(name, ContentTexts::Name(*offer.item.item));
+    const std::string& name = ContentTexts::Name(*offer.item.item);
     if (!Global::AddResourcesShop(offer.item)) {
-        ShowError(name + " cannot be stocked from the shop. No coins were taken.");
+        ShowError(Texts::Format("shop.cannotStock", {{"item", name}}));
         return;
     }
     Global::DecreaseCoins(offer.price);
@@ -285,10 +297,10 @@ void UIShop::BuyInhabitants(int index) {
     if (index < 0 || index >= static_cast<int>(inhabitants.size())) return;
     const InhabitantsListForShop& offer = inhabitants[static_cast<size_t>(index)];
     if (!Global::BuyInhabitantsForCoins(offer.amount, offer.price)) {
-        ShowError(errorText);
+        ShowError(Texts::Get("shop.notEnoughCoins"));
         return;
     }
-    OpenPanelWhatBuying("Inhabitants", offer.amount, spriteInhabitant);
+    OpenPanelWhatBuying(Texts::Get("shop.inhabitants"), offer.amount, spriteInhabitant);
     buyType = ShopBuyType::inhabitants;
     buyingSlot = index;
     buyingPrice = offer.price;
@@ -301,8 +313,7 @@ void UIShop::BuyHero(int index) {
     const ScriptablePeople* hero = Global::BuyRandomHeroPartForCoins(static_cast<int32_t>(offer.type), offer.amount);
     if (!hero) {
         // Nothing given, nothing charged; say so rather than show a purchase that did not happen.
-        ShowError(std::string("No ") + RarityName(offer.type) +
-                  " hero can take a part now. No coins were taken.");
+        ShowError(Texts::Get(NoHeroKey(offer.type)));
         return;
     }
     Global::DecreaseCoins(offer.price);
@@ -332,8 +343,8 @@ void UIShop::BuyMore() {
 }
 
 void UIShop::OpenPanelWhatBuying(const std::string& itemName, int64_t amount, const Sprite* logo) {
-    textWhatBuying->text = itemName;
-    textAmount->text = "Amount : " + std::to_string(amount);
+    ContentLanguage::Apply(*textWhatBuying, itemName);
+    ContentLanguage::Apply(*textAmount, Texts::Format("shop.amount", {{"amount", Texts::Number(amount)}}));
     imageLogo->sprite = logo;
     panelError->SetActive(false);
     panelWhatBuying->SetActive(true);
@@ -341,6 +352,8 @@ void UIShop::OpenPanelWhatBuying(const std::string& itemName, int64_t amount, co
 
 void UIShop::BuyCoinPack(int index) {
     if (index < 0 || index >= static_cast<int>(coinPacks.size())) return;
+    Purchases().SetWording({Texts::Get("store.title"), Texts::Get("store.question"), Texts::Get("store.note"),
+                            Texts::Get("store.confirm"), Texts::Get("store.cancel")});
     Purchases().Buy(coinPacks[static_cast<size_t>(index)].productId);
 }
 
@@ -353,7 +366,8 @@ void UIShop::OnPurchaseComplete(const std::string& productId) {
     }
     Global::IncreaseCoins(pack->coins);
     if (const ScriptableItem* coins = Global::CoinsItem()) RewardFeedback::Show(*coins, pack->coins);
-    if (UIInfo::singleton) UIInfo::singleton->Show("+" + std::to_string(pack->coins) + " coins");
+    if (UIInfo::singleton)
+        UIInfo::singleton->Show(Texts::Format("shop.coinsCredited", {{"coins", Texts::Number(pack->coins)}}));
 }
 
 void UIShop::OnPurchaseFailed(const std::string& productId, const std::string& reason) {

@@ -50,7 +50,6 @@ struct UIShopSceneData {
     std::vector<InhabitantsListForShop> inhabitants;
     std::vector<HeroesListForShop> heroes;
     std::vector<CoinPack> coinPacks;
-    std::string errorText;
 };
 
 class UIShop : public Component, public PurchaseListener {
@@ -105,5 +104,4 @@ private:
 
     UIMenu& menu;
     const ScreenFields field{*this, "UIShop"};
-    std::string errorText;
 };

@@ -11,12 +11,15 @@
 #include "quests/QuestEngine.h"
 #include "rewards/GameADS.h"
 #include "session/UIRateUs.h"
+#include "state/ContentTexts.h"
 #include "state/IdleAllowance.h"
 #include "state/PlayerHooks.h"
 #include "state/SaveBackups.h"
 #include "state/SaveStore.h"
+#include "state/Texts.h"
 #include "ui/ContentLanguage.h"
 #include "ui/DialogQueue.h"
+#include "ui/FixedText.h"
 #include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -31,12 +34,21 @@ bool VideoReady() {
     return GameADS::singleton && GameADS::singleton->IsRewardedVideoReady();
 }
 
-UIGameHelperSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
-    return {data.String("chapterTitle" + suffix),    data.String("chapterText" + suffix),
-            data.String("chapterContinue" + suffix), data.String("betaTitle" + suffix),
-            data.String("betaText" + suffix),        data.String("betaToggle" + suffix),
-            data.String("betaClose" + suffix),       data.String("giftWatch" + suffix),
-            data.String("giftClose" + suffix)};
+// key + "Eng" is required; the other languages may be left out and read in English.
+std::array<std::string, 6> ReadVersions(SceneData& data, const std::string& key) {
+    std::array<std::string, 6> versions;
+    for (Languages language : allLanguages) {
+        const std::string name = key + LanguageName(language);
+        if (language == Languages::Eng || data.Has(name))
+            versions[static_cast<std::size_t>(language)] = data.String(name);
+    }
+    return versions;
+}
+
+const std::string& InLanguage(const std::array<std::string, 6>& versions) {
+    ContentTexts::Versions pointers{};
+    for (std::size_t i = 0; i < versions.size(); ++i) pointers[i] = &versions[i];
+    return ContentTexts::Choose(pointers);
 }
 
 }  // namespace
@@ -45,8 +57,8 @@ void UIGameHelper::ReadSceneData(SceneData& data) {
     sceneData.showResourcesInIdlePanel = data.Bool("showResourcesInIdlePanel");
     sceneData.resourcesListOnStart = data.ItemsAndAmounts("resourcesListOnStart");
     sceneData.adsReward = data.Items("adsReward");
-    sceneData.eng = ReadTexts(data, "Eng");
-    sceneData.rus = ReadTexts(data, "Rus");
+    sceneData.chapterTitle = ReadVersions(data, "chapterTitle");
+    sceneData.chapterText = ReadVersions(data, "chapterText");
 }
 
 UIGameHelper::UIGameHelper(Widget& parent) : parent(parent) {
@@ -76,55 +88,54 @@ void UIGameHelper::BuildScreen() {
     buttonRewardForAds->SetActive(false);
 
     BuildRewardForAds();
-    panelChapterEng = &BuildChapterPanel("panelChapterEng", sceneData.eng, FontSet::English);
-    panelChapterRus = &BuildChapterPanel("panelChapterRus", sceneData.rus, FontSet::Russian);
-    panelBetaEng =
-        &BuildBetaPanel("panelBetaEng", "toggleInfoEng", toggleInfoEng, sceneData.eng, FontSet::English);
-    panelBetaRus =
-        &BuildBetaPanel("panelBetaRus", "toggleInfoRus", toggleInfoRus, sceneData.rus, FontSet::Russian);
+    BuildChapterPanel();
+    BuildBetaPanel();
     // Over the notices: it opens on a return, the latest thing to tell the player.
     idlePanel = std::make_unique<IdlePanel>(field, parent);
 }
 
-Panel& UIGameHelper::BuildChapterPanel(const char* name, const UIGameHelperSceneData::Texts& texts,
-                                       FontSet fonts) {
-    Panel& dialog = field(ScreenStyle::AddDialog(parent, name, 440));
-    Panel& box = ScreenStyle::DialogBox(dialog);
-    ScreenStyle::AddTitle(box, texts.chapterTitle);
-    ScreenStyle::AddParagraph(box, "text", texts.chapterText, 80, 270).fontSize = 25;
-    Button& next =
-        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonContinue", texts.chapterContinue, 360));
+void UIGameHelper::BuildChapterPanel() {
+    panelChapterEng = &field(ScreenStyle::AddDialog(parent, "panelChapterEng", 440));
+    Panel& box = ScreenStyle::DialogBox(*panelChapterEng);
+    textChapterTitle = &ScreenStyle::AddTitle(box, "");
+    textChapter = &ScreenStyle::AddParagraph(box, "text", "", 80, 270);
+    textChapter->fontSize = 25;
+    ShowChapterTexts();
+    Button& next = field.Inside(*panelChapterEng)(ScreenStyle::AddDialogButton(box, "buttonContinue", "", 360));
+    FixedText::Bind(*next.label(), "helper.continue");
     next.onClick.AddSceneListener([this] { CloseChapter(); });
-    ScreenStyle::UseFontSet(dialog, fonts);
-    return dialog;
 }
 
-Panel& UIGameHelper::BuildBetaPanel(const char* panelName, const char* toggleName, Toggle*& toggle,
-                                    const UIGameHelperSceneData::Texts& texts, FontSet fonts) {
-    Panel& dialog = field(ScreenStyle::AddDialog(parent, panelName, 440));
-    Panel& box = ScreenStyle::DialogBox(dialog);
-    ScreenStyle::AddTitle(box, texts.betaTitle);
-    ScreenStyle::AddParagraph(box, "text", texts.betaText, 72, 200);
-    toggle = &field(box.AddChild<Toggle>(toggleName));
-    toggle->Place(40, 290, 400, 44);
-    toggle->color = ScreenStyle::untinted;
-    Text* label = toggle->label();
+void UIGameHelper::ShowChapterTexts() {
+    ContentLanguage::Apply(*textChapterTitle, InLanguage(sceneData.chapterTitle));
+    ContentLanguage::Apply(*textChapter, InLanguage(sceneData.chapterText));
+}
+
+void UIGameHelper::BuildBetaPanel() {
+    panelBetaEng = &field(ScreenStyle::AddDialog(parent, "panelBetaEng", 440));
+    Panel& box = ScreenStyle::DialogBox(*panelBetaEng);
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "helper.betaTitle");
+    FixedText::Bind(ScreenStyle::AddParagraph(box, "text", "", 72, 200), "helper.betaText");
+    toggleInfoEng = &field(box.AddChild<Toggle>("toggleInfoEng"));
+    toggleInfoEng->Place(40, 290, 400, 44);
+    toggleInfoEng->color = ScreenStyle::untinted;
+    Text* label = toggleInfoEng->label();
     label->offsetMin = {56, 0};
     label->alignment = TextAlignment::Left;
     label->fontSize = 22;
     label->color = ScreenStyle::darkText;
-    label->text = texts.betaToggle;
+    FixedText::Bind(*label, "helper.betaDontShow");
     Button& close =
-        field.Inside(dialog)(ScreenStyle::AddDialogButton(box, "buttonClose", texts.betaClose, 356));
+        field.Inside(*panelBetaEng)(ScreenStyle::AddDialogButton(box, "buttonClose", "", 356));
+    FixedText::Bind(*close.label(), "dialog.ok");
     close.onClick.AddSceneListener([this] { ClosePanelBeta(); });
-    ScreenStyle::UseFontSet(dialog, fonts);
-    return dialog;
 }
 
 void UIGameHelper::BuildRewardForAds() {
     panelRewardForAds = &field(ScreenStyle::AddDialog(parent, "panelRewardForAds", 440));
     Panel& box = ScreenStyle::DialogBox(*panelRewardForAds);
     textInfo = &field(ScreenStyle::AddParagraph(box, "textInfo", "", 24, 80));
+    FixedText::Bind(*textInfo, "helper.giftOffer");
     adsImage = &field(box.AddChild<Image>("adsImage"));
     adsImage->anchorMin = adsImage->anchorMax = {0.5f, 0};
     adsImage->offsetMin = {-56, 110};
@@ -133,8 +144,10 @@ void UIGameHelper::BuildRewardForAds() {
     textAmount = &field(ScreenStyle::AddParagraph(box, "textAmount", "", 232, 40));
     textAmount->fontSize = 26;
     buttonWatchAd = &field(ScreenStyle::AddDialogButton(box, "buttonWatchAd", "", 290));
+    FixedText::Bind(*buttonWatchAd->label(), "helper.giftWatch");
     buttonWatchAd->onClick.AddSceneListener([this] { ShowAdInGame(); });
     buttonCloseRewardForAds = &field(ScreenStyle::AddDialogButton(box, "buttonCloseRewardForAds", "", 362));
+    FixedText::Bind(*buttonCloseRewardForAds->label(), "helper.giftDecline");
     buttonCloseRewardForAds->onClick.AddSceneListener([this] { CloseRewardForAds(); });
 }
 
@@ -145,9 +158,8 @@ void UIGameHelper::OnEnable() {
 
 void UIGameHelper::Start() {
     if (!Global::disableBetaPanel) {
-        DialogQueue::Open(*ContentLanguage::Pick(panelBetaEng, panelBetaRus));
-        for (Toggle* toggle : {toggleInfoEng, toggleInfoRus})
-            toggle->onValueChanged.AddListener([](bool on) { Global::disableBetaPanel = on; });
+        DialogQueue::Open(*panelBetaEng);
+        toggleInfoEng->onValueChanged.AddListener([](bool on) { Global::disableBetaPanel = on; });
     }
     if (Global::firstLogin) {
         FirstLogin();
@@ -174,6 +186,7 @@ void UIGameHelper::Update(float /*dt*/) {
         buttonRewardForAds->SetActive(true);
     }
     idlePanel->Update(VideoReady());
+    if (panelChapterEng->activeSelf()) ShowChapterTexts();
 }
 
 void UIGameHelper::OnApplicationPause(bool paused) {
@@ -194,7 +207,7 @@ void UIGameHelper::FirstLogin() {
 }
 
 void UIGameHelper::ShowChapter() {
-    DialogQueue::Open(*ContentLanguage::Pick(panelChapterEng, panelChapterRus));
+    DialogQueue::Open(*panelChapterEng);
     chapterWaiting = true;
 }
 
@@ -234,20 +247,9 @@ void UIGameHelper::OpenRewardForAds() {
     UIAudio::Click();
     if (adsReward.empty()) return;
     const ScriptableItem* item = adsReward[Random::Range(0, static_cast<int>(adsReward.size()))];
-    const FontSet fonts = ContentLanguage::CurrentFontSet();
-    textAmount->font.set = fonts;
-    textInfo->font.set = fonts;
     const int64_t freeSpace = Global::FreeSpaceInStorage(item);
     const int64_t amount = freeSpace <= 1 ? Random::Range(1, 5) : freeSpace / 2;
-    if (ContentLanguage::HasTexts()) {
-        textInfo->text = ContentLanguage::Pick("would you like to watch an ad to get a reward?",
-                                               "Хотите ли вы посмотреть рекламу что бы получить награду ");
-        textAmount->text = ContentLanguage::Pick("Amount : ", "Колличество : ") + std::to_string(amount);
-        const UIGameHelperSceneData::Texts* captions = ContentLanguage::Pick(&sceneData.eng, &sceneData.rus);
-        buttonWatchAd->label()->text = captions->giftWatch;
-        buttonCloseRewardForAds->label()->text = captions->giftClose;
-    }
-    ScreenStyle::UseFontSet(*panelRewardForAds, fonts);
+    ContentLanguage::Apply(*textAmount, Texts::Format("helper.giftAmount", {{"amount", Texts::Number(amount)}}));
     adsImage->sprite = item->image;
     DialogQueue::Open(*panelRewardForAds);
     rewardForWatchAd = {item, amount};
@@ -273,14 +275,12 @@ void UIGameHelper::CloseRewardForAds() {
 void UIGameHelper::ClosePanelBeta() {
     UIAudio::Click();
     panelBetaEng->SetActive(false);
-    panelBetaRus->SetActive(false);
 }
 
 void UIGameHelper::CloseChapter() {
     UIAudio::Click();
     chapterWaiting = false;
     panelChapterEng->SetActive(false);
-    panelChapterRus->SetActive(false);
 }
 
 bool UIGameHelper::ChapterWaiting() const {

@@ -3,6 +3,7 @@
 // beta notice, the return from absence, the hunters' and water workers' income, the slow growth
 // of the population, the gift offered for a rewarded video, the rate prompt, and saving on pause
 // and quit.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,15 +19,14 @@
 #include "state/content/SceneData.h"
 #include "ui/ScreenFields.h"
 
-// From assets/scenes/game/UIGameHelper.json: the start resources, the gift list and the texts.
+// From assets/scenes/game/UIGameHelper.json: the start resources, the gift list and the first
+// chapter's introduction, one title and text per language (Eng, Rus, Ita, Ger, Fre, Spa; an
+// empty one reads in English).
 struct UIGameHelperSceneData {
     bool showResourcesInIdlePanel = true;
     std::vector<ScriptableItemAndAmount> resourcesListOnStart;
     std::vector<const ScriptableItem*> adsReward;
-    struct Texts {
-        std::string chapterTitle, chapterText, chapterContinue, betaTitle, betaText, betaToggle, betaClose,
-            giftWatch, giftClose;
-    } eng, rus;
+    std::array<std::string, 6> chapterTitle, chapterText;
 };
 
 class UIGameHelper : public Component {
@@ -75,12 +75,10 @@ public:
 
     bool showResourcesInIdlePanel = true;
     std::vector<ScriptableItemAndAmount> resourcesListOnStart;
+    // One panel each, in the player's language; the names stay those scripts and tests know.
     Panel* panelChapterEng = nullptr;
-    Panel* panelChapterRus = nullptr;
     Panel* panelBetaEng = nullptr;
-    Panel* panelBetaRus = nullptr;
     Toggle* toggleInfoEng = nullptr;
-    Toggle* toggleInfoRus = nullptr;
     // panelIdleTimeEng / Rus and the rest of the idle panel.
     std::unique_ptr<IdlePanel> idlePanel;
     std::vector<const ScriptableItem*> adsReward;
@@ -98,13 +96,16 @@ public:
 
 private:
     void BuildScreen();
-    Panel& BuildChapterPanel(const char* name, const UIGameHelperSceneData::Texts& texts, FontSet fonts);
-    Panel& BuildBetaPanel(const char* panelName, const char* toggleName, Toggle*& toggle,
-                          const UIGameHelperSceneData::Texts& texts, FontSet fonts);
+    void BuildChapterPanel();
+    void BuildBetaPanel();
+    // The chapter's title and text are content, not keyed texts: shown anew while the panel is open.
+    void ShowChapterTexts();
     void BuildRewardForAds();
     Routine PopulationRoutine();
 
     bool chapterWaiting = false;
+    Text* textChapterTitle = nullptr;
+    Text* textChapter = nullptr;
     Widget& parent;
     const ScreenFields field{*this, "UIGameHelper"};
 };

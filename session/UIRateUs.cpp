@@ -2,18 +2,9 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/services/LinkOpener.h"
-#include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
-
-namespace {
-
-UIRateUsSceneData::Texts ReadTexts(SceneData& data, const std::string& suffix) {
-    return {data.String("title" + suffix), data.String("text" + suffix), data.String("rate" + suffix),
-            data.String("email" + suffix), data.String("close" + suffix)};
-}
-
-}  // namespace
 
 void UIRateUs::ReadSceneData(SceneData& data) {
     sceneData.supportAddress = data.String("supportAddress");
@@ -22,8 +13,6 @@ void UIRateUs::ReadSceneData(SceneData& data) {
         data.Problem("supportAddress", "must be a mail address without spaces");
     if (!IsOpenableLink("market://details?id=" + sceneData.packageIdentifier))
         data.Problem("packageIdentifier", "must be a package identifier without spaces");
-    sceneData.eng = ReadTexts(data, "Eng");
-    sceneData.rus = ReadTexts(data, "Rus");
 }
 
 UIRateUs::UIRateUs(Widget& parent) : parent(parent) {
@@ -35,27 +24,25 @@ UIRateUs::~UIRateUs() {
 }
 
 void UIRateUs::Awake() {
-    panelRateUsEng = &BuildPanel("panelRateUsEng", sceneData.eng);
-    panelRateUsRus = &BuildPanel("panelRateUsRus", sceneData.rus);
-}
-
-Panel& UIRateUs::BuildPanel(const char* name, const UIRateUsSceneData::Texts& texts) {
-    Panel& dialog = field(ScreenStyle::AddDialog(parent, name, 420));
+    Panel& dialog = field(ScreenStyle::AddDialog(parent, "panelRateUsEng", 420));
+    panelRateUsEng = &dialog;
     const ScreenFields inside = field.Inside(dialog);
     Panel& box = ScreenStyle::DialogBox(dialog);
-    ScreenStyle::AddTitle(box, texts.title);
-    ScreenStyle::AddParagraph(box, "text", texts.text, 72, 110);
-    Button& rate = inside(ScreenStyle::AddDialogButton(box, "buttonRate", texts.rate, 190));
-    Button& email = inside(ScreenStyle::AddDialogButton(box, "buttonEmail", texts.email, 262));
-    Button& close = inside(ScreenStyle::AddDialogButton(box, "buttonClose", texts.close, 334));
+    FixedText::Bind(ScreenStyle::AddTitle(box, ""), "rateUs.title");
+    FixedText::Bind(ScreenStyle::AddParagraph(box, "text", "", 72, 110), "rateUs.text");
+    Button& rate = inside(ScreenStyle::AddDialogButton(box, "buttonRate", "", 190));
+    Button& email = inside(ScreenStyle::AddDialogButton(box, "buttonEmail", "", 262));
+    Button& close = inside(ScreenStyle::AddDialogButton(box, "buttonClose", "", 334));
+    FixedText::Bind(*rate.label(), "rateUs.rate");
+    FixedText::Bind(*email.label(), "rateUs.email");
+    FixedText::Bind(*close.label(), "rateUs.later");
     rate.onClick.AddSceneListener([this] { Rate(); });
     email.onClick.AddSceneListener([this] { sendEmail(); });
     close.onClick.AddSceneListener([this] { Close(); });
-    return dialog;
 }
 
 void UIRateUs::Show(DialogQueue::When when) {
-    DialogQueue::Open(*ContentLanguage::Pick(panelRateUsEng, panelRateUsRus), when);
+    DialogQueue::Open(*panelRateUsEng, when);
 }
 
 void UIRateUs::sendEmail() {
@@ -71,5 +58,4 @@ void UIRateUs::Rate() {
 void UIRateUs::Close() {
     UIAudio::Click();
     panelRateUsEng->SetActive(false);
-    panelRateUsRus->SetActive(false);
 }

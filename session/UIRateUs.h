@@ -1,6 +1,5 @@
 #pragma once
-// The rate prompt: a panel per language with a link to the store page, one to the support mail
-// and a button to close it.
+// The rate prompt: a link to the store page, one to the support mail and a button to close it.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -9,13 +8,10 @@
 #include "ui/DialogQueue.h"
 #include "ui/ScreenFields.h"
 
-// From assets/scenes/game/UIRateUs.json: the two link settings and the panels' texts.
+// From assets/scenes/game/UIRateUs.json: the two link settings.
 struct UIRateUsSceneData {
     std::string supportAddress;
     std::string packageIdentifier;
-    struct Texts {
-        std::string title, text, rate, email, close;
-    } eng, rus;
 };
 
 class UIRateUs : public Component {
@@ -29,17 +25,16 @@ public:
 
     void Awake() override;
 
-    // Opens the panel of the current language; the one offered by itself waits for a quiet moment.
+    // Opens the panel; the one offered by itself waits for a quiet moment.
     void Show(DialogQueue::When when = DialogQueue::When::next);
     void sendEmail();
     void Rate();
     void Close();
 
+    // In the player's language; the name stays the one scripts and tests know.
     Panel* panelRateUsEng = nullptr;
-    Panel* panelRateUsRus = nullptr;
 
 private:
-    Panel& BuildPanel(const char* name, const UIRateUsSceneData::Texts& texts);
 
     Widget& parent;
     const ScreenFields field{*this, "UIRateUs"};

@@ -36,9 +36,11 @@ inline Versions Informations(const ScriptableItem& item) {
             &item.informationGer, &item.informationFre, &item.informationSpa};
 }
 
+// The asset's own name where the content gives none at all.
 template <class T>
 const std::string& Name(const T& asset) {
-    return Choose(Names(asset));
+    const std::string& chosen = Choose(Names(asset));
+    return chosen.empty() ? asset.name : chosen;
 }
 template <class T>
 const std::string& Description(const T& asset) {

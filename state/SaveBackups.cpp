@@ -164,7 +164,16 @@ BackupResult RestoreBackup(const std::string& dataFolder, const std::string& fil
         return {false, Texts::Format("backups.notRestored", {{"problem", problem}})};
     Rotate(dataFolder, now);
     return {true, Texts::Format("backups.restored",
-                          {{"when", Stamp(BackupTime(fs::path(file).filename().string()).value_or(now))}})};
+                          {{"when", BackupTimeText(BackupTime(fs::path(file).filename().string()).value_or(now))}})};
+}
+
+std::string BackupTimeText(WallClock::time_point made) {
+    std::time_t seconds = WallClock::to_time_t(made);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 void BackupAtPause(WallClock::time_point now) {

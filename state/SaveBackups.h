@@ -33,6 +33,8 @@ BackupResult RestoreBackup(const std::string& dataFolder, const std::string& fil
 // Of these times, the ones rotation keeps at `now`.
 std::vector<std::chrono::system_clock::time_point> BackupsToKeep(
     std::vector<std::chrono::system_clock::time_point> made, std::chrono::system_clock::time_point now);
+// When a backup was made as the player reads it: local time, "2026-12-23 13:00".
+std::string BackupTimeText(std::chrono::system_clock::time_point made);
 // The time a backup file name carries, when it is one of ours.
 std::optional<std::chrono::system_clock::time_point> BackupTime(const std::string& fileName);
 

@@ -15,7 +15,9 @@
 #include "quests/QuestEngine.h"
 #include "research/Research.h"
 #include "state/DateTimeText.h"
+#include "state/ContentTexts.h"
 #include "state/PlayerHooks.h"
+#include "state/Texts.h"
 #include "state/StoreOpening.h"
 
 namespace Global {
@@ -88,7 +90,7 @@ void CompleteConstruction(int index) {
     const ScriptableBuilding& definition = *building.item;
     FinishConstruction(building);
     buildings[index] = building;
-    std::string text = "Completed construction of the " + building.name;
+    std::string text = Texts::Format("construction.completed", {{"building", ContentTexts::Name(definition)}});
     PlayerHooks::Info(text);
     AddNotification(Notifications{definition.sprite, text, NotificationsType::building});
     CheckAllQuestEvent();

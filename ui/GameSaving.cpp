@@ -22,7 +22,7 @@ void Tell(const std::string& text) {
 
 bool TellWhenFailed(bool saved) {
     lastSaveSucceeded = saved;
-    if (!saved) Tell(PlayerMessages::saveFailed);
+    if (!saved) Tell(PlayerMessages::SaveFailed());
     return saved;
 }
 

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Scene.h"
-#include "quests/QuestTexts.h"
 #include "state/Global.h"
-#include "ui/ContentLanguage.h"
+#include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
@@ -33,7 +32,6 @@ UINotifications::~UINotifications() {
 void UINotifications::Awake() {
     spriteNull = &nullPicture;
     CreateWidgets();
-    SetCaptions();
     buttonOpen->onClick.AddSceneListener([this] { OnClickOpen(); });
     buttonCloseAll->onClick.AddSceneListener([this] { OnClickCloseAll(); });
     buttonClose->onClick.AddSceneListener([this] { OnClickClose(); });
@@ -59,6 +57,7 @@ void UINotifications::CreateWidgets() {
     textTitle->Place(20, 14, panelWidth - 100, 44);
     textTitle->fontSize = 28;
     textTitle->color = ScreenStyle::darkText;
+    FixedText::Bind(*textTitle, "notifications.title");
     buttonClose = &field(panel->AddChild<Button>("buttonClose", "X"));
     buttonClose->Place(panelWidth - 68, 12, 48, 48);
     buttonClose->color = ScreenStyle::closeColor;
@@ -70,17 +69,10 @@ void UINotifications::CreateWidgets() {
     content->scrollable = true;
     slotTemplate = UINotificationsSlot::CreateTemplate(panelWidth - 20);
     buttonCloseAll = &field(ScreenStyle::AddDialogButton(*panel, "buttonCloseAll", "", 620));
-}
-
-void UINotifications::SetCaptions() {
-    if (!ContentLanguage::HasTexts()) return;
-    textTitle->text = ContentLanguage::Pick("Notifications", "Уведомления");
-    buttonCloseAll->label()->text = ContentLanguage::Pick("Close all", "Закрыть все");
-    for (Text* caption : {textTitle, buttonCloseAll->label()}) caption->font = QuestTexts::PlainFont();
+    FixedText::Bind(*buttonCloseAll->label(), "notifications.closeAll");
 }
 
 void UINotifications::Update(float /*dt*/) {
-    SetCaptions();
     const std::vector<Notifications>& list = Global::notifications;
     buttonOpen->SetActive(!list.empty());
     textAmount->text = std::to_string(list.size());

@@ -33,7 +33,6 @@ public:
 
 private:
     void CreateWidgets();
-    void SetCaptions();
     void RefreshList();
     static void Navigate(NotificationsType type);
     void OnClickOpen();

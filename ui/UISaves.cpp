@@ -1,10 +1,9 @@
 #include "ui/UISaves.h"
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/base/Clock.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +14,7 @@
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
 #include "state/Texts.h"
+#include "ui/DialogQueue.h"
 #include "ui/FixedText.h"
 #include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
@@ -24,14 +24,10 @@
 
 namespace {
 
-// A backup's line in the list: when it was made (local time), and the town's size then.
+// A backup's line in the list: when it was made, and the town's size then.
 std::string BackupLine(const Global::SaveBackup& backup) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(backup.made);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char when[32];
-    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
-    return Texts::Format("saves.backupLine", {{"when", when}, {"count", Texts::Number(backup.buildingsBuilt)}});
+    return Texts::Format("saves.backupLine", {{"when", Global::BackupTimeText(backup.made)},
+                                              {"count", Texts::Number(backup.buildingsBuilt)}});
 }
 
 }  // namespace
@@ -45,13 +41,11 @@ void UISaves::Awake() {
     BuildImport();
     BuildMessage();
     BuildRestoreOffer();
-}
-
-void UISaves::Start() {
-    if (!offeredFile.empty()) panelRestoreOffer->SetActive(true);
+    // Asked for before the other screens start, so these come first in the line of dialogs.
+    if (!offeredFile.empty()) DialogQueue::Open(*panelRestoreOffer);
     if (messageAfterReload.empty()) return;
-    ShowMessage(messageAfterReload);
-    messageAfterReload.clear();
+    textSaveMessage->text = std::exchange(messageAfterReload, std::string());
+    DialogQueue::Open(*panelSaveMessage);
 }
 
 void UISaves::BuildButtons() {
@@ -184,28 +178,28 @@ void UISaves::BuildRestoreOffer() {
 
 void UISaves::ShowMessage(const std::string& message) {
     textSaveMessage->text = message;
-    panelSaveMessage->SetActive(true);
+    panelSaveMessage->SetActive(true);  // the answer to the player's own press
 }
 
 void UISaves::OpenBackups() {
     const std::vector<Global::SaveBackup> backups = Global::ListBackups(Global::DataFolder());
-    listedFiles.clear();
+    shownBackups.clear();
     for (int i = 0; i < listedBackups; ++i) {
         const bool listed = i < static_cast<int>(backups.size());
         backupRows[i]->SetActive(listed);
         if (!listed) continue;
         backupRows[i]->label()->text = BackupLine(backups[i]);
-        listedFiles.push_back(backups[i].file);
+        shownBackups.push_back(backups[i]);
     }
     textNoBackups->SetActive(backups.empty());
     panelBackups->SetActive(true);
 }
 
 void UISaves::ChooseBackup(int index) {
-    if (index < 0 || index >= static_cast<int>(listedFiles.size())) return;
-    chosenFile = listedFiles[index];
-    textRestoreWhich->text = Texts::Format("saves.restoreWhich", {{"backup", backupRows[index]->label()->text}});
-    panelRestoreConfirm->SetActive(true);
+    if (index < 0 || index >= static_cast<int>(shownBackups.size())) return;
+    chosenFile = shownBackups[index].file;
+    textRestoreWhich->text = Texts::Format("saves.restoreWhich", {{"backup", Global::BackupTimeText(shownBackups[index].made)}});
+    panelRestoreConfirm->SetActive(true);  // the player's own press: it opens at once
 }
 
 void UISaves::ConfirmRestore() {

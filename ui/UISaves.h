@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "state/SaveBackups.h"
 #include "ui/ScreenFields.h"
 
 class UISettings;
@@ -21,7 +22,6 @@ public:
     UISaves(Widget& parent, UISettings& settings);
 
     void Awake() override;
-    void Start() override;
 
     void OpenBackups();
     void ChooseBackup(int index);
@@ -73,7 +73,7 @@ private:
 
     Widget& parent;
     UISettings& settings;
-    std::vector<std::string> listedFiles;
+    std::vector<Global::SaveBackup> shownBackups;
     std::string chosenFile;
     std::string offeredFile;  // the backup the start offers, else empty
     const ScreenFields field{*this, "UISaves"};

@@ -56,7 +56,10 @@ const std::filesystem::path& ScratchFolder() {
 
 void InstallShippedContent() {
     LoadedContent loaded = LoadCheckedContent(ShippedAssets());
-    if (!loaded.problems.empty()) Broken("the shipped content does not load");
+    if (!loaded.problems.empty()) {
+        std::fprintf(stderr, "%s\n", loaded.problems.front().Line().c_str());
+        Broken("the shipped content does not load");
+    }
     InstallContent(std::move(loaded.content));
 }
 

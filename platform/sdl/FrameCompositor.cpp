@@ -54,7 +54,9 @@ std::vector<SDL_Rect> Merge(std::vector<SDL_Rect> rects) {
 }  // namespace
 
 FrameCompositor::FrameCompositor(SDL_Renderer* renderer, SDL_Color background)
-    : renderer(renderer), background(background) {
+    : renderer(renderer), background(background), scaledPictures(renderer) {
+    SDL_RendererInfo info;
+    keepsWindow = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // The window's own pixel format, so drawing into the frame blends as drawing into the window.
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     if (window && SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_UNKNOWN)
@@ -78,16 +80,16 @@ bool FrameCompositor::FitTextures() {
     int w = 0, h = 0;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    if (frameTexture && w == width && h == height) return true;
+    if (groundTexture && w == width && h == height) return true;
     if (frameTexture) SDL_DestroyTexture(frameTexture);
     if (groundTexture) SDL_DestroyTexture(groundTexture);
     width = w;
     height = h;
-    frameTexture = MakeTarget();
+    frameTexture = keepsWindow ? nullptr : MakeTarget();
     groundTexture = MakeTarget();
     haveLast = false;
     groundReady = false;
-    return frameTexture && groundTexture;
+    return (keepsWindow || frameTexture) && groundTexture;
 }
 
 void FrameCompositor::Clear() {
@@ -170,11 +172,16 @@ void FrameCompositor::DrawItem(const InterfaceItem& item, const SDL_Rect& clip) 
 
 // The frame as it is drawn with nothing kept: the background, every picture, every item.
 void FrameCompositor::DrawWhole(SDL_Texture* target, const FrameContent& frame,
-                                const std::vector<InterfaceItem>& items) {
+                                const std::vector<InterfaceItem>& items, bool keptScaling) {
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, nullptr);
     Clear();
-    for (const WorldPicture& picture : frame.pictures) DrawPicture(renderer, picture);
+    for (const WorldPicture& picture : frame.pictures) {
+        if (keptScaling)
+            scaledPictures.Draw(picture);
+        else
+            DrawPicture(renderer, picture);
+    }
     for (const InterfaceItem& item : items) DrawItem(item, item.clip);
     SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -183,7 +190,7 @@ void FrameCompositor::DrawGround(const FrameContent& frame, std::size_t count) {
     SDL_SetRenderTarget(renderer, groundTexture);
     SDL_RenderSetClipRect(renderer, nullptr);
     Clear();
-    for (std::size_t i = 0; i < count; ++i) DrawPicture(renderer, frame.pictures[i]);
+    for (std::size_t i = 0; i < count; ++i) scaledPictures.Draw(frame.pictures[i]);
     groundCount = count;
     groundReady = true;
 }
@@ -194,7 +201,7 @@ void FrameCompositor::Redraw(const SDL_Rect& rect, const FrameContent& frame,
     SDL_RenderCopy(renderer, groundTexture, &rect, &rect);
     for (std::size_t i = groundCount; i < frame.pictures.size(); ++i) {
         const WorldPicture& picture = frame.pictures[i];
-        if (SDL_HasIntersection(&picture.bounds, &rect)) DrawPicture(renderer, picture);
+        if (SDL_HasIntersection(&picture.bounds, &rect)) scaledPictures.Draw(picture);
     }
     for (const InterfaceItem& item : items) {
         SDL_Rect clip;
@@ -266,7 +273,7 @@ void FrameCompositor::Compose(const FrameContent& frame) {
     redrawn = 0;
     if (!FitTextures()) {
         // No texture to keep a frame in: draw it straight into the window.
-        DrawWhole(nullptr, frame, InterfaceItems(frame));
+        DrawWhole(nullptr, frame, InterfaceItems(frame), false);
         return;
     }
     const std::vector<InterfaceItem> items = InterfaceItems(frame);
@@ -279,7 +286,7 @@ void FrameCompositor::Compose(const FrameContent& frame) {
 
     if (!haveLast || frame.cameraKey != lastCamera) {
         // The camera moved: everything on screen moved with it.
-        DrawWhole(frameTexture, frame, items);
+        DrawWhole(frameTexture, frame, items, true);
         redrawn = static_cast<long>(width) * height;
         groundReady = false;
     } else {
@@ -303,14 +310,15 @@ void FrameCompositor::Compose(const FrameContent& frame) {
     for (const InterfaceItem& item : items) lastItems.push_back({item.key, item.bounds});
 
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+    if (frameTexture) SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
 }
 
 long FrameCompositor::CountDifferencesFromWholeRedraw(const FrameContent& frame) {
-    if (!frameTexture) return -1;
+    if (!haveLast) return -1;
     SDL_Texture* scratch = MakeTarget();
     if (!scratch) return -1;
-    DrawWhole(scratch, frame, InterfaceItems(frame));
+    // Scaled the renderer's own way, so the kept scaled pictures are checked too.
+    DrawWhole(scratch, frame, InterfaceItems(frame), false);
     std::vector<Uint32> whole(static_cast<std::size_t>(width) * height), kept(whole.size());
     bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer, frameTexture);

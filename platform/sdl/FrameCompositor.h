@@ -1,5 +1,7 @@
 #pragma once
-// Keeps the window's picture in a frame texture and brings it up to date by redrawing only the
+// Keeps the window's picture (in the window itself where the renderer keeps the window's pixels
+// between frames, as the software renderer does; in a frame texture copied to the window
+// otherwise) and brings it up to date by redrawing only the
 // rectangles where this frame's map pictures and interface items differ from the last frame's;
 // a frame where nothing changed is shown again as it is. The map pictures that stay put are
 // kept drawn in a ground layer the size of the window, made again when the camera moves or one
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/sdl/ItemMarks.h"
+#include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/WorldRenderer.h"
 
 // What one frame draws: the map pictures in order, then the interface's draw data over them.
@@ -29,10 +32,10 @@ public:
     FrameCompositor(const FrameCompositor&) = delete;
     FrameCompositor& operator=(const FrameCompositor&) = delete;
 
-    // Brings the frame texture up to date with frame and copies it to the window.
+    // Brings the kept frame up to date with frame and shows it in the window.
     void Compose(const FrameContent& frame);
     // Draws frame whole into a scratch texture, the way a frame is drawn with nothing kept,
-    // and counts the pixels in which it differs from the frame texture (-1: could not read).
+    // and counts the pixels in which it differs from the kept frame (-1: could not read).
     long CountDifferencesFromWholeRedraw(const FrameContent& frame);
     // Pixels the last Compose redrew.
     long redrawnPixels() const { return redrawn; }
@@ -58,7 +61,9 @@ private:
     bool FitTextures();
     SDL_Texture* MakeTarget() const;
     std::vector<InterfaceItem> InterfaceItems(const FrameContent& frame) const;
-    void DrawWhole(SDL_Texture* target, const FrameContent& frame, const std::vector<InterfaceItem>& items);
+    // The frame with nothing kept; with keptScaling the scaled pictures are the ones kept.
+    void DrawWhole(SDL_Texture* target, const FrameContent& frame, const std::vector<InterfaceItem>& items,
+                   bool keptScaling);
     void DrawGround(const FrameContent& frame, std::size_t count);
     void Redraw(const SDL_Rect& rect, const FrameContent& frame, const std::vector<InterfaceItem>& items);
     std::vector<SDL_Rect> ChangedRectangles(const FrameContent& frame, const std::vector<InterfaceItem>& items);
@@ -69,9 +74,11 @@ private:
 
     SDL_Renderer* renderer;
     SDL_Color background;
+    ScaledPictures scaledPictures;
+    bool keepsWindow = false;  // the window's pixels stay as drawn from one frame to the next
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     int width = 0, height = 0;
-    SDL_Texture* frameTexture = nullptr;
+    SDL_Texture* frameTexture = nullptr;  // nullptr while the window keeps the frame
     SDL_Texture* groundTexture = nullptr;
     bool haveLast = false;           // the frame texture shows the last frame
     std::uint64_t lastCamera = 0;

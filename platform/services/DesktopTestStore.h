@@ -15,6 +15,8 @@ public:
     void Update(float dt) override;
     // Adds the overlay that asks to confirm.
     void UseScene(Scene& scene) override;
+    void SetWording(const StoreWording& wording) override { this->wording = wording; }
+    const StoreWording& Wording() const { return wording; }
 
     bool IsAsking() const { return !asking.empty(); }
     const std::string& ProductAsked() const { return asking; }
@@ -25,5 +27,6 @@ public:
 private:
     PurchaseListener* listener = nullptr;
     std::string asking;  // the product waiting for the player's answer, empty when none
+    StoreWording wording;
     std::deque<std::function<void(PurchaseListener&)>> pending;
 };

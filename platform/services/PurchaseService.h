@@ -14,6 +14,16 @@ public:
     virtual void OnPurchaseFailed(const std::string& productId, const std::string& reason) = 0;
 };
 
+// How a store asking in the game's own window words its question; "{product}" stands for the
+// product asked for. The game gives it in the player's language.
+struct StoreWording {
+    std::string title = "Test store";
+    std::string question = "Buy {product}?";
+    std::string note = "No money is charged.";
+    std::string confirm = "Confirm";
+    std::string cancel = "Cancel";
+};
+
 class PurchaseService {
 public:
     virtual ~PurchaseService() = default;
@@ -24,6 +34,8 @@ public:
     virtual void Update(float dt) = 0;
     // The scene the store's own dialog shows over; a service with its own dialog ignores it.
     virtual void UseScene(Scene& scene) { (void)scene; }
+    // The wording of that dialog; a service with a dialog of its own ignores it.
+    virtual void SetWording(const StoreWording& wording) { (void)wording; }
 };
 
 // The service in use; the desktop test store unless another was installed.

@@ -93,7 +93,9 @@ TEST(SavesEndToEnd, ABackupIsRestoredFromTheListAndTheRestoreUndone) {
                                             "wait 6\n"
                                             "click UISaves/buttonSaveMessageClose\n"
                                             "dump restored.json\n"
-                                            // The new town went into a backup first: take it back.
+                                            // The new town went into a backup first: take it back,
+                                            // once the start notice has come after the message.
+                                            "wait 1\n"
                                             "click UIGameHelper/panelBetaEng/buttonClose\n"
                                             "click UISettings/buttonSettingsOpen\n"
                                             "click UISaves/buttonBackups\n"

@@ -207,10 +207,10 @@ TEST_F(UIBuildingCraftTest, RefusedStartsSayWhyAndChangeNothing) {
     };
     const Case cases[] = {
         {"1 free worker of 2", Languages::Eng, 1, 100, false, "Not enough workers"},
-        {"1 free worker, Russian", Languages::Rus, 1, 100, false, "Не достаточно рабочих"},
+        {"1 free worker, Russian", Languages::Rus, 1, 100, false, "Не хватает рабочих"},
         {"3 logs of 4", Languages::Eng, 5, 3, false, "Not enough Ingredients"},
-        {"3 logs, Russian", Languages::Rus, 5, 3, false, "Не достаточно ресурсов"},
-        {"3 logs, German", Languages::Ger, 5, 3, false, "Not enough Ingredients"},
+        {"3 logs, Russian", Languages::Rus, 5, 3, false, "Не хватает ингредиентов"},
+        {"3 logs, German", Languages::Ger, 5, 3, false, "Nicht genug Zutaten"},
         {"warehouse full", Languages::Eng, 5, 100, true, "The Warehouse is full"},
     };
     for (const Case& c : cases) {

@@ -262,11 +262,15 @@ TEST_F(QuestEngineTest, GoalLinesTickAboveTheGoalAndFollowTheLanguage) {
 
     Global::language = Languages::Rus;
     tasks = Global::GetTaskForQuest(quest);
-    EXPECT_EQ(tasks[0].name, "Wood (ru) : 100");
-    EXPECT_EQ(tasks[1].name, "Построить : Mill (ru)");
-    EXPECT_EQ(tasks[2].name, "Изучить : Masonry (ru)");
+    EXPECT_EQ(tasks[0].name, "Wood (ru): 100");
+    EXPECT_EQ(tasks[1].name, "Построить: Mill (ru)");
+    EXPECT_EQ(tasks[2].name, "Изучить: Masonry (ru)");
+    // No German names given: German lines about the English names.
     Global::language = Languages::Ger;
-    EXPECT_TRUE(Global::GetTaskForQuest(quest).empty());
+    tasks = Global::GetTaskForQuest(quest);
+    ASSERT_EQ(tasks.size(), 3u);
+    EXPECT_EQ(tasks[1].name, "Bauen: Mill");
+    EXPECT_EQ(tasks[2].name, "Erforschen: Masonry");
 }
 
 TEST_F(QuestEngineTest, RewardLines) {
@@ -285,9 +289,9 @@ TEST_F(QuestEngineTest, RewardLines) {
     EXPECT_EQ(lines[2].name, "Coins : 2");
     for (const QuestTask& line : lines) EXPECT_FALSE(line.completed);
     Global::language = Languages::Rus;
-    EXPECT_EQ(Global::GetRewardForQuest(quest)[0].name, "Жители : 5");
+    EXPECT_EQ(Global::GetRewardForQuest(quest)[0].name, "Жители: 5");
     Global::language = Languages::Spa;
-    EXPECT_TRUE(Global::GetRewardForQuest(quest).empty());
+    EXPECT_EQ(Global::GetRewardForQuest(quest)[0].name, "Habitantes: 5");
     Global::language = Languages::Eng;
     EXPECT_TRUE(Global::GetRewardForQuest(none).empty());
 }

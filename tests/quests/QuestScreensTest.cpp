@@ -12,6 +12,7 @@
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
 #include "town/OfflineProgress.h"
+#include "ui/FixedText.h"
 
 // A story chain First -> Second (First needs the Mill and pays wood), an achievement needing
 // wood, and the screens of the game scene.
@@ -150,9 +151,9 @@ TEST_F(QuestScreensTest, OkOnAQuestNotYetTakenUpAnnouncesItOnce) {
         screens->Frame();
         screens->Click("UIQuests/buttonOk");
     }
-    const Notifications added{first->image, "Add new Quest First", NotificationsType::quest};
+    const Notifications added{first->image, "Add new Quest First steps", NotificationsType::quest};
     EXPECT_EQ(Global::notifications, std::vector<Notifications>{added});
-    EXPECT_EQ(screens->info->text->text, "Add new Quest First");
+    EXPECT_EQ(screens->info->text->text, "Add new Quest First steps");
     EXPECT_FALSE(Record(*first).accepted) << "OK only looks; CheckQuests takes quests up";
     EXPECT_FALSE(screens->Shown("UIQuests/panelInMain"));
 }
@@ -271,20 +272,26 @@ TEST_F(QuestScreensTest, BuildingLineOpensTheBuildScreen) {
 
 TEST_F(QuestScreensTest, RussianTextsAndALanguageWithoutTheTextReadsEnglish) {
     Start();
-    Global::language = Languages::Rus;
+    // As the language buttons switch it: every keyed caption is relabelled.
+    auto switchTo = [](Languages language) {
+        Global::language = language;
+        FixedText::Relabel(Engine::ActiveScene()->canvas().root());
+    };
+    switchTo(Languages::Rus);
     screens->quests->CheckQuests();
     screens->Frame();
     EXPECT_EQ(screens->TextAt("UIQuests/textName"), "Первые шаги");
     EXPECT_EQ(screens->TextAt("UIQuests/textInfo"), "Постройте мельницу.");
     EXPECT_EQ(screens->TextAt("UIQuests/textTasks"), "Задания");
-    EXPECT_EQ(screens->TextAt("UIQuests/tasksContent/0/textName"), "Построить : Mill (ru)");
+    EXPECT_EQ(screens->TextAt("UIQuests/tasksContent/0/textName"), "Построить: Mill (ru)");
     EXPECT_EQ(screens->quests->textName->font.set, FontSet::Russian);
 
-    Global::language = Languages::Ger;
+    switchTo(Languages::Ger);
     screens->quests->CheckQuests();
     screens->Frame();
     EXPECT_EQ(screens->TextAt("UIQuests/textName"), "First steps") << "no German name: the English one";
-    Global::language = Languages::Eng;
+    EXPECT_EQ(screens->TextAt("UIQuests/textTasks"), "Aufgaben");
+    switchTo(Languages::Eng);
     screens->Frame();
     EXPECT_EQ(screens->TextAt("UIQuests/textName"), "First steps");
     EXPECT_EQ(screens->TextAt("UIQuests/textTasks"), "Tasks");

@@ -223,11 +223,15 @@ TEST_F(UIResearchTest, InformationPanelReadsInTheLanguageOfTheGame) {
         const char* description;
         const char* ingredient;
         const char* researchLevel;
+        const char* building;
     };
     const Case cases[] = {
-        {Languages::Eng, "Tools", "Sharp stones.", "Wood", "Level 1"},
-        {Languages::Rus, "Орудия", "Острые камни.", "Дерево", "Уровень 1"},
+        {Languages::Eng, "Tools", "Sharp stones.", "Wood", "Level 1", "Hut"},
+        {Languages::Rus, "Орудия", "Острые камни.", "Дерево", "Уровень 1", "Хижина"},
+        // No German names given: English names, German captions.
+        {Languages::Ger, "Tools", "Sharp stones.", "Wood", "Stufe 1", "Hut"},
     };
+    hut.nameRus = "Хижина";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Global::language = c.language;
@@ -237,9 +241,8 @@ TEST_F(UIResearchTest, InformationPanelReadsInTheLanguageOfTheGame) {
         EXPECT_EQ(TextAt("UIResearch/contentIngredients/0/textName"), c.ingredient);
         EXPECT_EQ(TextAt("UIResearch/contentIngredients/0/textValue"), "10 / 100");
         EXPECT_EQ(TextAt("UIResearch/contentResearches/0/textValue"), c.researchLevel);
-        // Buildings go by their asset name and an English caption in every language.
-        EXPECT_EQ(TextAt("UIResearch/contentBuildings/0/textName"), "Hut");
-        EXPECT_EQ(TextAt("UIResearch/contentBuildings/0/textValue"), "Level 1");
+        EXPECT_EQ(TextAt("UIResearch/contentBuildings/0/textName"), c.building);
+        EXPECT_EQ(TextAt("UIResearch/contentBuildings/0/textValue"), c.researchLevel);
         EXPECT_EQ(TextAt("UIResearch/content/1/0/textName"), c.name);
         EXPECT_EQ(As<Text>(At("UIResearch/textNameValue"))->font.set,
                   c.language == Languages::Eng ? FontSet::English : FontSet::Russian);

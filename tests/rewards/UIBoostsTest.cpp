@@ -175,7 +175,7 @@ TEST_F(UIBoostsTest, NamesFollowTheContentLanguage) {
     Global::boostsActive = {{breakfast.name, 10}};
     Frame();
     EXPECT_EQ(TextAt("UIBoosts/content/0/textName"), "Сытный завтрак");
-    EXPECT_EQ(TextAt("UIBoosts/textBoostInTop"), "Boosts : Сытный завтрак 10sec \n");
+    EXPECT_EQ(TextAt("UIBoosts/textBoostInTop"), "Бонусы: Сытный завтрак — 10 сек\n");
 }
 
 TEST_F(UIBoostsTest, AWatchedVideoGivesOneOfItsBoost) {

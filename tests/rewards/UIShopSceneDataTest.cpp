@@ -51,8 +51,7 @@ TEST_F(UIShopSceneDataTest, AFaultyOfferIsLeftOutWithAProblemNamingIt) {
         Json object = {{"resourcesItems", Json::array({{{"item", "Wood"}, {"amount", 500}, {"price", 5}}})},
                        {"inhabitants", Json::array({{{"amount", 5}, {"price", 10}}})},
                        {"heroes", Json::array({{{"type", "rare"}, {"amount", 1}, {"price", 25}}})},
-                       {"coinPacks", Json::array({{{"productId", "p50"}, {"coins", 50}}})},
-                       {"errorText", "Not enough coins."}};
+                       {"coinPacks", Json::array({{{"productId", "p50"}, {"coins", 50}}})}};
         object[c.key].push_back(c.faulty);
         SceneData data("UIShop.json", object);
         UIShop::ReadSceneData(data);

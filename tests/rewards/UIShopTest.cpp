@@ -46,7 +46,6 @@ public:
         for (int coinsInPack : {50, 200, 500, 1000, 2000, 4000})
             UIShop::sceneData.coinPacks.push_back(
                 {nullptr, "com.plumworks.dustmere.coins" + std::to_string(coinsInPack), coinsInPack});
-        UIShop::sceneData.errorText = "Not enough coins.";
         auto testStore = std::make_unique<DesktopTestStore>();
         store = testStore.get();
         InstallPurchaseService(std::move(testStore));
@@ -113,7 +112,7 @@ TEST_F(UIShopTest, EachOfferSellsForItsPriceAndRefusesWhenTheCoinsAreShort) {
         const int64_t before = offer.given(*this);
         Click(offer.button);
         EXPECT_TRUE(Shown("UIShop/panelError"));
-        EXPECT_EQ(TextAt("UIShop/textError"), "Not enough coins.");
+        EXPECT_EQ(TextAt("UIShop/textError"), "Not enough coins. Quests, the gift and the coin packs below bring more.");
         EXPECT_FALSE(Shown("UIShop/panelWhatBuying"));
         EXPECT_EQ(Global::GetCoinsAmount(), offer.price - 1);
         EXPECT_EQ(offer.given(*this), before);
@@ -250,6 +249,7 @@ TEST_F(UIShopTest, AResourcePackIsGrantedInFullWhileItsStorageIsFull) {
 
 TEST_F(UIShopTest, EachConfirmedCoinPackCreditsItsCoinsOnce) {
     const int64_t packs[] = {50, 200, 500, 1000, 2000, 4000};
+    const char* credited[] = {"+50 coins", "+200 coins", "+500 coins", "+1,000 coins", "+2,000 coins", "+4,000 coins"};
     SetCoins(0);
     int64_t expected = 0;
     for (size_t i = 0; i < std::size(packs); ++i) {
@@ -263,9 +263,21 @@ TEST_F(UIShopTest, EachConfirmedCoinPackCreditsItsCoinsOnce) {
         Frame();
         expected += packs[i];
         EXPECT_EQ(Global::GetCoinsAmount(), expected);
-        EXPECT_EQ(TextAt("UIInfo/text"), "+" + std::to_string(packs[i]) + " coins");
+        EXPECT_EQ(TextAt("UIInfo/text"), credited[i]);
         EXPECT_FALSE(At("DesktopStoreOverlay/panel"));
     }
+}
+
+TEST_F(UIShopTest, TheTestStoreAsksAndTheCoinsAreCreditedInThePlayersLanguage) {
+    Global::language = Languages::Ger;
+    SetCoins(0);
+    Click("UIShop/coinPacks/3/button");
+    ASSERT_TRUE(Shown("DesktopStoreOverlay/panel"));
+    EXPECT_EQ(TextAt("DesktopStoreOverlay/textProduct"), "com.plumworks.dustmere.coins1000 kaufen?");
+    EXPECT_EQ(TextAt("DesktopStoreOverlay/buttonConfirm"), "Bestätigen");
+    Click("DesktopStoreOverlay/buttonConfirm");
+    Frame();
+    EXPECT_EQ(TextAt("UIInfo/text"), "+1.000 Münzen");
 }
 
 TEST_F(UIShopTest, ACompletedPurchaseOfAnUnknownProductCreditsNothing) {

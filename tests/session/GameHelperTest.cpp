@@ -86,7 +86,6 @@ TEST_F(GameHelper, FirstLoginShowsTheChapterAndGrantsTheStartResourcesWithinStor
     Engine::Frame(1.0f / 60);
     EXPECT_FALSE(Shown("UIGameHelper/panelBetaEng"));
     EXPECT_TRUE(Shown("UIGameHelper/panelChapterEng"));
-    EXPECT_FALSE(Shown("UIGameHelper/panelChapterRus"));
     for (int i = 0; i < 10 * 60; ++i) Engine::Frame(1.0f / 60);
     EXPECT_TRUE(Shown("UIGameHelper/panelChapterEng")) << "the chapter stays until it is read";
     ASSERT_TRUE(Engine::ActiveScene()->canvas().Click("UIGameHelper/panelChapterEng/buttonContinue").ok);
@@ -135,13 +134,14 @@ TEST_F(GameHelper, DialogsComeOneAtATimeAndTheOffersWaitForAQuietMoment) {
     EXPECT_TRUE(Shown("UIGameHelper/buttonRewardForAds")) << "the offer once all is quiet";
 }
 
-TEST_F(GameHelper, ALaterStartGrantsNothingAndTheRussianBetaNoticeFollowsTheLanguage) {
+TEST_F(GameHelper, ALaterStartGrantsNothingAndTheBetaNoticeReadsInThePlayersLanguage) {
     Global::language = Languages::Rus;
     StartScene();
     EXPECT_EQ(Amount("Wood"), 0);
-    EXPECT_FALSE(Shown("UIGameHelper/panelChapterRus"));
-    EXPECT_TRUE(Shown("UIGameHelper/panelBetaRus"));
-    EXPECT_FALSE(Shown("UIGameHelper/panelBetaEng"));
+    EXPECT_FALSE(Shown("UIGameHelper/panelChapterEng"));
+    ASSERT_TRUE(Shown("UIGameHelper/panelBetaEng"));
+    EXPECT_EQ(As<Text>(helper->panelBetaEng->FindInSubtree("title"))->text, "Ранняя версия");
+    EXPECT_EQ(helper->toggleInfoEng->label()->text, "Больше не показывать");
 }
 
 TEST_F(GameHelper, HuntersAndWaterWorkersBringTheirIncomeEveryTenSeconds) {
@@ -174,7 +174,8 @@ TEST_F(GameHelper, GiftOfferIsHalfTheFreeSpaceOrOneToFourWhenAlmostFull) {
     }
     EXPECT_EQ(helper->rewardForWatchAd.item, wood);
     EXPECT_TRUE(Shown("UIGameHelper/panelRewardForAds"));
-    EXPECT_EQ(helper->textInfo->text, "would you like to watch an ad to get a reward?");
+    EXPECT_EQ(helper->textInfo->text, "Would you like to watch a video for a gift?");
+    EXPECT_EQ(helper->textAmount->text, "Amount: " + std::to_string(helper->rewardForWatchAd.amount));
 
     Global::resources[Global::FindResourceIndexInGlobalList("Wood")].amount = 0;
     helper->rewardForWatchAd = {wood, 7};

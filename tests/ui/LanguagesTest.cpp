@@ -26,6 +26,18 @@ const Label kLabels[] = {
     {"UISettings/buttonNewGame", "New game", "Новая игра", "Neues Spiel"},
     {"UIMenu/buttonBuild", "Build", "Стройка", "Bauen"},
     {"UIMenu/buttonShop", "Shop", "Магазин", "Laden"},
+    {"UIBuild/buttonSocial", "Social", "Общество", "Soziales"},
+    {"UIBuild/buttonBuildManage", "Manage", "Управление", "Verwalten"},
+    {"UIBuild/buttonCraftWeapons", "Weapons", "Оружие", "Waffen"},
+    {"UIResearch/buttonResearch", "Research", "Исследовать", "Erforschen"},
+    {"UIQuests/buttonGetReward", "Get Reward", "Забрать", "Belohnung abholen"},
+    {"UIQuestInfo/buttonView", "View", "Открыть", "Ansehen"},
+    {"UINotifications/buttonCloseAll", "Close all", "Закрыть все", "Alle schließen"},
+    {"UIBoosts/buttonCloseShop", "Close", "Закрыть", "Schließen"},
+    {"UIShop/buttonBuyMore", "Buy more", "Купить ещё", "Mehr kaufen"},
+    {"UIGameHelper/panelChapterEng/buttonContinue", "Continue", "Продолжить", "Weiter"},
+    {"UIGameHelper/buttonWatchAd", "Watch", "Смотреть", "Ansehen"},
+    {"UIRateUs/panelRateUsEng/buttonRate", "Rate the game", "Оценить игру", "Spiel bewerten"},
 };
 
 const char* kLanguageButtons[] = {"UILanguages/buttonEng", "UILanguages/buttonRus", "UILanguages/buttonIta",
