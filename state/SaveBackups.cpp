@@ -20,13 +20,21 @@ constexpr size_t kNewestKept = 5;
 constexpr int kDailyDays = 7;
 constexpr auto kPauseBackupGap = std::chrono::minutes(10);
 
-std::string Stamp(WallClock::time_point when) {
-    std::time_t seconds = WallClock::to_time_t(when);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
+std::string FormatTime(WallClock::time_point when, const char* format, bool local) {
+    const std::time_t seconds = WallClock::to_time_t(when);
+    std::tm parts{};
+    if (local)
+        localtime_r(&seconds, &parts);
+    else
+        gmtime_r(&seconds, &parts);
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    std::strftime(text, sizeof text, format, &parts);
     return text;
+}
+
+// File names carry UTC, so they sort and survive a change of time zone.
+std::string Stamp(WallClock::time_point when) {
+    return FormatTime(when, "%Y%m%dT%H%M%SZ", false);
 }
 
 int64_t DayOf(WallClock::time_point when) {
@@ -168,12 +176,7 @@ BackupResult RestoreBackup(const std::string& dataFolder, const std::string& fil
 }
 
 std::string BackupTimeText(WallClock::time_point made) {
-    std::time_t seconds = WallClock::to_time_t(made);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
+    return FormatTime(made, "%Y-%m-%d %H:%M", true);
 }
 
 void BackupAtPause(WallClock::time_point now) {
