@@ -54,6 +54,7 @@ Desktop::Impl::~Impl() {
     audio.reset();
     compositor.reset();
     interface.reset();
+    boxes.reset();
     textures.reset();
     if (imguiRenderer) ImGui_ImplSDLRenderer_Shutdown();
     if (imguiPlatform) ImGui_ImplSDL2_Shutdown();
@@ -142,7 +143,8 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
 
     impl->textures = std::make_unique<TextureCache>(impl->renderer, options.assetsDir + "/sprites");
     impl->UploadFonts();
-    impl->interface = std::make_unique<InterfaceRenderer>(*impl->textures, impl->fonts);
+    impl->boxes = std::make_unique<RoundedBoxes>(impl->renderer);
+    impl->interface = std::make_unique<InterfaceRenderer>(*impl->textures, impl->fonts, *impl->boxes);
     impl->compositor = std::make_unique<FrameCompositor>(impl->renderer, earth);
     impl->audio = std::make_unique<SdlAudio>(options.assetsDir + "/sounds");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && impl->audio->Open()) {

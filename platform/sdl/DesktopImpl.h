@@ -18,6 +18,7 @@ struct Desktop::Impl {
     ImGuiContext* imgui = nullptr;
     FontLibrary fonts;
     std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<RoundedBoxes> boxes;
     std::unique_ptr<InterfaceRenderer> interface;
     std::unique_ptr<FrameCompositor> compositor;
     ItemMarks marks;
