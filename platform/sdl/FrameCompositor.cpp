@@ -19,6 +19,29 @@ long Area(const SDL_Rect& r) {
     return static_cast<long>(r.w) * r.h;
 }
 
+bool IsWhole(float value) {
+    return value == std::floor(value);
+}
+
+// Whether every triangle pair of the item is a picture copied pixel for pixel onto whole
+// pixels, which a clip cuts without changing the pixels it leaves (ImGui's quads: 0 1 2, 0 2 3).
+bool CopiedPixelForPixel(SDL_Texture* texture, const ImDrawVert* vertices, const ImDrawIdx* indices, int count) {
+    int width = 0, height = 0;
+    if (!texture || count % 6 != 0 || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+    for (int i = 0; i < count; i += 6) {
+        const ImDrawVert &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]],
+                         &d = vertices[indices[i + 5]];
+        const bool square = indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] && b.pos.x == c.pos.x &&
+                            b.pos.y == a.pos.y && d.pos.x == a.pos.x && d.pos.y == c.pos.y;
+        const bool whole = IsWhole(a.pos.x) && IsWhole(a.pos.y) && IsWhole(c.pos.x) && IsWhole(c.pos.y);
+        const bool unscaled = c.pos.x - a.pos.x == (c.uv.x - a.uv.x) * static_cast<float>(width) &&
+                              c.pos.y - a.pos.y == (c.uv.y - a.uv.y) * static_cast<float>(height);
+        const bool even = b.uv.x == c.uv.x && b.uv.y == a.uv.y && d.uv.x == a.uv.x && d.uv.y == c.uv.y;
+        if (!square || !whole || !unscaled || !even) return false;
+    }
+    return true;
+}
+
 // Overlapping or touching rectangles become one; past the limit, the pair that grows least.
 std::vector<SDL_Rect> Merge(std::vector<SDL_Rect> rects) {
     for (bool merged = true; merged;) {
@@ -140,17 +163,20 @@ std::vector<FrameCompositor::InterfaceItem> FrameCompositor::InterfaceItems(cons
                 hash.Add(clip);
                 float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
                 const ImVec2 firstUv = vertices[item.indices[0]].uv;
+                bool sampled = false;
                 for (int i = 0; i < item.indexCount; ++i) {
                     const ImDrawVert& v = vertices[item.indices[i]];
                     hash.Add(v);
                     // Plain shapes all take the atlas's one white texel; pictures and glyphs spread.
-                    item.sampled = item.sampled || v.uv.x != firstUv.x || v.uv.y != firstUv.y;
+                    sampled = sampled || v.uv.x != firstUv.x || v.uv.y != firstUv.y;
                     minX = std::min(minX, v.pos.x);
                     minY = std::min(minY, v.pos.y);
                     maxX = std::max(maxX, v.pos.x);
                     maxY = std::max(maxY, v.pos.y);
                 }
                 item.key = hash.value;
+                item.cutChanges =
+                    sampled && !CopiedPixelForPixel(item.texture, vertices, item.indices, item.indexCount);
                 const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
                 const SDL_Rect reach{x0, y0, static_cast<int>(std::ceil(maxX)) + 1 - x0,
                                      static_cast<int>(std::ceil(maxY)) + 1 - y0};
@@ -186,12 +212,46 @@ void FrameCompositor::DrawWhole(SDL_Texture* target, const FrameContent& frame,
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void FrameCompositor::DrawGround(const FrameContent& frame, std::size_t count) {
+std::vector<bool> FrameCompositor::GroundPictures(const FrameContent& frame, bool& fresh) const {
+    const std::size_t count = frame.pictures.size();
+    // A picture may go into the ground when no picture outside it is drawn earlier where it lies:
+    // the ground is drawn first, so that order must change no pixel.
+    auto underNothing = [&frame](const std::vector<bool>& ground, std::size_t i) {
+        for (std::size_t j = 0; j < i; ++j)
+            if (!ground[j] && SDL_HasIntersection(&frame.pictures[j].bounds, &frame.pictures[i].bounds)) return false;
+        return true;
+    };
+    std::vector<bool> ground(count, false);
+    if (groundReady) {
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < count && next < groundKeys.size(); ++i)
+            if (frame.pictures[i].key == groundKeys[next]) ground[i] = true, ++next;
+        bool holds = next == groundKeys.size();
+        for (std::size_t i = 0; i < count && holds; ++i) holds = !ground[i] || underNothing(ground, i);
+        fresh = !holds;
+        if (holds) return ground;
+    }
+    fresh = true;
+    std::vector<std::uint64_t> unchanged;
+    for (const Keyed& picture : lastPictures) unchanged.push_back(picture.key);
+    std::sort(unchanged.begin(), unchanged.end());
+    std::fill(ground.begin(), ground.end(), false);
+    for (std::size_t i = 0; i < count; ++i)
+        ground[i] = std::binary_search(unchanged.begin(), unchanged.end(), frame.pictures[i].key) &&
+                    underNothing(ground, i);
+    return ground;
+}
+
+void FrameCompositor::DrawGround(const FrameContent& frame, const std::vector<bool>& ground) {
     SDL_SetRenderTarget(renderer, groundTexture);
     SDL_RenderSetClipRect(renderer, nullptr);
     Clear();
-    for (std::size_t i = 0; i < count; ++i) scaledPictures.Draw(frame.pictures[i]);
-    groundCount = count;
+    groundKeys.clear();
+    for (std::size_t i = 0; i < frame.pictures.size(); ++i) {
+        if (!ground[i]) continue;
+        scaledPictures.Draw(frame.pictures[i]);
+        groundKeys.push_back(frame.pictures[i].key);
+    }
     groundReady = true;
 }
 
@@ -199,9 +259,9 @@ void FrameCompositor::Redraw(const SDL_Rect& rect, const FrameContent& frame,
                              const std::vector<InterfaceItem>& items) {
     SDL_RenderSetClipRect(renderer, &rect);
     SDL_RenderCopy(renderer, groundTexture, &rect, &rect);
-    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i) {
+    for (std::size_t i = 0; i < frame.pictures.size(); ++i) {
         const WorldPicture& picture = frame.pictures[i];
-        if (SDL_HasIntersection(&picture.bounds, &rect)) scaledPictures.Draw(picture);
+        if (!inGround[i] && SDL_HasIntersection(&picture.bounds, &rect)) scaledPictures.Draw(picture);
     }
     for (const InterfaceItem& item : items) {
         SDL_Rect clip;
@@ -210,8 +270,7 @@ void FrameCompositor::Redraw(const SDL_Rect& rect, const FrameContent& frame,
     }
 }
 
-// Where this frame differs from the last: what either has that the other lacks. The pictures
-// in the ground layer are the same in both.
+// Where this frame differs from the last: what either has that the other lacks.
 std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& frame,
                                                          const std::vector<InterfaceItem>& items) {
     std::vector<SDL_Rect> rects;
@@ -231,10 +290,8 @@ std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& fra
         }
     };
     std::vector<Keyed> pictures;
-    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i)
-        pictures.push_back({frame.pictures[i].key, frame.pictures[i].bounds});
-    compare({lastPictures.begin() + static_cast<long>(std::min(groundCount, lastPictures.size())), lastPictures.end()},
-            pictures);
+    for (const WorldPicture& picture : frame.pictures) pictures.push_back({picture.key, picture.bounds});
+    compare(lastPictures, pictures);
     std::vector<Keyed> now;
     for (const InterfaceItem& item : items) now.push_back({item.key, item.bounds});
     compare(lastItems, now);
@@ -242,17 +299,18 @@ std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& fra
     return TakeInWholePictures(frame, items, std::move(rects));
 }
 
-// A scaled picture (a map picture, an interface image, a glyph) cut by the clip is sampled
-// otherwise than drawn whole, so a rectangle that reaches into one grows to hold all of it. Two
+// A picture scaled as it is drawn (a mirrored map picture, an interface image, a glyph) cut by
+// the clip is sampled otherwise than drawn whole, so a rectangle that reaches into one grows to
+// hold all of it; the ground layer is drawn whole. Two
 // rectangles merged cover more than either, so merging and growing go on until neither changes.
 std::vector<SDL_Rect> FrameCompositor::TakeInWholePictures(const FrameContent& frame,
                                                            const std::vector<InterfaceItem>& items,
                                                            std::vector<SDL_Rect> rects) const {
     std::vector<SDL_Rect> pictures;
-    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i)
-        if (frame.pictures[i].texture) pictures.push_back(frame.pictures[i].bounds);
+    for (std::size_t i = 0; i < frame.pictures.size(); ++i)
+        if (!inGround[i] && !scaledPictures.SameWhenCut(frame.pictures[i])) pictures.push_back(frame.pictures[i].bounds);
     for (const InterfaceItem& item : items)
-        if (item.sampled) pictures.push_back(item.bounds);
+        if (item.cutChanges) pictures.push_back(item.bounds);
     for (bool grown = true; grown;) {
         rects = Merge(std::move(rects));
         grown = false;
@@ -277,22 +335,15 @@ void FrameCompositor::Compose(const FrameContent& frame) {
         return;
     }
     const std::vector<InterfaceItem> items = InterfaceItems(frame);
-    // How many pictures lead unchanged from the last frame.
-    std::size_t same = 0;
-    if (haveLast && frame.cameraKey == lastCamera)
-        while (same < frame.pictures.size() && same < lastPictures.size() &&
-               frame.pictures[same].key == lastPictures[same].key)
-            ++same;
-
     if (!haveLast || frame.cameraKey != lastCamera) {
         // The camera moved: everything on screen moved with it.
         DrawWhole(frameTexture, frame, items, true);
         redrawn = static_cast<long>(width) * height;
         groundReady = false;
     } else {
-        // A picture of the ground layer changed: it is made again of those still unchanged,
-        // and the rest are drawn over it where they changed.
-        if (!groundReady || groundCount > same) DrawGround(frame, same);
+        bool fresh = false;
+        inGround = GroundPictures(frame, fresh);
+        if (fresh) DrawGround(frame, inGround);
         const std::vector<SDL_Rect> rects = ChangedRectangles(frame, items);
         SDL_SetRenderTarget(renderer, frameTexture);
         for (const SDL_Rect& rect : rects) {
