@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sdl/FrameHash.h"
 
 namespace {
 // More rectangles than this are drawn as their common bounds: each costs a pass over the items.
 constexpr std::size_t mostRectangles = 8;
+// An opaque rectangle smaller than this is not worth cutting out of the rectangles to redraw,
+// and cutting stops at this many pieces.
+constexpr long leastCover = 2000;
+constexpr std::size_t mostPieces = 24;
 
 SDL_Rect Bounding(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both;
@@ -19,8 +24,60 @@ long Area(const SDL_Rect& r) {
     return static_cast<long>(r.w) * r.h;
 }
 
+long TotalArea(const std::vector<SDL_Rect>& rects) {
+    long total = 0;
+    for (const SDL_Rect& r : rects) total += Area(r);
+    return total;
+}
+
 bool IsWhole(float value) {
     return value == std::floor(value);
+}
+
+// The rectangles less the covers, each cut into the bands around a cover it meets; nothing when
+// that makes too many pieces.
+std::optional<std::vector<SDL_Rect>> Uncovered(const std::vector<SDL_Rect>& rects,
+                                               const std::vector<SDL_Rect>& covers) {
+    std::vector<SDL_Rect> pieces = rects;
+    for (const SDL_Rect& cover : covers) {
+        std::vector<SDL_Rect> left;
+        for (const SDL_Rect& r : pieces) {
+            SDL_Rect in;
+            if (!SDL_IntersectRect(&r, &cover, &in)) {
+                left.push_back(r);
+                continue;
+            }
+            const int right = r.x + r.w, bottom = r.y + r.h, inRight = in.x + in.w, inBottom = in.y + in.h;
+            const SDL_Rect bands[] = {{r.x, r.y, r.w, in.y - r.y},
+                                      {r.x, inBottom, r.w, bottom - inBottom},
+                                      {r.x, in.y, in.x - r.x, in.h},
+                                      {inRight, in.y, right - inRight, in.h}};
+            for (const SDL_Rect& band : bands)
+                if (band.w > 0 && band.h > 0) left.push_back(band);
+        }
+        if (left.size() > mostPieces) return std::nullopt;
+        pieces = std::move(left);
+    }
+    return pieces;
+}
+
+// The pixels an ImGui rectangle of one opaque colour surely fills: a pixel in from its edges,
+// however the renderer rounds them.
+SDL_Rect OpaqueFill(const ImDrawVert* vertices, const ImDrawIdx* indices, int count, const SDL_Rect& clip) {
+    SDL_Rect none{0, 0, 0, 0};
+    if (count != 6) return none;
+    const ImDrawVert &a = vertices[indices[0]], &b = vertices[indices[1]], &c = vertices[indices[2]],
+                     &d = vertices[indices[5]];
+    const bool square = indices[3] == indices[0] && indices[4] == indices[2] && b.pos.x == c.pos.x &&
+                        b.pos.y == a.pos.y && d.pos.x == a.pos.x && d.pos.y == c.pos.y;
+    const bool opaque = (a.col & IM_COL32_A_MASK) == IM_COL32_A_MASK && b.col == a.col && c.col == a.col &&
+                        d.col == a.col;
+    if (!square || !opaque || c.pos.x < a.pos.x || c.pos.y < a.pos.y) return none;
+    const int x0 = static_cast<int>(std::ceil(a.pos.x)) + 1, y0 = static_cast<int>(std::ceil(a.pos.y)) + 1;
+    const SDL_Rect inner{x0, y0, static_cast<int>(std::floor(c.pos.x)) - 1 - x0,
+                         static_cast<int>(std::floor(c.pos.y)) - 1 - y0};
+    SDL_Rect fill;
+    return SDL_IntersectRect(&inner, &clip, &fill) ? fill : none;
 }
 
 // Whether every triangle pair of the item is a picture copied pixel for pixel onto whole
@@ -157,7 +214,8 @@ std::vector<FrameCompositor::InterfaceItem> FrameCompositor::InterfaceItems(cons
                                    clip,
                                    {},
                                    0,
-                                   false};
+                                   false,
+                                   {}};
                 FrameHash hash;
                 hash.Add(item.texture);
                 hash.Add(clip);
@@ -177,6 +235,8 @@ std::vector<FrameCompositor::InterfaceItem> FrameCompositor::InterfaceItems(cons
                 item.key = hash.value;
                 item.cutChanges =
                     sampled && !CopiedPixelForPixel(item.texture, vertices, item.indices, item.indexCount);
+                // Plain shapes take the atlas's white texel, which is opaque.
+                item.paints = sampled ? SDL_Rect{0, 0, 0, 0} : OpaqueFill(vertices, item.indices, item.indexCount, clip);
                 const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
                 const SDL_Rect reach{x0, y0, static_cast<int>(std::ceil(maxX)) + 1 - x0,
                                      static_cast<int>(std::ceil(maxY)) + 1 - y0};
@@ -256,9 +316,16 @@ void FrameCompositor::DrawGround(const FrameContent& frame, const std::vector<bo
 }
 
 void FrameCompositor::Redraw(const SDL_Rect& rect, const FrameContent& frame,
-                             const std::vector<InterfaceItem>& items) {
+                             const std::vector<InterfaceItem>& items, bool onGround) {
     SDL_RenderSetClipRect(renderer, &rect);
-    SDL_RenderCopy(renderer, groundTexture, &rect, &rect);
+    if (onGround) {
+        SDL_RenderCopy(renderer, groundTexture, &rect, &rect);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     for (std::size_t i = 0; i < frame.pictures.size(); ++i) {
         const WorldPicture& picture = frame.pictures[i];
         if (!inGround[i] && SDL_HasIntersection(&picture.bounds, &rect)) scaledPictures.Draw(picture);
@@ -296,7 +363,44 @@ std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& fra
     for (const InterfaceItem& item : items) now.push_back({item.key, item.bounds});
     compare(lastItems, now);
     std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-    return TakeInWholePictures(frame, items, std::move(rects));
+    return TakeInWholePictures(frame, items, std::move(rects), true);
+}
+
+std::vector<SDL_Rect> FrameCompositor::UnchangedCovers(const std::vector<InterfaceItem>& items) const {
+    // Each key of the last frame with where it was drawn, and each key of this frame.
+    std::vector<std::pair<std::uint64_t, std::size_t>> before;
+    std::vector<std::uint64_t> now;
+    for (std::size_t i = 0; i < lastItems.size(); ++i) before.push_back({lastItems[i].key, i});
+    for (const InterfaceItem& item : items) now.push_back(item.key);
+    std::sort(before.begin(), before.end());
+    std::sort(now.begin(), now.end());
+    // What changed over a cover spoils it there: an item new this frame drawn after it, or one
+    // gone that was drawn after it in the last frame.
+    struct Gone {
+        SDL_Rect bounds;
+        std::size_t at;
+    };
+    std::vector<Gone> gone;
+    for (std::size_t i = 0; i < lastItems.size(); ++i)
+        if (!std::binary_search(now.begin(), now.end(), lastItems[i].key)) gone.push_back({lastItems[i].bounds, i});
+    std::vector<SDL_Rect> changed, covers;
+    for (std::size_t k = items.size(); k-- > 0;) {
+        const InterfaceItem& item = items[k];
+        const auto found = std::lower_bound(before.begin(), before.end(), std::make_pair(item.key, std::size_t{0}));
+        if (found == before.end() || found->first != item.key) {
+            changed.push_back(item.bounds);
+            continue;
+        }
+        if (Area(item.paints) < leastCover) continue;
+        std::vector<SDL_Rect> spoilt;
+        for (const SDL_Rect& r : changed)
+            if (SDL_HasIntersection(&r, &item.paints)) spoilt.push_back(r);
+        for (const Gone& g : gone)
+            if (g.at > found->second && SDL_HasIntersection(&g.bounds, &item.paints)) spoilt.push_back(g.bounds);
+        for (const SDL_Rect& piece : Uncovered({item.paints}, spoilt).value_or(std::vector<SDL_Rect>{}))
+            if (Area(piece) >= leastCover) covers.push_back(piece);
+    }
+    return covers;
 }
 
 // A picture scaled as it is drawn (a mirrored map picture, an interface image, a glyph) cut by
@@ -305,14 +409,14 @@ std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& fra
 // rectangles merged cover more than either, so merging and growing go on until neither changes.
 std::vector<SDL_Rect> FrameCompositor::TakeInWholePictures(const FrameContent& frame,
                                                            const std::vector<InterfaceItem>& items,
-                                                           std::vector<SDL_Rect> rects) const {
+                                                           std::vector<SDL_Rect> rects, bool merge) const {
     std::vector<SDL_Rect> pictures;
     for (std::size_t i = 0; i < frame.pictures.size(); ++i)
         if (!inGround[i] && !scaledPictures.SameWhenCut(frame.pictures[i])) pictures.push_back(frame.pictures[i].bounds);
     for (const InterfaceItem& item : items)
         if (item.cutChanges) pictures.push_back(item.bounds);
     for (bool grown = true; grown;) {
-        rects = Merge(std::move(rects));
+        if (merge) rects = Merge(std::move(rects));
         grown = false;
         for (SDL_Rect& rect : rects) {
             for (const SDL_Rect& bounds : pictures) {
@@ -335,19 +439,33 @@ void FrameCompositor::Compose(const FrameContent& frame) {
         return;
     }
     const std::vector<InterfaceItem> items = InterfaceItems(frame);
-    if (!haveLast || frame.cameraKey != lastCamera) {
-        // The camera moved: everything on screen moved with it.
+    if (!haveLast) {
         DrawWhole(frameTexture, frame, items, true);
         redrawn = static_cast<long>(width) * height;
         groundReady = false;
     } else {
-        bool fresh = false;
-        inGround = GroundPictures(frame, fresh);
-        if (fresh) DrawGround(frame, inGround);
-        const std::vector<SDL_Rect> rects = ChangedRectangles(frame, items);
+        std::vector<SDL_Rect> rects;
+        const bool moved = frame.cameraKey != lastCamera;
+        if (moved) {
+            // The camera moved: everything on the map moved with it.
+            groundReady = false;
+            inGround.assign(frame.pictures.size(), false);
+            rects.push_back({0, 0, width, height});
+        } else {
+            bool fresh = false;
+            inGround = GroundPictures(frame, fresh);
+            if (fresh) DrawGround(frame, inGround);
+            rects = ChangedRectangles(frame, items);
+        }
+        // The pieces left may cut pictures the merged rectangles held whole; they may overlap,
+        // which only draws the same pixels twice.
+        if (const auto pieces = Uncovered(rects, UnchangedCovers(items))) {
+            std::vector<SDL_Rect> grown = TakeInWholePictures(frame, items, *pieces, false);
+            if (TotalArea(grown) < TotalArea(rects)) rects = std::move(grown);
+        }
         SDL_SetRenderTarget(renderer, frameTexture);
         for (const SDL_Rect& rect : rects) {
-            Redraw(rect, frame, items);
+            Redraw(rect, frame, items, !moved);
             redrawn += Area(rect);
         }
         SDL_RenderSetClipRect(renderer, nullptr);

@@ -52,6 +52,7 @@ private:
         SDL_Rect bounds;
         std::uint64_t key;
         bool cutChanges;  // drawn cut by a clip it shows other pixels: a picture or glyphs scaled
+        SDL_Rect paints;  // pixels it surely paints over in one opaque colour (may be empty)
     };
     struct Keyed {
         std::uint64_t key;
@@ -69,10 +70,15 @@ private:
     // lead their part of the frame, else a new choice of the pictures unchanged since the last frame.
     std::vector<bool> GroundPictures(const FrameContent& frame, bool& fresh) const;
     void DrawGround(const FrameContent& frame, const std::vector<bool>& ground);
-    void Redraw(const SDL_Rect& rect, const FrameContent& frame, const std::vector<InterfaceItem>& items);
+    // The rectangle drawn again from the ground layer up, or with no ground from the background up.
+    void Redraw(const SDL_Rect& rect, const FrameContent& frame, const std::vector<InterfaceItem>& items,
+                bool onGround);
+    // Where this frame's pixels are those of the last frame whatever lies under them: under an
+    // unchanged opaque interface rectangle with nothing changed over it.
+    std::vector<SDL_Rect> UnchangedCovers(const std::vector<InterfaceItem>& items) const;
     std::vector<SDL_Rect> ChangedRectangles(const FrameContent& frame, const std::vector<InterfaceItem>& items);
     std::vector<SDL_Rect> TakeInWholePictures(const FrameContent& frame, const std::vector<InterfaceItem>& items,
-                                              std::vector<SDL_Rect> rects) const;
+                                              std::vector<SDL_Rect> rects, bool merge) const;
     void DrawItem(const InterfaceItem& item, const SDL_Rect& clip);
     void Clear();
 
