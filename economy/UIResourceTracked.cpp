@@ -4,8 +4,8 @@
 
 #include "economy/UIResourceTrackedSlot.h"
 #include "platform/engine/Scene.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
-#include "ui/Formatting.h"
 #include "ui/UIRewardFeedback.h"
 #include "ui/WidgetHelpers.h"
 

@@ -6,9 +6,9 @@
 #include "platform/engine/Scene.h"
 #include "rewards/RewardFeedback.h"
 #include "state/ContentTexts.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
-#include "ui/Formatting.h"
 #include "world/Building.h"
 
 namespace {
