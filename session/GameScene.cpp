@@ -19,8 +19,8 @@
 #include "rewards/UIFortune.h"
 #include "rewards/UIShop.h"
 #include "session/PlayerHooksInstaller.h"
+#include "session/Scenes.h"
 #include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "ui/DialogQueue.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/ScreenStyle.h"
@@ -29,6 +29,7 @@
 #include "ui/UILanguages.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UIRateUs.h"
 #include "ui/UIRewardFeedback.h"
 #include "ui/UISaves.h"
 #include "ui/UISettings.h"
@@ -62,6 +63,12 @@ void ConnectMapTaps(CameraExtended& camera, UIBuild& build, UIMenu& menu) {
         return build.OpenFromMap(building, level);
     };
     camera.taps.elsewhere = [&menu] { menu.CloseAllScreens(); };
+}
+
+void ConnectNewGameSession(UISettings& settings, UIGameHelper& helper) {
+    settings.session.startResources = [&helper] { return helper.resourcesListOnStart; };
+    settings.session.showChapter = [&helper] { helper.ShowChapter(); };
+    settings.session.chapterWaiting = [&helper] { return helper.ChapterWaiting(); };
 }
 
 std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir) {
@@ -111,7 +118,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UILanguages>(assetsDir, settings, *scene.FindComponent<UIMenu>(),
                                    *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
                                    *scene.FindComponent<UIQuests>());
-            scene.Add<UIGameHelper>(scene.canvas().root());
+            ConnectNewGameSession(settings, scene.Add<UIGameHelper>(scene.canvas().root()));
             scene.Add<UIChapterEnd>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
@@ -120,7 +127,10 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIRewardFeedback>(scene.canvas().root());  // over the screens; takes no taps
         },
         // Last, so its dialogs lie over every other screen: one may be offered at start.
-        [](Scene& scene) { scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>()); },
+        [](Scene& scene) {
+            scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>(),
+                               [] { Engine::LoadScene(Scenes::loading); });
+        },
     };
 }
 

@@ -10,7 +10,6 @@
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
 #include "rewards/GameADS.h"
-#include "session/UIRateUs.h"
 #include "state/ContentTexts.h"
 #include "state/IdleAllowance.h"
 #include "state/PlayerHooks.h"
@@ -24,6 +23,7 @@
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UILanguages.h"
+#include "ui/UIRateUs.h"
 #include "ui/UISettings.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/UIQuests.h"
-#include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "state/SaveStore.h"
@@ -15,6 +13,7 @@
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/UIRateUs.h"
 #include "ui/WidgetFactory.h"
 
 namespace {
@@ -215,9 +214,9 @@ void UISettings::OnClickButtonOpenPanelRateUs() {
 
 void UISettings::OnClickButtonConfirmNewGameApply() {
     UIAudio::Click();
-    UIGameHelper* helper = UIGameHelper::singleton;
-    GameSaving::StartNewGameAndTell(helper ? helper->resourcesListOnStart : std::vector<ScriptableItemAndAmount>{});
-    if (helper) helper->ShowChapter();
+    GameSaving::StartNewGameAndTell(session.startResources ? session.startResources()
+                                                           : std::vector<ScriptableItemAndAmount>{});
+    if (session.showChapter) session.showChapter();
     StartRoutine(ShowMenuBarsAfterChapter());
     InterfaceFlags::ClearForNewGame();
     menu.DisbleAllPanels(nullptr);
@@ -231,7 +230,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
 
 // The bars went away for the chapter introduction; they come back once it has been read.
 Routine UISettings::ShowMenuBarsAfterChapter() {
-    while (UIGameHelper::singleton && UIGameHelper::singleton->ChapterWaiting()) co_await NextFrame{};
+    while (session.chapterWaiting && session.chapterWaiting()) co_await NextFrame{};
     menu.animTop->animation.Play("Show");
     menu.animBottom->animation.Play("Show");
 }

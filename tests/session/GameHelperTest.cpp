@@ -7,10 +7,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/LinkOpener.h"
 #include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/DialogQueue.h"
+#include "ui/UIRateUs.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/UIQuests.h"
+#include "session/GameScene.h"
 #include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "state/SaveStore.h"
@@ -19,6 +19,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/UIRateUs.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
 
@@ -84,6 +85,7 @@ protected:
         UIQuests& quests = scene.Add<UIQuests>(*menu, town, root);
         settings = &scene.Add<UISettings>(root, *menu, quests);
         helper = &scene.Add<UIGameHelper>(root);
+        GameScene::ConnectNewGameSession(*settings, *helper);
         scene.Add<UIRateUs>(root);
         Frame();
         scene.canvas().Layout(540, 960);
