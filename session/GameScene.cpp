@@ -3,7 +3,6 @@
 #include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
 #include "economy/UIInstruments.h"
-#include "economy/UIResourceTracked.h"
 #include "economy/UIResourceTrade.h"
 #include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
@@ -30,6 +29,7 @@
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
 #include "ui/UIRateUs.h"
+#include "ui/UIResourceTracked.h"
 #include "ui/UIRewardFeedback.h"
 #include "ui/UISaves.h"
 #include "ui/UISettings.h"
@@ -113,11 +113,8 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [assetsDir](Scene& scene) {
             scene.Add<PlayerHooksInstaller>();
             // Before the session: its start shows the saved settings on this panel.
-            UISettings& settings = scene.Add<UISettings>(
-                scene.canvas().root(), *scene.FindComponent<UIMenu>(), *scene.FindComponent<UIQuests>());
-            scene.Add<UILanguages>(assetsDir, settings, *scene.FindComponent<UIMenu>(),
-                                   *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
-                                   *scene.FindComponent<UIQuests>());
+            UISettings& settings = scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>());
+            scene.Add<UILanguages>(assetsDir, settings);
             ConnectNewGameSession(settings, scene.Add<UIGameHelper>(scene.canvas().root()));
             scene.Add<UIChapterEnd>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());

@@ -4,9 +4,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
-#include "quests/UIQuests.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
+#include "state/PlayerHooks.h"
 #include "state/SaveStore.h"
 #include "ui/FixedText.h"
 #include "ui/GameSaving.h"
@@ -42,8 +42,7 @@ void UISettings::ReadSceneData(SceneData& data) {
     CheckHttpsLink(data, "photoPageLink", sceneData.photoPageLink);
 }
 
-UISettings::UISettings(Widget& parent, UIMenu& menu, UIQuests& quests)
-    : quests(&quests), parent(parent), menu(menu) {}
+UISettings::UISettings(Widget& parent, UIMenu& menu) : parent(parent), menu(menu) {}
 
 void UISettings::Awake() {
     // In the top bar between the dollars and the free workers, so it slides away with the bar.
@@ -224,7 +223,7 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     menu.Hide();
     panelNewGameConfirm->SetActive(false);
     panelSettings->SetActive(false);
-    quests->CheckQuests();
+    PlayerHooks::CheckQuests();
     ResourceTracking::FollowCurrentQuest();
 }
 

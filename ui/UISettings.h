@@ -16,7 +16,6 @@
 #include "ui/ScreenFields.h"
 
 class UIMenu;
-class UIQuests;
 
 // From assets/scenes/game/UISettings.json: the two community links (the store page uses the
 // package identifier of the rate prompt's data).
@@ -42,7 +41,7 @@ public:
     static constexpr float savesRowY = 788;
 
     // The panels go under parent; the gear goes into the menu's top bar.
-    UISettings(Widget& parent, UIMenu& menu, UIQuests& quests);
+    UISettings(Widget& parent, UIMenu& menu);
 
     void Awake() override;
 
@@ -79,7 +78,6 @@ public:
     Text* textNotifications = nullptr;
     Text* textLanguages = nullptr;
     Panel* panelLanguages = nullptr;  // the row UILanguages puts its buttons into
-    UIQuests* quests;
     NewGameSession session;
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "quests/UIQuests.h"
 #include "session/GameScene.h"
+#include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
@@ -82,8 +83,9 @@ protected:
         audio = &scene.Add<UIAudio>(effects, music);
         menu = &scene.Add<UIMenu>(root);
         UITown& town = scene.Add<UITown>(*menu);
-        UIQuests& quests = scene.Add<UIQuests>(*menu, town, root);
-        settings = &scene.Add<UISettings>(root, *menu, quests);
+        scene.Add<UIQuests>(*menu, town, root);
+        scene.Add<PlayerHooksInstaller>();  // as the game scene does
+        settings = &scene.Add<UISettings>(root, *menu);
         helper = &scene.Add<UIGameHelper>(root);
         GameScene::ConnectNewGameSession(*settings, *helper);
         scene.Add<UIRateUs>(root);
