@@ -6,7 +6,6 @@
 
 #include "buildings/ProductionTick.h"
 #include "buildings/UIBuild.h"
-#include "buildings/Workforce.h"
 #include "heroes/Heroes.h"
 #include "heroes/UIPeoples.h"
 #include "platform/base/Log.h"
@@ -14,6 +13,7 @@
 #include "state/Formatting.h"
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
 #include "ui/UIAudio.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "buildings/UIIngredientSlot.h"
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "research/Research.h"
@@ -12,6 +11,7 @@
 #include "state/Formatting.h"
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"

@@ -1,6 +1,5 @@
 #include "session/UIGameHelper.h"
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "economy/ResourceTracking.h"
 #include "platform/base/Clock.h"
@@ -16,6 +15,7 @@
 #include "state/SaveBackups.h"
 #include "state/SaveStore.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 #include "ui/ContentLanguage.h"
 #include "ui/DialogQueue.h"
 #include "ui/FixedText.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "state/Formatting.h"
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 #include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"

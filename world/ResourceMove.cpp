@@ -1,6 +1,5 @@
 #include "world/ResourceMove.h"
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
@@ -8,6 +7,7 @@
 #include "state/ContentTexts.h"
 #include "state/Formatting.h"
 #include "state/Global.h"
+#include "state/Workforce.h"
 #include "ui/ContentLanguage.h"
 #include "world/Building.h"
 

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "buildings/RecipeAvailability.h"
 #include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +14,8 @@
 #include "state/Formatting.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
+#include "state/RecipeAvailability.h"
+#include "state/Workforce.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
