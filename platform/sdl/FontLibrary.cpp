@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 #include "platform/base/Log.h"
@@ -31,10 +32,19 @@ const ImWchar* FontLibrary::GlyphRanges() {
     return ranges;
 }
 
+std::vector<char>& FontLibrary::FaceData(bool rich) {
+    std::vector<char>& data = rich ? richData : plainData;
+    if (data.empty()) {
+        std::ifstream file(rich ? richFace : plainFace, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return data;
+}
+
 bool FontLibrary::Build(float newScale) {
-    for (const char* file : {plainFace, richFace}) {
-        if (!std::filesystem::exists(file)) {
-            Log::Error(std::string("Missing font ") + file + " (install fonts-dejavu-core)");
+    for (bool rich : {false, true}) {
+        if (FaceData(rich).empty()) {
+            Log::Error(std::string("Missing font ") + (rich ? richFace : plainFace) + " (install fonts-dejavu-core)");
             return false;
         }
     }
@@ -75,9 +85,11 @@ bool FontLibrary::Bake() {
     defaultFont = nullptr;
     ImFontConfig config;
     config.OversampleH = 1;  // the software renderer gains nothing from oversampling
+    config.FontDataOwnedByAtlas = false;
     for (const Step& step : steps) {
-        ImFont* font = atlas.AddFontFromFileTTF(step.rich ? richFace : plainFace, stepSizes[step.index] * scale,
-                                                &config, GlyphRanges());
+        std::vector<char>& face = FaceData(step.rich);
+        ImFont* font = atlas.AddFontFromMemoryTTF(face.data(), static_cast<int>(face.size()),
+                                                  stepSizes[step.index] * scale, &config, GlyphRanges());
         if (!font) return false;
         baked.push_back({step, font});
         if (step == Step{false, defaultStep}) defaultFont = font;

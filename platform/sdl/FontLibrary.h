@@ -5,6 +5,7 @@
 // use the same two faces: both alphabets are in each, so a name in the other alphabet still shows.
 #include <imgui.h>
 
+#include <string>
 #include <vector>
 
 class FontLibrary {
@@ -36,7 +37,10 @@ private:
         ImFont* font;
     };
     bool Bake();
+    // The face's file, read once: every baked size takes its glyphs from this one copy.
+    std::vector<char>& FaceData(bool rich);
 
+    std::vector<char> plainData, richData;
     float scale = 1;
     std::vector<Baked> baked;
     mutable std::vector<Step> requested;
