@@ -35,8 +35,11 @@ const ImWchar* FontLibrary::GlyphRanges() {
 std::vector<char>& FontLibrary::FaceData(bool rich) {
     std::vector<char>& data = rich ? richData : plainData;
     if (data.empty()) {
-        std::ifstream file(rich ? richFace : plainFace, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::ifstream file(rich ? richFace : plainFace, std::ios::binary | std::ios::ate);
+        const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+        data.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+        file.seekg(0);
+        if (!file.read(data.data(), size)) data.clear();
     }
     return data;
 }
@@ -51,7 +54,13 @@ bool FontLibrary::Build(float newScale) {
     scale = newScale;
     baked.clear();
     requested = {{false, defaultStep}};
-    return Bake();
+    // ImGui's own small font stands in until the first frame has asked for its sizes: they are
+    // then baked together with the default one, each once.
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    defaultFont = atlas.AddFontDefault();
+    ImGui::GetIO().FontDefault = defaultFont;
+    return atlas.Build();
 }
 
 ImFont* FontLibrary::Get(bool rich, float pixelSize) const {

@@ -15,8 +15,9 @@ public:
     // Pairs of first and last character, ending in 0, as ImGui takes glyph ranges.
     static const ImWchar* GlyphRanges();
 
-    // Starts the current ImGui atlas again for the given interface scale, with only the default
-    // font baked. False when a font file is missing (fonts-dejavu-core is not installed).
+    // Starts the current ImGui atlas again for the given interface scale, with only ImGui's own
+    // font in it, which stands in until BakeRequested bakes the default size and the sizes asked
+    // for meanwhile. False when a font file is missing (fonts-dejavu-core is not installed).
     bool Build(float scale);
     // The font of the size step closest to (and not below) pixelSize; draw it at pixelSize.
     // A step not baked yet is asked for and a baked neighbour stands in until BakeRequested.
