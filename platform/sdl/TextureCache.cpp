@@ -17,9 +17,11 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     if (found == textures.end()) {
         const std::string file = spritesDir + "/" + sprite.path;
         std::string error;
-        SDL_Texture* texture = PngFile::LoadTexture(renderer, file, error);
+        bool allOpaque = false;
+        SDL_Texture* texture = PngFile::LoadTexture(renderer, file, allOpaque, error);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            if (allOpaque) opaque.insert(texture);
         } else {
             Log::Warning("Cannot load the picture " + file + ": " + error);
         }
@@ -39,5 +41,6 @@ SDL_Texture* TextureCache::Placeholder() {
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, size, size, 32, size * 4, SDL_PIXELFORMAT_ARGB8888);
     placeholder = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
+    if (placeholder) opaque.insert(placeholder);
     return placeholder;
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 
 #include "platform/assets/Sprite.h"
 
@@ -17,6 +18,9 @@ public:
     // Never null: a file that cannot be read is logged once and drawn as a magenta-and-black
     // checker, so a missing picture is plain to see and nothing else breaks.
     SDL_Texture* Get(const Sprite& sprite);
+    // Whether every pixel of a texture Get handed out is fully opaque (it may then be copied
+    // without blending).
+    bool Opaque(const SDL_Texture* texture) const { return opaque.contains(texture); }
 
 private:
     SDL_Texture* Placeholder();
@@ -25,4 +29,5 @@ private:
     std::string spritesDir;
     std::map<std::string, SDL_Texture*> textures;  // nullptr: the file failed to load
     SDL_Texture* placeholder = nullptr;
+    std::unordered_set<const SDL_Texture*> opaque;
 };

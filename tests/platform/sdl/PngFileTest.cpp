@@ -75,8 +75,10 @@ TEST_F(PngFileTest, WrittenAndReadBackEveryPixelKeepsItsColourAndAlpha) {
 
 TEST_F(PngFileTest, ATextureOfAPictureWithTransparencyHoldsItsPixelsAsRGBA32) {
     std::string error;
-    SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File("picture.png"), error);
+    bool opaque = true;
+    SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File("picture.png"), opaque, error);
     ASSERT_NE(texture, nullptr) << error;
+    EXPECT_FALSE(opaque);
     Uint32 format = 0;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, &format, nullptr, &w, &h);
@@ -94,7 +96,8 @@ TEST_F(PngFileTest, APictureThatCannotBeReadSaysWhy) {
     for (const char* name : {"missing.png", "text.png", "cut.png"}) {
         SCOPED_TRACE(name);
         std::string error;
-        SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File(name), error);
+        bool opaque = false;
+        SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File(name), opaque, error);
         EXPECT_EQ(texture, nullptr);
         EXPECT_FALSE(error.empty());
         if (texture) SDL_DestroyTexture(texture);
@@ -115,7 +118,17 @@ TEST_F(PngFileTest, TheCacheNamesAPictureItCannotReadAndDrawsTheCheckerInstead) 
         SDL_Texture* first = cache.Get(missing);
         EXPECT_NE(first, nullptr);
         EXPECT_EQ(cache.Get(missing), first);
+        EXPECT_TRUE(cache.Opaque(first)) << "the checker";
         EXPECT_NE(cache.Get(Sprite{"picture.png"}), first);
+        EXPECT_FALSE(cache.Opaque(cache.Get(Sprite{"picture.png"})));
+        // The same picture with every pixel opaque.
+        std::vector<Uint32> solid = argb;
+        for (Uint32& pixel : solid) pixel |= 0xFF000000u;
+        SDL_Surface* picture = Surface(solid);
+        std::string error;
+        ASSERT_TRUE(PngFile::Save(picture, folder.File("solid.png"), error)) << error;
+        SDL_FreeSurface(picture);
+        EXPECT_TRUE(cache.Opaque(cache.Get(Sprite{"solid.png"})));
     }
     Log::SetListener({});
     ASSERT_EQ(warnings.size(), 1u);  // once, however often it is asked for
