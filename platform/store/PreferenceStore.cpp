@@ -313,7 +313,7 @@ bool PreferenceStore::Exec(const char* sql) {
 }
 
 std::optional<PreferenceStore::Row> PreferenceStore::ReadRow(const std::string& key) {
-    if (heldWrites) LandHeldWrites();
+    LandHeldWrites();
     if (scannedRows) {
         std::optional<RowBuffer::Entry> found = scannedRows->Find(key);
         if (!found) return std::nullopt;
@@ -417,29 +417,25 @@ bool PreferenceStore::DeleteKey(const std::string& key) {
 
 bool PreferenceStore::Hold(std::string_view key, ValueType type, int64_t number, std::string_view text,
                            bool erase) {
-    if (!heldWrites) {
-        heldWrites = std::make_unique<RowBuffer>();
-        heldWrites->Reserve(heldCapacity.rows, heldCapacity.bytes);  // about what the last save held
-    }
+    if (!heldWrites) heldWrites = std::make_unique<RowBuffer>();
     heldWrites->Add(key, type, number, text, erase);
     return true;
 }
 
 void PreferenceStore::LandHeldWrites() {
-    std::unique_ptr<RowBuffer> writes = std::move(heldWrites);
-    if (!writes) return;
+    if (!heldWrites || heldWrites->Size() == 0) return;
+    // In key order, and lying in it, so the writes read their keys one after the other.
+    heldWrites->SortByKey();
     bool holding = std::exchange(holdingWrites, false);
-    // Sorted into a copy first, so the writes read their keys one after the other.
-    const RowBuffer sorted = writes->SortedByKey();
-    heldCapacity = {sorted.Size(), sorted.Bytes()};
-    for (size_t index = 0; index < sorted.Size(); ++index) {
-        RowBuffer::Entry write = sorted.At(index);
+    for (size_t index = 0; index < heldWrites->Size(); ++index) {
+        RowBuffer::Entry write = heldWrites->At(index);
         if (write.erase)
             Erase(write.key);
         else
             Upsert(write.key, write.type, write.number, write.text);
     }
     holdingWrites = holding;
+    heldWrites->Clear();
 }
 
 PreferenceStore::KeyOrderedWrites::KeyOrderedWrites(PreferenceStore& store) : store(store) {
