@@ -346,8 +346,9 @@ void BM_LoadAllDataCold(benchmark::State& state) {
     tally.Report(state, keys);
 }
 
-BENCHMARK(BM_SaveAllDataCold)->Iterations(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadAllDataCold)->Iterations(20)->Unit(benchmark::kMicrosecond);
+// Many iterations: a cold call is a few milliseconds, much of it a wait for the disk.
+BENCHMARK(BM_SaveAllDataCold)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAllDataCold)->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

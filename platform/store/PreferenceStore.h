@@ -153,7 +153,7 @@ private:
 
     sqlite3* db = nullptr;
     std::string path;
-    std::unique_ptr<Statement> selectValue, upsertValue, deleteValue;
+    std::unique_ptr<Statement> selectValue, selectAll, upsertValue, deleteValue;
     bool inTransaction = false;
     bool transactionFailed = false;
     int transactionWrites = 0;
