@@ -282,6 +282,7 @@ void SimulatedPlayer::UseTownSystems() {
     AssembleAndPlaceHeroes();
     ChoosePrayer();
     SpinTheWheel();
+    BuyPromptedBoost();
     // Coins and boosts go where the quest waits: on the goods it waits for.
     if (!waitingFor.empty() && !UseProductionBoost()) BuyWhatTheStoryOffers();
 }
@@ -363,14 +364,18 @@ bool SimulatedPlayer::UseProductionBoost() {
     return false;
 }
 
+// The quest that tells of the watch sends the player to the boosts screen to buy one.
+void SimulatedPlayer::BuyPromptedBoost() {
+    const ScriptableQuest* quest = Global::FindCurrentStoryQuest();
+    if (!quest || quest->promptType != PromptType::boosts) return;
+    for (const ScriptableBoost* boost : Boosts())
+        if (boost->increaseIdleAwayTime && boost->buy && Global::BoostsHeld(*boost) < 1)
+            Booked("boosts", [&] { return Global::BuyBoost(*boost); });
+}
+
 void SimulatedPlayer::BeforeLeaving() {
     for (const ScriptableBoost* boost : Boosts()) {
-        if (!boost->increaseIdleAwayTime) continue;
-        // The quest that tells of the watch sends the player to the boosts screen to buy one.
-        const ScriptableQuest* quest = Global::FindCurrentStoryQuest();
-        if (Global::BoostsHeld(*boost) < 1 && quest && quest->promptType == PromptType::boosts && boost->buy)
-            Booked("boosts", [&] { return Global::BuyBoost(*boost); });
-        if (Global::BoostsHeld(*boost) < 1) continue;
+        if (!boost->increaseIdleAwayTime || Global::BoostsHeld(*boost) < 1) continue;
         Global::UseBoost(*boost);
         ++used.boostsUsed;
     }

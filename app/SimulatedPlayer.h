@@ -60,6 +60,7 @@ private:
     void ChoosePrayer();
     void SpinTheWheel();
     bool UseProductionBoost();
+    void BuyPromptedBoost();
     bool BuyWhatTheStoryOffers();
     bool BuyInhabitants(int count);
     bool StopUnwantedRecipes();
