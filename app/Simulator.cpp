@@ -173,6 +173,8 @@ int Run::Go() {
     player = std::make_unique<SimulatedPlayer>(*Engine::ActiveScene(), dollars, coins);
     timeline.open(std::filesystem::path(options.outDir) / "timeline.csv", std::ios::trunc);
     WriteTimelineHeader();
+    WriteTimelineRow();  // the town as it starts
+    nextRow = timelineEvery;
     leaveAt = NextSession();
     const double limit = options.hours * 3600;
     while (play < limit && !StoryDone()) {
