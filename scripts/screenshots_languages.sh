@@ -7,6 +7,7 @@
 # GAME=path/to/dustmere uses a game already built instead of building the package one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/first_town_steps.sh
 out=$(realpath -m "${1:-/tmp/dustmere-languages}")
 shift || true
 languages=("$@")
@@ -73,30 +74,7 @@ click UIQuests/buttonGetReward
 wait 1
 click UIQuests/buttonOk
 wait 1
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/buttonMining
-wait 0.5
-click UIBuild/content/0/button
-wait 0.5
-click UIBuild/buttonInfoBuild
-wait 0.5
-click UIBuild/buttonBuildUpgradeApply
-wait 31
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/content/1/button
-wait 0.5
-click UIBuild/buttonInfoBuild
-wait 0.5
-click UIBuild/buttonBuildUpgradeApply
-wait 45
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/content/0/button
-wait 0.5
-click UIBuild/buttonInfoManage
-wait 0.5
+$(first_mines_steps)
 screenshot $shots/building-manage.png
 click UIMenu/buttonTown
 wait 0.5
