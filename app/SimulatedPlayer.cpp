@@ -4,7 +4,6 @@
 
 #include "buildings/Construction.h"
 #include "buildings/UIBuildingCraft.h"
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "economy/Trade.h"
 #include "heroes/Heroes.h"
@@ -18,6 +17,7 @@
 #include "state/BoostState.h"
 #include "state/DateTimeText.h"
 #include "state/PlayerHooks.h"
+#include "state/Workforce.h"
 
 namespace {
 
