@@ -42,7 +42,7 @@ void ScaledPictures::Draw(const WorldPicture& picture) {
     }
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(picture.texture, &blend);
-    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureColorMod(texture, picture.color.r, picture.color.g, picture.color.b);
     SDL_SetTextureAlphaMod(texture, picture.color.a);
     SDL_RenderCopy(renderer, texture, nullptr, &place);

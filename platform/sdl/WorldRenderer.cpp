@@ -74,6 +74,9 @@ std::vector<WorldPicture> CollectWorld(const World& world, TextureCache& texture
         if (sprite.sprite) {
             picture.texture = textures.Get(*sprite.sprite, picture.box.w);
             picture.flip = Mirrored(object.rotationY) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+            const SDL_Color& shown = picture.color;
+            picture.opaque = textures.Opaque(picture.texture) && shown.r == 255 && shown.g == 255 && shown.b == 255 &&
+                             shown.a == 255;
         }
         picture.bounds = Reach(picture.box, viewPixels);
         FrameHash hash;
@@ -96,5 +99,9 @@ void DrawPicture(SDL_Renderer* renderer, const WorldPicture& picture) {
     }
     SDL_SetTextureColorMod(picture.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(picture.texture, c.a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture.texture, &blend);
+    if (picture.opaque) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(renderer, picture.texture, nullptr, &picture.box, 0, nullptr, picture.flip);
+    if (picture.opaque) SDL_SetTextureBlendMode(picture.texture, blend);
 }

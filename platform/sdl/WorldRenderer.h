@@ -17,6 +17,7 @@ struct WorldPicture {
     SDL_Color color{255, 255, 255, 255};
     SDL_FRect box{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool opaque = false;      // every pixel shown fully opaque: copied without blending, to the same pixels
     SDL_Rect bounds{};        // the pixels it can touch, inside the view
     std::uint64_t key = 0;    // equal keys draw equal pixels
 };
