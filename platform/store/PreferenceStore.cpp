@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -114,6 +115,18 @@ std::string CopyPages(sqlite3* from, sqlite3* to) {
     return "";
 }
 
+// Whether SQLite holds the value as this store writes one of the type: an Int a whole number
+// within 32 bits, a Float's bit pattern a whole number within 32 unsigned bits, a String a text.
+bool FitsType(sqlite3_stmt* stmt, int column, PreferenceStore::ValueType type) {
+    const int stored = sqlite3_column_type(stmt, column);
+    if (type == PreferenceStore::ValueType::String) return stored == SQLITE_TEXT;
+    if (stored != SQLITE_INTEGER) return false;
+    const int64_t number = sqlite3_column_int64(stmt, column);
+    if (type == PreferenceStore::ValueType::Int)
+        return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
+    return number >= 0 && number <= std::numeric_limits<uint32_t>::max();
+}
+
 // The row whose type sits in column `typeColumn` and its value in the next one; empty for a
 // type the game does not read. The key is left for the caller.
 std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
@@ -121,6 +134,8 @@ std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
     if (type < 0 || type > static_cast<int64_t>(PreferenceStore::ValueType::String)) return std::nullopt;
     PreferenceStore::Row row;
     row.type = static_cast<PreferenceStore::ValueType>(type);
+    row.readable = FitsType(stmt, typeColumn + 1, row.type);
+    if (!row.readable) return row;
     if (row.type == PreferenceStore::ValueType::String) {
         const unsigned char* text = sqlite3_column_text(stmt, typeColumn + 1);
         if (text) row.text.assign(reinterpret_cast<const char*>(text),
@@ -151,10 +166,13 @@ bool ForEachRow(sqlite3* db, const std::function<void(PreferenceStore::Row&&)>& 
     return code == SQLITE_DONE;
 }
 
-// The open database's rows, or empty when its table cannot be read.
+// The open database's rows that hold a value of their type, or empty when its table cannot be read.
 std::optional<std::vector<PreferenceStore::Row>> RowsOf(sqlite3* db) {
     std::vector<PreferenceStore::Row> rows;
-    if (!ForEachRow(db, [&](PreferenceStore::Row&& row) { rows.push_back(std::move(row)); })) return std::nullopt;
+    if (!ForEachRow(db, [&](PreferenceStore::Row&& row) {
+            if (row.readable) rows.push_back(std::move(row));
+        }))
+        return std::nullopt;
     return rows;
 }
 
@@ -212,6 +230,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
         return nullptr;
     };
     if (code != SQLITE_OK) return fail(code);
+    // SQLite quietly opens a file it may not write for reading only; every save would then fail.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error.text = "the file may not be written";
+        error.readOnly = true;
+        return nullptr;
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
 
@@ -265,6 +289,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path,
     if (result.store) return result;
 
     // The message is the caller's to show; it is not logged here as well.
+    result.readOnly = error.readOnly;
     if (error.inUse) {
         result.message = "The save file " + path + " is locked by another program; close it and start again.";
     } else if (std::error_code ignored; !fs::exists(path, ignored)) {
@@ -332,7 +357,7 @@ bool PreferenceStore::HasKey(const std::string& key) {
 
 std::optional<int32_t> PreferenceStore::FindInt(const std::string& key) {
     std::optional<Row> row = ReadRow(key);
-    if (!row || row->type != ValueType::Int) return std::nullopt;
+    if (!row || row->type != ValueType::Int || !row->readable) return std::nullopt;
     return static_cast<int32_t>(row->number);
 }
 
@@ -340,16 +365,20 @@ int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
     return FindInt(key).value_or(defaultValue);
 }
 
-float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+std::optional<float> PreferenceStore::FindFloat(const std::string& key) {
     std::optional<Row> row = ReadRow(key);
     // Floats keep their bit pattern, so every value (NaN and -0 included) comes back exactly.
-    if (!row || row->type != ValueType::Float) return defaultValue;
+    if (!row || row->type != ValueType::Float || !row->readable) return std::nullopt;
     return std::bit_cast<float>(static_cast<uint32_t>(row->number));
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+    return FindFloat(key).value_or(defaultValue);
 }
 
 std::optional<std::string> PreferenceStore::FindString(const std::string& key) {
     std::optional<Row> row = ReadRow(key);
-    if (!row || row->type != ValueType::String) return std::nullopt;
+    if (!row || row->type != ValueType::String || !row->readable) return std::nullopt;
     return std::move(row->text);
 }
 
