@@ -44,6 +44,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     simulate->add_option("--out", simulation.outDir, "Folder of the results (default ./simulation)")->type_name("DIR");
     simulate->add_option("--seed", simulation.seed, "Seed of the run (default 1)")->type_name("N");
+    simulate
+        ->add_option("--until-chapter-end", simulation.untilChapterEnd,
+                     "Stop once the last quest of chapter N is met, unclaimed; the town stays in DIR/save")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,5 +1,6 @@
 #include "app/Simulator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -71,6 +72,7 @@ private:
     void WriteTimelineHeader();
     void WriteTimelineRow();
     bool StoryDone() const;
+    bool ChapterEndReached() const;
     void WriteSummary();
 
     double Counted() const { return play + awayCounted; }
@@ -89,6 +91,7 @@ private:
     QuestRow current;
     std::vector<QuestRow> done;
     int absences = 0;
+    bool stoppedAtChapterEnd = false;
 };
 
 bool Run::ReachGameScene() {
@@ -117,6 +120,14 @@ void Run::WriteTimelineRow() {
 
 bool Run::StoryDone() const {
     return !done.empty() && !Global::FindCurrentStoryQuest() && !Global::FindNextStoryQuest();
+}
+
+bool Run::ChapterEndReached() const {
+    if (options.untilChapterEnd <= 0) return false;
+    const ScriptableQuest* quest = Global::FindCurrentStoryQuest();
+    if (!quest || !quest->EndsChapter() || Global::QuestCompletedPersent(*quest) < 100) return false;
+    const auto ended = std::count_if(done.begin(), done.end(), [](const QuestRow& row) { return row.endsChapter; });
+    return ended + 1 == options.untilChapterEnd;
 }
 
 void Run::PlayTurn() {
@@ -174,6 +185,11 @@ int Run::Go() {
                 Engine::Frame(frameSeconds);
         }
         play += frameSeconds * framesPerTurn;
+        // Before the player's turn, which would claim it.
+        if (ChapterEndReached()) {
+            stoppedAtChapterEnd = true;
+            break;
+        }
         PlayTurn();
         if (play >= nextRow) {
             WriteTimelineRow();
@@ -218,6 +234,9 @@ void Run::WriteSummary() {
     if (longest)
         text << "Longest wait with nothing to do: " << Minutes(longest->longestWait) << " min of play in \""
              << longest->name << "\" (" << longest->waitedFor << ").\n";
+    if (stoppedAtChapterEnd)
+        text << "Stopped with \"" << currentQuest << "\" met and unclaimed, the end of chapter " << options.untilChapterEnd
+             << "; the town is saved in " << (out / "save").string() << ".\n";
     int chapter = 0;
     for (const QuestRow& row : done)
         if (row.endsChapter)

@@ -171,8 +171,8 @@ std::vector<QuestTask> GetTaskForQuest(const ScriptableQuest& quest) {
     for (const ScriptableItemAndAmount& needed : quest.items) {
         if (!needed.item) continue;
         const Resource* stored = StoredResource(needed.item);
-        // Ticked only once the stock is above the goal, though an equal stock meets it.
-        tasks.push_back(ItemLine(needed, stored && stored->amount > needed.amount));
+        // Ticked as soon as the stock meets the goal, as the Get Reward button counts it.
+        tasks.push_back(ItemLine(needed, stored && stored->amount >= needed.amount));
     }
     for (const ScriptableBuilding* building : quest.buildings) {
         if (!building) continue;

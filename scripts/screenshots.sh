@@ -3,6 +3,7 @@
 # the folder given). Run it again whenever a screen changes, and commit the pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/first_town_steps.sh
 out=$(realpath -m "${1:-docs/screenshots}")
 scripts/setup.sh
 cmake --preset package >/dev/null
@@ -48,30 +49,7 @@ click UIQuests/buttonGetReward
 wait 1
 click UIQuests/buttonOk
 wait 1
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/buttonMining
-wait 0.5
-click UIBuild/content/0/button
-wait 0.5
-click UIBuild/buttonInfoBuild
-wait 0.5
-click UIBuild/buttonBuildUpgradeApply
-wait 31
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/content/1/button
-wait 0.5
-click UIBuild/buttonInfoBuild
-wait 0.5
-click UIBuild/buttonBuildUpgradeApply
-wait 45
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/content/0/button
-wait 0.5
-click UIBuild/buttonInfoManage
-wait 0.5
+$(first_mines_steps)
 expect UIBuild/textBuildingManageName text Woodcutter's Hut
 slide UIBuild/sliderTransportation 3
 wait 5

@@ -7,6 +7,7 @@
 # GAME=path/to/dustmere uses a game already built instead of building the package one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/first_town_steps.sh
 out=$(realpath -m "${1:-/tmp/dustmere-languages}")
 shift || true
 languages=("$@")
@@ -73,30 +74,7 @@ click UIQuests/buttonGetReward
 wait 1
 click UIQuests/buttonOk
 wait 1
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/buttonMining
-wait 0.5
-click UIBuild/content/0/button
-wait 0.5
-click UIBuild/buttonInfoBuild
-wait 0.5
-click UIBuild/buttonBuildUpgradeApply
-wait 31
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/content/1/button
-wait 0.5
-click UIBuild/buttonInfoBuild
-wait 0.5
-click UIBuild/buttonBuildUpgradeApply
-wait 45
-click UIMenu/buttonBuild
-wait 0.5
-click UIBuild/content/0/button
-wait 0.5
-click UIBuild/buttonInfoManage
-wait 0.5
+$(first_mines_steps)
 screenshot $shots/building-manage.png
 click UIMenu/buttonTown
 wait 0.5
@@ -143,9 +121,6 @@ screenshot $shots/settings.png
 EOF
   "$GAME" --headless --seed 7 --system-language en --data-dir "$save" --script "$play/$language.txt"
   # A second session an hour later: what the town made meanwhile; later still, the rate prompt.
-  # The idle panel has a Russian version of its own.
-  idle=Eng
-  [ "$language" = Rus ] && idle=Rus
   cat >"$play/$language-return.txt" <<EOF
 wait 3
 screenshot $shots/beta.png
@@ -158,7 +133,7 @@ clock +3600
 resume
 wait 1
 screenshot $shots/idle.png
-click UIGameHelper/buttonCloseIdleTime$idle
+click UIGameHelper/buttonCloseIdleTimeEng
 wait 900
 screenshot $shots/rate-us.png
 EOF

@@ -10,17 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempDir.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 
 constexpr double longestWaitAllowedMinutes = 20;
-
-int Simulate(const TempDir& temp, const std::string& arguments) {
-    const std::string command = "'" + std::string(DUSTMERE_BINARY) + "' simulate --out '" + temp.path + "' " +
-                                arguments + " > '" + temp.File("output.txt") + "' 2>&1";
-    return std::system(command.c_str());
-}
 
 // "key: value" lines at the top of summary.txt.
 std::map<std::string, std::string> SummaryFields(const TempDir& temp) {

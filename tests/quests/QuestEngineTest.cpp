@@ -234,20 +234,20 @@ TEST_F(QuestEngineTest, CompletedPercentage) {
     EXPECT_EQ(Global::QuestCompletedPersent(six), 100);  // exactly, not a sum of sixths
 }
 
-TEST_F(QuestEngineTest, GoalLinesTickAboveTheGoalAndFollowTheLanguage) {
+TEST_F(QuestEngineTest, GoalLinesTickWhenMetAndFollowTheLanguage) {
     mill->sprite = content.Picture("mill.png");
     auto& quest = content.Quest("Town");
     quest.items = {{wood, 100}};
     quest.buildings = {mill};
     quest.researches = {masonry};
     content.Install();
-    SetWood(100);
+    SetWood(99);
     Build();
 
     std::vector<QuestTask> tasks = Global::GetTaskForQuest(quest);
     ASSERT_EQ(tasks.size(), 3u);
     EXPECT_EQ(tasks[0].name, "Wood : 100");
-    EXPECT_FALSE(tasks[0].completed);  // equal stock: met, yet unticked
+    EXPECT_FALSE(tasks[0].completed);
     EXPECT_EQ(tasks[0].type, QuestTaskType::resources);
     EXPECT_EQ(tasks[0].scObject, wood);
     EXPECT_EQ(tasks[1].name, "Building : Mill");
@@ -257,7 +257,7 @@ TEST_F(QuestEngineTest, GoalLinesTickAboveTheGoalAndFollowTheLanguage) {
     EXPECT_EQ(tasks[2].name, "Research : Masonry");
     EXPECT_FALSE(tasks[2].completed);
     EXPECT_EQ(tasks[2].type, QuestTaskType::reserches);
-    SetWood(101);
+    SetWood(100);  // an equal stock meets the goal: the line ticks with it
     EXPECT_TRUE(Global::GetTaskForQuest(quest)[0].completed);
 
     Global::language = Languages::Rus;

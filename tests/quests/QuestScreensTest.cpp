@@ -227,7 +227,7 @@ TEST_F(QuestScreensTest, GoalAndRewardLines) {
     first->rewardInhabitants = 3;
     Start();
     Global::buildings[0].level = 1;
-    Global::AddResource({wood, 10});  // met, but the line ticks only above the amount
+    Global::AddResource({wood, 9});  // one short: the line stays unticked
     screens->quests->CheckQuests();
     screens->Frame();
 

@@ -24,3 +24,11 @@ inline RunResult RunGame(const TempDir& temp, const std::string& script,
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::ReadBytes(outputFile)};
 }
+
+// `dustmere simulate` with its results in the temp folder (the town in save/) and what it prints
+// in output.txt; returns its exit status as std::system gives it.
+inline int Simulate(const TempDir& temp, const std::string& arguments) {
+    const std::string command = "'" + std::string(DUSTMERE_BINARY) + "' simulate --out '" + temp.path + "' " +
+                                arguments + " > '" + temp.File("output.txt") + "' 2>&1";
+    return std::system(command.c_str());
+}

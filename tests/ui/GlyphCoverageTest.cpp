@@ -61,6 +61,10 @@ TEST(GlyphCoverage, EveryCharacterOfTheShippedTextsHasAGlyphInBothFaces) {
     EXPECT_EQ(Shown(MissingGlyphs(characters)), "");
 }
 
+TEST(GlyphCoverage, LettersTheLanguagesMayTakeUpInNewTextsHaveGlyphs) {
+    EXPECT_EQ(Shown(MissingGlyphs({U'œ', U'Œ', U'ё', U'Ё', U'ñ', U'ß', U'ç', U'ÿ', U'«', U'»', U'€', U'₽', U'№', U'…'})), "");
+}
+
 TEST(GlyphCoverage, ACharacterTheFontsCannotDrawIsReported) {
     struct Case {
         char32_t character;

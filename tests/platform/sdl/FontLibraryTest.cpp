@@ -1,14 +1,9 @@
-// The interface fonts: baked at the size steps asked for, with every glyph the game's texts use.
+// The interface fonts: baked at the size steps asked for (tests/ui/GlyphCoverageTest checks
+// their glyphs).
 #include "platform/sdl/FontLibrary.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <string>
 
 namespace {
 
@@ -30,34 +25,21 @@ protected:
     ImGuiContext* context = nullptr;
 };
 
-// Every character of a UTF-8 file.
-std::set<char32_t> CharactersOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    std::set<char32_t> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
-        if (c >= 0x20) characters.insert(c);
-        i += length;
-    }
-    return characters;
-}
-
-TEST_F(FontLibraryTest, OnlyTheDefaultSizeIsBakedAtFirstAndAStepIsBakedWhenAskedFor) {
+TEST_F(FontLibraryTest, TheFirstBakeTakesTheDefaultSizeWithTheSizesAskedForAndEachStepIsBakedOnce) {
     FontLibrary fonts;
     ASSERT_TRUE(fonts.Build(1));
-    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 1);
-    EXPECT_FALSE(fonts.BakeRequested()) << "nothing asked for yet";
-
-    ImFont* standIn = fonts.Get(true, 41);
-    EXPECT_NE(standIn, nullptr) << "a baked font stands in until the step is baked";
+    EXPECT_NE(fonts.Get(true, 41), nullptr) << "ImGui's own font stands in before the first bake";
     EXPECT_TRUE(fonts.BakeRequested());
-    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 2);
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 2) << "the default size and the one asked for";
+    EXPECT_EQ(fonts.Default()->FontSize, 22);
     EXPECT_EQ(fonts.Get(true, 41)->FontSize, 42);
     EXPECT_FALSE(fonts.BakeRequested()) << "a baked step is not baked again";
+
+    ImFont* standIn = fonts.Get(false, 16);
+    EXPECT_EQ(standIn, fonts.Default()) << "a baked font stands in until the step is baked";
+    EXPECT_TRUE(fonts.BakeRequested());
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 3);
+    EXPECT_EQ(fonts.Get(false, 16)->FontSize, 16);
 }
 
 TEST_F(FontLibraryTest, ASizeTakesTheStepAtOrAboveItAtTheInterfaceScale) {
@@ -79,28 +61,6 @@ TEST_F(FontLibraryTest, ASizeTakesTheStepAtOrAboveItAtTheInterfaceScale) {
             EXPECT_FLOAT_EQ(font->FontSize, c.baked)
                 << "scale " << c.scale << ", " << c.pixelSize << " px, rich " << rich;
         }
-    }
-}
-
-TEST_F(FontLibraryTest, BothFacesHaveEveryCharacterOfTheLanguagesAndTheContent) {
-    std::set<char32_t> used;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(DUSTMERE_SOURCE_DIR "/assets")) {
-        if (entry.path().extension() != ".json") continue;
-        const std::set<char32_t> characters = CharactersOf(entry.path());
-        used.insert(characters.begin(), characters.end());
-    }
-    ASSERT_TRUE(used.count(U'я') && used.count(U'é')) << "the six languages' files were read";
-    // Letters the six languages may take up in new texts, beside those in use today.
-    for (char32_t c : {U'œ', U'Œ', U'ё', U'Ё', U'ñ', U'ß', U'ç', U'ÿ', U'«', U'»', U'€', U'₽', U'№', U'…'}) used.insert(c);
-
-    FontLibrary fonts;
-    ASSERT_TRUE(fonts.Build(1));
-    for (bool rich : {false, true}) {
-        const ImFont* font = Baked(fonts, rich, 22);
-        for (char32_t c : used)
-            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
-                << "U+" << std::hex << static_cast<unsigned>(c) << " missing from the " << (rich ? "bold" : "plain")
-                << " face";
     }
 }
 
