@@ -49,11 +49,7 @@ public:
     explicit SaveWriter(std::vector<Global::SavedKey>* listing = nullptr) : listing(listing) {}
 
     void Int(const std::string& key, SaveEncoding encoding, int32_t value) {
-        if (Listed(key, encoding, SavedKind::whole)) return;
-        if (encoding == SaveEncoding::protect)
-            SafeStore::SetInt(key, value);
-        else
-            Prefs().SetInt(key, value);
+        if (!Listed(key, encoding, SavedKind::whole)) StoreInt(key, encoding, value);
     }
     void Float(const std::string& key, SaveEncoding encoding, float value) {
         if (Listed(key, encoding, SavedKind::real)) return;
@@ -63,11 +59,7 @@ public:
             Prefs().SetFloat(key, value);
     }
     void Bool(const std::string& key, SaveEncoding encoding, bool value) {
-        if (Listed(key, encoding, SavedKind::truth)) return;
-        if (encoding == SaveEncoding::protect)
-            SafeStore::SetInt(key, SaveBools::ToInt(value));
-        else
-            Prefs().SetInt(key, SaveBools::ToInt(value));
+        if (!Listed(key, encoding, SavedKind::truth)) StoreInt(key, encoding, SaveBools::ToInt(value));
     }
     void Text(const std::string& key, const std::string& value) {
         if (Listed(key, SaveEncoding::plain, SavedKind::text)) return;
@@ -87,6 +79,12 @@ public:
     }
 
 private:
+    static void StoreInt(const std::string& key, SaveEncoding encoding, int32_t value) {
+        if (encoding == SaveEncoding::protect)
+            SafeStore::SetInt(key, value);
+        else
+            Prefs().SetInt(key, value);
+    }
     bool Listed(const std::string& key, SaveEncoding encoding, SavedKind kind) {
         if (listing) listing->push_back({key, encoding, kind});
         return listing != nullptr;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/targets/FuzzTargets.h"
 #include "platform/base/Clock.h"
 #include "platform/services/DesktopLocalNotifications.h"
 #include "platform/store/PreferenceStore.h"
@@ -30,7 +31,6 @@
 #include "state/content/ContentLoader.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/TempDir.h"
-#include "town/OfflineProgress.h"
 
 namespace fs = std::filesystem;
 using Global::SaveEncoding;
@@ -338,13 +338,7 @@ protected:
             start.storeKeptOnRefusal = FileBytes(live / "prefs.sqlite3") == damaged;
             return start;
         }
-        Global::LoadSettings();
-        Global::LoadAllData();
-        Global::ReturnFromAbsence();
-        DesktopLocalNotifications notifications({}, [](const std::vector<std::string>&) { return -1; },
-                                                [] { return &Global::Preferences(); });
-        notifications.Initialize({{"game", "Game", ""}});
-        notifications.Update();
+        FuzzSupport::ReadTheStoreAsAStartDoes();
         start.town = Global::DumpState();
         start.savedAfter = saveAfter && Global::SaveAllData();
         Global::CloseStore();

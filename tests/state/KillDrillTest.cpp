@@ -37,19 +37,14 @@ bool IsNewGameStep(int64_t step) {
     return step % kNewGameEvery == 0;
 }
 
-// A level from 1 to the content's highest, changing with the step.
-int32_t LevelOfStep(int64_t step, std::size_t index, int32_t maxLevel) {
-    return 1 + static_cast<int32_t>((step + static_cast<int64_t>(index)) % std::max(1, maxLevel));
-}
-
 // The town of save `step`: every field a function of the step, so a mix of two saves shows.
 void ApplyStep(int64_t step) {
     for (std::size_t i = 0; i < Global::resources.size(); ++i)
         Global::resources[i].amount = 1000 * step + static_cast<int64_t>(i);
     for (std::size_t i = 0; i < Global::buildings.size(); ++i)
-        Global::buildings[i].level = LevelOfStep(step, i, Global::buildings[i].item->maxLevel);
+        Global::buildings[i].level = 1 + static_cast<int32_t>((step + static_cast<int64_t>(i)) % 4);
     for (std::size_t i = 0; i < Global::researches.size(); ++i)
-        Global::researches[i].level = LevelOfStep(step, i, Global::researches[i].item->maxLevel);
+        Global::researches[i].level = 1 + static_cast<int32_t>((step + static_cast<int64_t>(i)) % 3);
     for (std::size_t i = 0; i < Global::heroes.size(); ++i)
         Global::heroes[i].parts = static_cast<int32_t>(step % 100000) + static_cast<int32_t>(i);
     Global::inhabitantsCurrent = 21 + static_cast<int32_t>(step % 50);
@@ -107,8 +102,10 @@ protected:
         StateTest::SetUp();
         wood = &content.Resource("Wood");
         for (const char* name : {"Stone", "Clay", "Water"}) content.Resource(name);
-        for (const char* name : {"Sawmill", "Quarry", "Chapel", "Well", "Bank", "Warehouse"}) content.Building(name);
-        for (const char* name : {"Saws", "Mortar", "Wheels"}) content.Research(name);
+        // The levels the steps give (up to 4 and 3) are ones the content has.
+        for (const char* name : {"Sawmill", "Quarry", "Chapel", "Well", "Bank", "Warehouse"})
+            content.Building(name).maxLevel = 4;
+        for (const char* name : {"Saws", "Mortar", "Wheels"}) content.Research(name).maxLevel = 3;
         for (const char* name : {"Sheriff", "Smith"}) content.Hero(name);
         content.Install();
     }

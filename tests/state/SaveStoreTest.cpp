@@ -56,7 +56,6 @@ protected:
         mill.maxLevel = 10;
         mill.miningTools = {&axe};
         mill.transportationTools = {&axe, &axe};
-        content.Building("Chapel");
         content.Building(kOldMill);  // where the hero stands: a name with quotes, not in ASCII
         content.Research("Saws").maxLevel = 5;
         content.Quest("First steps");
@@ -402,10 +401,10 @@ TEST_F(SaveStoreTest, ANewGameDeletesExactlyTheProgressKeysOfBuildingsResearches
         expected.push_back(SafeStore::StringHash(key));
         expected.push_back(SafeStore::StringHash("_" + key));
     };
-    for (const char* building : {"Sawmill", "Chapel"})
+    for (const std::string& building : {std::string("Sawmill"), kOldMill})
         for (const char* field : {"Amount", "Level", "Time", "BuildComplete", "WorkersBuild", "WorkersMining",
                                   "WorkersTransportation", "LastMiningTime", "LastTransportationTime", "ADS"})
-            both(std::string(building) + field);
+            both(building + field);
     for (const char* field : {"Level", "Time", "State", "Workers"}) both(std::string("Saws") + field);
     both("Person : Sheriff: Parts");
     both("Person : Sheriff: Level");
