@@ -42,13 +42,14 @@ void UIRewardFeedback::Awake() {
     gains->Stretch();  // takes no taps: the labels only pass over the game
 
     banner = &field(parent.AddChild<Panel>("banner"));
-    banner->Place((Canvas::referenceWidth - 440) / 2, 72, 440, 64);
+    // Where the info line shows, which says the same: clear of the strip and the wheel's button.
+    banner->Place(148, 72, 300, 64);
     banner->backgroundColor = ScreenStyle::achievementColor;
     banner->animation.hiddenOffset = {0, -150};
     banner->SetActive(false);
     textBanner = &field(banner->AddChild<Text>("textBanner"));
     textBanner->Stretch(6);
-    textBanner->fontSize = 24;
+    textBanner->fontSize = 22;
     textBanner->color = ScreenStyle::darkText;
 }
 
