@@ -4,12 +4,12 @@
 
 #include "buildings/Construction.h"
 #include "buildings/UIBuildingCraft.h"
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "economy/Trade.h"
 #include "quests/QuestEngine.h"
 #include "research/Research.h"
 #include "state/PlayerHooks.h"
+#include "state/Workforce.h"
 
 namespace {
 

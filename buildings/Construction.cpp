@@ -1,11 +1,11 @@
 #include "buildings/Construction.h"
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
-#include "research/ResearchRequirements.h"
 #include "state/ContentTexts.h"
 #include "state/PlayerHooks.h"
+#include "state/ResearchRequirements.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "buildings/Construction.h"
-#include "buildings/LevelSums.h"
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
 #include "platform/base/Log.h"
@@ -15,8 +13,10 @@
 #include "quests/QuestEngine.h"
 #include "rewards/RewardFeedback.h"
 #include "state/ContentTexts.h"
+#include "state/LevelSums.h"
 #include "state/PlayerHooks.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 
 namespace {
 

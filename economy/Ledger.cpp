@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "buildings/LevelSums.h"
-#include "buildings/RecipeAvailability.h"
 #include "quests/QuestEngine.h"
+#include "state/LevelSums.h"
+#include "state/RecipeAvailability.h"
 #include "state/Texts.h"
 
 namespace Global {

@@ -7,7 +7,7 @@
 #include "economy/StockListPanel.h"
 #include "economy/UIResourceSlot.h"
 #include "platform/engine/Scene.h"
-#include "ui/Formatting.h"
+#include "state/Formatting.h"
 #include "ui/UIAudio.h"
 #include "ui/UITown.h"
 #include "ui/WidgetHelpers.h"

@@ -5,9 +5,9 @@
 
 #include "platform/base/Random.h"
 #include "state/ContentCatalogue.h"
+#include "state/Formatting.h"
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
-#include "ui/Formatting.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
-#include "research/ResearchRequirements.h"
 #include "state/ContentTexts.h"
 #include "state/PlayerHooks.h"
+#include "state/ResearchRequirements.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "buildings/UIIngredientSlot.h"
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "research/Research.h"
 #include "state/ContentTexts.h"
+#include "state/Formatting.h"
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 #include "ui/ContentLanguage.h"
 #include "ui/FixedText.h"
-#include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"

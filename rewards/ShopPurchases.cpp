@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "state/Global.h"
+#include "state/Workforce.h"
 
 namespace Global {
 

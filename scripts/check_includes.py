@@ -2,9 +2,11 @@
 """Fails on an #include that breaks the floors of the code (README, "Code map").
 
     scripts/check_includes.py [ROOT]           one line per broken include: FILE:LINE: why
-    scripts/check_includes.py --cycles [ROOT]  also lists include cycles between game
+    scripts/check_includes.py --cycles [ROOT]  also lists the include cycles between game
                                                folders (rules and screens apart)
 
+An include that closes a cycle between game folders breaks the floors too, unless the README's
+code map names that step under "Cycles kept" as a line "- `FROM -> TO`: why".
 Exit 0 when every include keeps to the floors, 1 otherwise.
 """
 import os
@@ -26,7 +28,10 @@ RULE_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes",
 # The rules of each subsystem; town/ runs them all (time away) and sits above them.
 SUBSYSTEM_RULE_FOLDERS = ["economy", "buildings", "research", "quests", "heroes", "rewards"]
 # Screen parts in the rule folders whose names do not start with "UI".
-SCREEN_PARTS = {"economy/StockListPanel.h", "economy/StockListPanel.cpp"}
+SCREEN_PARTS = {"economy/StockListPanel.h", "economy/StockListPanel.cpp", "quests/QuestStyle.h",
+                "quests/QuestStyle.cpp", "quests/QuestTexts.h", "quests/QuestTexts.cpp"}
+# The floors of the game code, lowest first (README, "Code map"); app/ tops them all.
+STATE_FLOOR, RULES_FLOOR, TOWN_FLOOR, SCREENS_FLOOR, SESSION_FLOOR = range(5)
 SCANNED = ["app", "platform"] + GAME_FOLDERS
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -55,6 +60,19 @@ def is_rule(path):
     return folder_of(path) in RULE_FOLDERS and not is_screen(path) and path not in SCREEN_PARTS
 
 
+def game_floor(path):
+    folder = folder_of(path)
+    if folder == "state":
+        return STATE_FLOOR
+    if folder == "town":
+        return TOWN_FLOOR
+    if folder == "session":
+        return SESSION_FLOOR
+    if folder in SUBSYSTEM_RULE_FOLDERS and is_rule(path):
+        return RULES_FLOOR
+    return SCREENS_FLOOR
+
+
 def why_broken(source, target, system):
     """What the include of target (a header path) by source breaks, or None."""
     name = target.lower()
@@ -80,8 +98,12 @@ def why_broken(source, target, system):
         return "state/ sits below the other game folders"
     if target_folder == "town" and source_folder in SUBSYSTEM_RULE_FOLDERS and is_rule(source):
         return "town/ sits above the subsystems' rules"
-    if is_rule(source) and is_screen(target):
+    if source_folder not in GAME_FOLDERS or target_folder not in GAME_FOLDERS:
+        return None
+    if is_rule(source) and game_floor(target) == SCREENS_FLOOR:
         return "a rule may not include a screen"
+    if target_folder == "session" and source_folder != "session":
+        return "session/ sits above the other game folders"
     return None
 
 
@@ -133,9 +155,48 @@ def folder_cycles(edges):
 
 
 def cycle_node(path):
-    """Cycles are looked for between the rules and the screens of each game folder."""
+    """Cycles are looked for between game folders, a subsystem's rules and screens apart."""
     folder = folder_of(path)
-    return folder + " screens" if is_screen(path) or path in SCREEN_PARTS else folder
+    if folder in SUBSYSTEM_RULE_FOLDERS and game_floor(path) == SCREENS_FLOOR:
+        return folder + " screens"
+    return folder
+
+
+KEPT_STEP = re.compile(r"^- `([a-z ]+) -> ([a-z ]+)`")
+
+
+def kept_steps(root):
+    """The cycle steps the README's code map keeps, each with its line: {(from, to): line}."""
+    readme = os.path.join(root, "README.md")
+    if not os.path.exists(readme):
+        return {}
+    kept, inside = {}, False
+    with open(readme, encoding="utf-8") as file:
+        for number, line in enumerate(file, 1):
+            if line.startswith("#"):
+                inside = "Cycles kept" in line
+            elif inside and (match := KEPT_STEP.match(line)):
+                kept[(match.group(1), match.group(2))] = number
+    return kept
+
+
+def cycle_breaks(edges, witnesses, kept):
+    """One line per include closing a cycle that the kept steps do not explain, and per kept
+    step that no longer closes one."""
+    lines = []
+    open_edges = {source: {t for t in targets if (source, t) not in kept} for source, targets in edges.items()}
+    for group in folder_cycles(open_edges):
+        for source in group:
+            for target in sorted(open_edges.get(source, ())):
+                if target in group:
+                    path, number, header = witnesses[(source, target)]
+                    lines.append(f"{path}:{number}: #include {header}: closes an include cycle between "
+                                 f"game folders ({source} -> {target})")
+    in_cycles = {(s, t) for group in folder_cycles(edges) for s in group for t in edges.get(s, ()) if t in group}
+    for (source, target), number in sorted(kept.items(), key=lambda item: item[1]):
+        if (source, target) not in in_cycles:
+            lines.append(f"README.md:{number}: kept cycle step {source} -> {target}: no longer closes a cycle")
+    return lines
 
 
 def main(arguments):
@@ -155,14 +216,18 @@ def main(arguments):
             source_node, target_node = cycle_node(path), cycle_node(target)
             if source_node != target_node:
                 edges.setdefault(source_node, set()).add(target_node)
-                witnesses.setdefault((source_node, target_node), f"{path}:{number}")
+                witnesses.setdefault((source_node, target_node), (path, number, target))
+    for line in cycle_breaks(edges, witnesses, kept_steps(root)):
+        print(line)
+        broken += 1
     if show_cycles:
         for group in folder_cycles(edges):
             print("cycle: " + " ".join(group))
             for source in group:
                 for target in sorted(edges.get(source, ())):
                     if target in group:
-                        print(f"  {source} -> {target} ({witnesses[(source, target)]})")
+                        path, number, _ = witnesses[(source, target)]
+                        print(f"  {source} -> {target} ({path}:{number})")
     return 1 if broken else 0
 
 

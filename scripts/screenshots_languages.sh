@@ -121,9 +121,6 @@ screenshot $shots/settings.png
 EOF
   "$GAME" --headless --seed 7 --system-language en --data-dir "$save" --script "$play/$language.txt"
   # A second session an hour later: what the town made meanwhile; later still, the rate prompt.
-  # The idle panel has a Russian version of its own.
-  idle=Eng
-  [ "$language" = Rus ] && idle=Rus
   cat >"$play/$language-return.txt" <<EOF
 wait 3
 screenshot $shots/beta.png
@@ -136,7 +133,7 @@ clock +3600
 resume
 wait 1
 screenshot $shots/idle.png
-click UIGameHelper/buttonCloseIdleTime$idle
+click UIGameHelper/buttonCloseIdleTimeEng
 wait 900
 screenshot $shots/rate-us.png
 EOF

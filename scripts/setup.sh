@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
+  libsdl2-dev libpng-dev libimgui-dev
   nlohmann-json3-dev libsqlite3-dev libssl-dev libcli11-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-matplotlib help2man desktop-file-utils appstream

@@ -3,7 +3,6 @@
 #include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
 #include "economy/UIInstruments.h"
-#include "economy/UIResourceTracked.h"
 #include "economy/UIResourceTrade.h"
 #include "economy/UIResources.h"
 #include "heroes/UIPeoples.h"
@@ -19,8 +18,8 @@
 #include "rewards/UIFortune.h"
 #include "rewards/UIShop.h"
 #include "session/PlayerHooksInstaller.h"
+#include "session/Scenes.h"
 #include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "ui/DialogQueue.h"
 #include "ui/PushMessagesSystem.h"
 #include "ui/ScreenStyle.h"
@@ -29,6 +28,8 @@
 #include "ui/UILanguages.h"
 #include "ui/UIMenu.h"
 #include "ui/UINotifications.h"
+#include "ui/UIRateUs.h"
+#include "ui/UIResourceTracked.h"
 #include "ui/UIRewardFeedback.h"
 #include "ui/UISaves.h"
 #include "ui/UISettings.h"
@@ -62,6 +63,12 @@ void ConnectMapTaps(CameraExtended& camera, UIBuild& build, UIMenu& menu) {
         return build.OpenFromMap(building, level);
     };
     camera.taps.elsewhere = [&menu] { menu.CloseAllScreens(); };
+}
+
+void ConnectNewGameSession(UISettings& settings, UIGameHelper& helper) {
+    settings.session.startResources = [&helper] { return helper.resourcesListOnStart; };
+    settings.session.showChapter = [&helper] { helper.ShowChapter(); };
+    settings.session.chapterWaiting = [&helper] { return helper.ChapterWaiting(); };
 }
 
 std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir) {
@@ -106,12 +113,9 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
         [assetsDir](Scene& scene) {
             scene.Add<PlayerHooksInstaller>();
             // Before the session: its start shows the saved settings on this panel.
-            UISettings& settings = scene.Add<UISettings>(
-                scene.canvas().root(), *scene.FindComponent<UIMenu>(), *scene.FindComponent<UIQuests>());
-            scene.Add<UILanguages>(assetsDir, settings, *scene.FindComponent<UIMenu>(),
-                                   *scene.FindComponent<UITown>(), *scene.FindComponent<UIBuild>(),
-                                   *scene.FindComponent<UIQuests>());
-            scene.Add<UIGameHelper>(scene.canvas().root());
+            UISettings& settings = scene.Add<UISettings>(scene.canvas().root(), *scene.FindComponent<UIMenu>());
+            scene.Add<UILanguages>(assetsDir, settings);
+            ConnectNewGameSession(settings, scene.Add<UIGameHelper>(scene.canvas().root()));
             scene.Add<UIChapterEnd>(scene.canvas().root());
             scene.Add<UIRateUs>(scene.canvas().root());
         },
@@ -120,7 +124,10 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
             scene.Add<UIRewardFeedback>(scene.canvas().root());  // over the screens; takes no taps
         },
         // Last, so its dialogs lie over every other screen: one may be offered at start.
-        [](Scene& scene) { scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>()); },
+        [](Scene& scene) {
+            scene.Add<UISaves>(scene.canvas().root(), *scene.FindComponent<UISettings>(),
+                               [] { Engine::LoadScene(Scenes::loading); });
+        },
     };
 }
 

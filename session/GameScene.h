@@ -8,7 +8,9 @@
 
 class CameraExtended;
 class UIBuild;
+class UIGameHelper;
 class UIMenu;
+class UISettings;
 
 namespace GameScene {
 
@@ -16,5 +18,7 @@ std::vector<Engine::SceneBuildStep> Steps(const std::filesystem::path& assetsDir
 
 // A tap on a building goes to the build screen, any other tap closes the menu's screens.
 void ConnectMapTaps(CameraExtended& camera, UIBuild& build, UIMenu& menu);
+// A new game takes the session's start resources and shows its chapter introduction.
+void ConnectNewGameSession(UISettings& settings, UIGameHelper& helper);
 
 }  // namespace GameScene

@@ -7,9 +7,9 @@
 #include "rewards/UIFortune.h"
 #include "rewards/UIShop.h"
 #include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "state/content/SceneData.h"
 #include "ui/UIMenu.h"
+#include "ui/UIRateUs.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
 #include "world/Building.h"
@@ -41,7 +41,7 @@ ContentProblems Load(const std::filesystem::path& assetsDir) {
     read("CameraExtended", CameraExtended::ReadSceneData);
     read("Building", Building::ReadSceneData);
     // After UIBuild: a carriers' path is checked against the places of the storages.
-    read("MovementSystem", MapMotion::ReadPaths);
+    read("MovementSystem", [](SceneData& data) { MapMotion::ReadPaths(data, UIBuild::sceneData.buildingsOnScene); });
     read("CloudManagerScript", MapMotion::ReadClouds);
     return problems;
 }

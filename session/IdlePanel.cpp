@@ -3,13 +3,13 @@
 #include "quests/UIQuestTaskSlot.h"
 #include "rewards/GameADS.h"
 #include "state/ContentTexts.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
 #include "state/Texts.h"
 #include "town/OfflineProgress.h"
 #include "ui/ContentLanguage.h"
 #include "ui/DialogQueue.h"
 #include "ui/FixedText.h"
-#include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/WidgetHelpers.h"
@@ -21,20 +21,9 @@ constexpr float rowsWidth = 432;
 
 }  // namespace
 
-IdlePanel::Version IdlePanel::English() {
-    return {panelIdleTimeEng,   textAwayTimeCurrentEng, textAwayTimeMaxEng,    panelResourcesEng,
-            contentIdleTimeEng, buttonShowAdEng,        buttonCloseIdleTimeEng};
-}
-
-IdlePanel::Version IdlePanel::Russian() {
-    return {panelIdleTimeRus,   textAwayTimeCurrentRus, textAwayTimeMaxRus,    panelResourcesRus,
-            contentIdleTimeRus, buttonShowAdRus,        buttonCloseIdleTimeRus};
-}
-
 IdlePanel::IdlePanel(const ScreenFields& field, Widget& parent) {
     idleTimeSlotTemplate = UIQuestTaskSlot::CreateTemplate(rowsWidth);
-    Build(field, parent, English(), "Eng");
-    Build(field, parent, Russian(), "Rus");
+    Build(field, parent);
 }
 
 void IdlePanel::GrantWithVideo() {
@@ -42,80 +31,86 @@ void IdlePanel::GrantWithVideo() {
     ClosePanelIdleTime();
 }
 
-void IdlePanel::Build(const ScreenFields& field, Widget& parent, Version version, const std::string& suffix) {
-    Panel& dialog = field(ScreenStyle::AddDialog(parent, "panelIdleTime" + suffix, boxHeight));
+void IdlePanel::Build(const ScreenFields& field, Widget& parent) {
+    Panel& dialog = field(ScreenStyle::AddDialog(parent, "panelIdleTimeEng", boxHeight));
     Panel& box = ScreenStyle::DialogBox(dialog);
     FixedText::Bind(ScreenStyle::AddTitle(box, ""), "idle.title");
     Text& awayFor = FixedText::Bind(ScreenStyle::AddParagraph(box, "caption", "", 70, 30), "idle.awayFor");
     awayFor.color = ScreenStyle::mutedText;
-    version.textAwayTimeCurrent =
-        &field(ScreenStyle::AddParagraph(box, "textAwayTimeCurrent" + suffix, "", 100, 46));
-    version.textAwayTimeCurrent->fontSize = 34;
-    version.textAwayTimeMax = &field(ScreenStyle::AddParagraph(box, "textAwayTimeMax" + suffix, "", 150, 30));
-    version.textAwayTimeMax->fontSize = 20;
-    version.textAwayTimeMax->color = ScreenStyle::mutedText;
+    textAwayTimeCurrentEng =
+        &field(ScreenStyle::AddParagraph(box, "textAwayTimeCurrentEng", "", 100, 46));
+    textAwayTimeCurrentEng->fontSize = 34;
+    textAwayTimeMaxEng = &field(ScreenStyle::AddParagraph(box, "textAwayTimeMaxEng", "", 150, 30));
+    textAwayTimeMaxEng->fontSize = 20;
+    textAwayTimeMaxEng->color = ScreenStyle::mutedText;
 
-    version.panelResources = &field(box.AddChild<Panel>("panelResources" + suffix));
-    version.panelResources->Place(24, 190, rowsWidth, 290);
-    version.panelResources->backgroundColor = ScreenStyle::insetColor;
-    version.contentIdleTime = &field(version.panelResources->AddChild<Panel>("contentIdleTime" + suffix));
-    version.contentIdleTime->Stretch(4);
-    version.contentIdleTime->layout = PanelLayout::Vertical;
-    version.contentIdleTime->spacing = 4;
-    version.contentIdleTime->scrollable = true;
+    panelResourcesEng = &field(box.AddChild<Panel>("panelResourcesEng"));
+    panelResourcesEng->Place(24, 190, rowsWidth, 290);
+    panelResourcesEng->backgroundColor = ScreenStyle::insetColor;
+    contentIdleTimeEng = &field(panelResourcesEng->AddChild<Panel>("contentIdleTimeEng"));
+    contentIdleTimeEng->Stretch(4);
+    contentIdleTimeEng->layout = PanelLayout::Vertical;
+    contentIdleTimeEng->spacing = 4;
+    contentIdleTimeEng->scrollable = true;
 
-    version.buttonShowAd = &field(ScreenStyle::AddDialogButton(box, "buttonShowAd" + suffix, "", 496));
-    FixedText::Bind(*version.buttonShowAd->label(), "idle.tripleWithVideo");
-    version.buttonShowAd->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
-    version.buttonClose = &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTime" + suffix, "", 566));
-    FixedText::Bind(*version.buttonClose->label(), "idle.collect");
-    version.buttonClose->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
-    version.panel = &dialog;
+    buttonShowAdEng = &field(ScreenStyle::AddDialogButton(box, "buttonShowAdEng", "", 496));
+    FixedText::Bind(*buttonShowAdEng->label(), "idle.tripleWithVideo");
+    buttonShowAdEng->onClick.AddSceneListener([this] { ShowAdIdleTime(); });
+    buttonCloseIdleTimeEng = &field(ScreenStyle::AddDialogButton(box, "buttonCloseIdleTimeEng", "", 566));
+    FixedText::Bind(*buttonCloseIdleTimeEng->label(), "idle.collect");
+    buttonCloseIdleTimeEng->onClick.AddSceneListener([this] { ClosePanelIdleTime(); });
+    panelIdleTimeEng = &dialog;
 }
 
 float IdlePanel::LoadLastSession(bool showResourcesInIdlePanel) {
     Global::IdleReturn idle = Global::ReturnFromAbsence();
     // A second return while the panel is open adds to the waiting yield; the panel shows the sum.
-    if (idle.showPanel) Fill(ContentLanguage::InRussian(), idle.pendingSeconds, showResourcesInIdlePanel);
+    if (idle.showPanel) Fill(idle.pendingSeconds, showResourcesInIdlePanel);
     return idle.pendingSeconds;
 }
 
-void IdlePanel::Fill(bool russian, float availableSeconds, bool showResources) {
-    Version version = russian ? Russian() : English();
-    version.textAwayTimeCurrent->text = Utils::PrettySeconds(availableSeconds);
-    version.textAwayTimeMax->text =
-        Texts::Format("idle.maxAway", {{"time", Utils::PrettySeconds(Global::availableIdleAwaySeconds)}});
-
-    const std::vector<ScriptableItemAndAmount>& list = Global::resourcesIdleTime;
-    const bool listed = showResources && !list.empty();
+void IdlePanel::Fill(float availableSeconds, bool showResources) {
+    shownSeconds = availableSeconds;
+    const bool listed = showResources && !Global::resourcesIdleTime.empty();
     if (listed) {
-        UIUtils::BalanceTemplates(*idleTimeSlotTemplate, static_cast<int>(list.size()),
-                                  *version.contentIdleTime);
-        for (size_t i = 0; i < list.size(); ++i) {
-            UIQuestTaskSlot row(*version.contentIdleTime->child(i));
-            const ScriptableItem& item = *list[i].item;
-            row.image->sprite = item.image;
-            ContentLanguage::Apply(*row.textName,
-                                   Texts::Format("idle.row", {{"item", ContentTexts::Name(item)},
-                                                              {"amount", Texts::Number(list[i].amount)}}));
+        UIUtils::BalanceTemplates(*idleTimeSlotTemplate, static_cast<int>(Global::resourcesIdleTime.size()),
+                                  *contentIdleTimeEng);
+        for (size_t i = 0; i < Global::resourcesIdleTime.size(); ++i) {
+            UIQuestTaskSlot row(*contentIdleTimeEng->child(i));
+            row.image->sprite = Global::resourcesIdleTime[i].item->image;
             row.toggle->SetActive(false);
         }
-        version.contentIdleTime->scrollOffset = 0;
+        contentIdleTimeEng->scrollOffset = 0;
     }
-    version.panelResources->SetActive(listed);
-    version.buttonShowAd->SetActive(listed);
-    DialogQueue::Open(*version.panel);
+    panelResourcesEng->SetActive(listed);
+    buttonShowAdEng->SetActive(listed);
+    ShowTexts();
+    DialogQueue::Open(*panelIdleTimeEng);
+}
+
+void IdlePanel::ShowTexts() {
+    shownLanguage = Global::language;
+    textAwayTimeCurrentEng->text = Utils::PrettySeconds(shownSeconds);
+    textAwayTimeMaxEng->text =
+        Texts::Format("idle.maxAway", {{"time", Utils::PrettySeconds(Global::availableIdleAwaySeconds)}});
+    if (!panelResourcesEng->activeSelf()) return;
+    const std::vector<ScriptableItemAndAmount>& list = Global::resourcesIdleTime;
+    for (size_t i = 0; i < list.size() && i < contentIdleTimeEng->childCount(); ++i) {
+        UIQuestTaskSlot row(*contentIdleTimeEng->child(i));
+        ContentLanguage::Apply(*row.textName,
+                               Texts::Format("idle.row", {{"item", ContentTexts::Name(*list[i].item)},
+                                                          {"amount", Texts::Number(list[i].amount)}}));
+    }
 }
 
 void IdlePanel::Update(bool videoReady) {
     buttonShowAdEng->interactable = videoReady;
-    buttonShowAdRus->interactable = videoReady;
+    if (panelIdleTimeEng->activeSelf() && shownLanguage != Global::language) ShowTexts();
 }
 
 void IdlePanel::ClosePanelIdleTime() {
     UIAudio::Click();
     panelIdleTimeEng->SetActive(false);
-    panelIdleTimeRus->SetActive(false);
     Global::ApplyIdleTime();
 }
 

@@ -1,6 +1,5 @@
 #include "session/UIGameHelper.h"
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "economy/ResourceTracking.h"
 #include "platform/base/Clock.h"
@@ -10,13 +9,13 @@
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
 #include "rewards/GameADS.h"
-#include "session/UIRateUs.h"
 #include "state/ContentTexts.h"
 #include "state/IdleAllowance.h"
 #include "state/PlayerHooks.h"
 #include "state/SaveBackups.h"
 #include "state/SaveStore.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 #include "ui/ContentLanguage.h"
 #include "ui/DialogQueue.h"
 #include "ui/FixedText.h"
@@ -24,6 +23,7 @@
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UILanguages.h"
+#include "ui/UIRateUs.h"
 #include "ui/UISettings.h"
 
 namespace {

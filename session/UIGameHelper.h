@@ -79,7 +79,7 @@ public:
     Panel* panelChapterEng = nullptr;
     Panel* panelBetaEng = nullptr;
     Toggle* toggleInfoEng = nullptr;
-    // panelIdleTimeEng / Rus and the rest of the idle panel.
+    // panelIdleTimeEng and the rest of the idle panel.
     std::unique_ptr<IdlePanel> idlePanel;
     std::vector<const ScriptableItem*> adsReward;
     Button* buttonRewardForAds = nullptr;

@@ -4,19 +4,6 @@
 
 namespace ContentLanguage {
 
-bool HasTexts() {
-    return Global::language == Languages::Eng || Global::language == Languages::Rus;
-}
-
-bool InRussian() {
-    return Global::language == Languages::Rus;
-}
-
-void Apply(Text& label, const std::string& english, const std::string& russian) {
-    if (HasTexts()) label.text = Pick(english, russian);
-    label.font.set = CurrentFontSet();
-}
-
 void Apply(Text& label, const std::string& text) {
     label.text = text;
     label.font.set = CurrentFontSet();

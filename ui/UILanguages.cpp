@@ -22,9 +22,8 @@ constexpr float gap = 12;
 constexpr float markBorder = 4;
 }  // namespace
 
-UILanguages::UILanguages(const std::filesystem::path& assetsDir, UISettings& settings, UIMenu& menu,
-                         UITown& town, UIBuild& build, UIQuests& quests)
-    : settings(&settings), menu(&menu), town(&town), build(&build), quests(&quests), assetsDir(assetsDir) {}
+UILanguages::UILanguages(const std::filesystem::path& assetsDir, UISettings& settings)
+    : settings(&settings), assetsDir(assetsDir) {}
 
 UILanguages::~UILanguages() {
     if (singleton == this) singleton = nullptr;

@@ -13,10 +13,6 @@
 #include "ui/ScreenFields.h"
 
 class UISettings;
-class UIMenu;
-class UITown;
-class UIBuild;
-class UIQuests;
 
 class UILanguages : public Component {
 public:
@@ -25,8 +21,7 @@ public:
     static inline Lang lng;
 
     // The buttons go into the settings panel's language row.
-    UILanguages(const std::filesystem::path& assetsDir, UISettings& settings, UIMenu& menu, UITown& town,
-                UIBuild& build, UIQuests& quests);
+    UILanguages(const std::filesystem::path& assetsDir, UISettings& settings);
     ~UILanguages() override;
 
     void Awake() override;
@@ -61,10 +56,6 @@ public:
     Font fontRus{FontFamily::Plain, FontSet::Russian};
     Font font_Ru{FontFamily::Rich, FontSet::Russian};
     UISettings* settings;
-    UIMenu* menu;
-    UITown* town;
-    UIBuild* build;
-    UIQuests* quests;
 
 private:
     Button*& ButtonOf(Languages language);

@@ -5,12 +5,12 @@
 
 #include "economy/Ledger.h"
 #include "economy/ResourceTracking.h"
-#include "economy/UIResourceTracked.h"
 #include "platform/ui/Canvas.h"
 #include "state/ContentTexts.h"
 #include "state/Texts.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIMenu.h"
+#include "ui/UIResourceTracked.h"
 
 namespace {
 constexpr float labelWidth = 340;

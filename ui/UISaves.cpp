@@ -6,9 +6,7 @@
 #include <utility>
 
 #include "platform/base/Clock.h"
-#include "platform/engine/Engine.h"
 #include "platform/services/Clipboard.h"
-#include "session/Scenes.h"
 #include "state/SaveBackups.h"
 #include "state/SaveCode.h"
 #include "state/SaveStore.h"
@@ -32,7 +30,8 @@ std::string BackupLine(const Global::SaveBackup& backup) {
 
 }  // namespace
 
-UISaves::UISaves(Widget& parent, UISettings& settings) : parent(parent), settings(settings) {}
+UISaves::UISaves(Widget& parent, UISettings& settings, std::function<void()> startAgain)
+    : parent(parent), settings(settings), startAgain(std::move(startAgain)) {}
 
 void UISaves::Awake() {
     BuildButtons();
@@ -251,5 +250,5 @@ void UISaves::Import(const std::string& code) {
 void UISaves::Reload(const std::string& message) {
     messageAfterReload = message;
     settings.panelSettings->SetActive(false);
-    Engine::LoadScene(Scenes::loading);
+    startAgain();
 }

@@ -2,6 +2,7 @@
 // The saves part of the settings panel: the backups to restore (after a confirmation), and the
 // save code to export and import. A restore or an import backs the current town up first, then
 // starts the game again from the loading screen on the new store.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ class UISaves : public Component {
 public:
     static constexpr int listedBackups = 8;
 
-    // The dialogs go under parent; the three buttons into the settings panel.
-    UISaves(Widget& parent, UISettings& settings);
+    // The dialogs go under parent; the three buttons into the settings panel. startAgain opens
+    // the game anew on the store as it now stands (the game scene gives the loading scene).
+    UISaves(Widget& parent, UISettings& settings, std::function<void()> startAgain);
 
     void Awake() override;
 
@@ -73,6 +75,7 @@ private:
 
     Widget& parent;
     UISettings& settings;
+    std::function<void()> startAgain;
     std::vector<Global::SaveBackup> shownBackups;
     std::string chosenFile;
     std::string offeredFile;  // the backup the start offers, else empty

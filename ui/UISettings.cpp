@@ -4,17 +4,16 @@
 #include "platform/engine/Scene.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
-#include "quests/UIQuests.h"
-#include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
+#include "state/PlayerHooks.h"
 #include "state/SaveStore.h"
 #include "ui/FixedText.h"
 #include "ui/GameSaving.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/UIRateUs.h"
 #include "ui/WidgetFactory.h"
 
 namespace {
@@ -43,8 +42,7 @@ void UISettings::ReadSceneData(SceneData& data) {
     CheckHttpsLink(data, "photoPageLink", sceneData.photoPageLink);
 }
 
-UISettings::UISettings(Widget& parent, UIMenu& menu, UIQuests& quests)
-    : quests(&quests), parent(parent), menu(menu) {}
+UISettings::UISettings(Widget& parent, UIMenu& menu) : parent(parent), menu(menu) {}
 
 void UISettings::Awake() {
     // In the top bar between the dollars and the free workers, so it slides away with the bar.
@@ -215,9 +213,9 @@ void UISettings::OnClickButtonOpenPanelRateUs() {
 
 void UISettings::OnClickButtonConfirmNewGameApply() {
     UIAudio::Click();
-    UIGameHelper* helper = UIGameHelper::singleton;
-    GameSaving::StartNewGameAndTell(helper ? helper->resourcesListOnStart : std::vector<ScriptableItemAndAmount>{});
-    if (helper) helper->ShowChapter();
+    GameSaving::StartNewGameAndTell(session.startResources ? session.startResources()
+                                                           : std::vector<ScriptableItemAndAmount>{});
+    if (session.showChapter) session.showChapter();
     StartRoutine(ShowMenuBarsAfterChapter());
     InterfaceFlags::ClearForNewGame();
     menu.DisbleAllPanels(nullptr);
@@ -225,13 +223,13 @@ void UISettings::OnClickButtonConfirmNewGameApply() {
     menu.Hide();
     panelNewGameConfirm->SetActive(false);
     panelSettings->SetActive(false);
-    quests->CheckQuests();
+    PlayerHooks::CheckQuests();
     ResourceTracking::FollowCurrentQuest();
 }
 
 // The bars went away for the chapter introduction; they come back once it has been read.
 Routine UISettings::ShowMenuBarsAfterChapter() {
-    while (UIGameHelper::singleton && UIGameHelper::singleton->ChapterWaiting()) co_await NextFrame{};
+    while (session.chapterWaiting && session.chapterWaiting()) co_await NextFrame{};
     menu.animTop->animation.Play("Show");
     menu.animBottom->animation.Play("Show");
 }

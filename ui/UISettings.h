@@ -2,24 +2,35 @@
 // The settings panel behind the gear in the top bar: sound and music, the four message
 // switches, the links out of the game, the rate prompt, and a new game after a confirmation.
 // Every switch is written to the store the moment it changes.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "state/ContentDefinitions.h"
 #include "state/content/SceneData.h"
 #include "ui/ScreenFields.h"
 
 class UIMenu;
-class UIQuests;
 
 // From assets/scenes/game/UISettings.json: the two community links (the store page uses the
 // package identifier of the rate prompt's data).
 struct UISettingsSceneData {
     std::string chatInviteLink;
     std::string photoPageLink;
+};
+
+// What a new game asks of the play session, connected by the game scene; the settings sit below
+// the session and know nothing of it. Unconnected, a new game adds nothing and shows no chapter.
+struct NewGameSession {
+    std::function<std::vector<ScriptableItemAndAmount>()> startResources;
+    // The first chapter's introduction, and whether it is still open or waiting its turn.
+    std::function<void()> showChapter;
+    std::function<bool()> chapterWaiting;
 };
 
 class UISettings : public Component {
@@ -30,7 +41,7 @@ public:
     static constexpr float savesRowY = 788;
 
     // The panels go under parent; the gear goes into the menu's top bar.
-    UISettings(Widget& parent, UIMenu& menu, UIQuests& quests);
+    UISettings(Widget& parent, UIMenu& menu);
 
     void Awake() override;
 
@@ -67,7 +78,7 @@ public:
     Text* textNotifications = nullptr;
     Text* textLanguages = nullptr;
     Panel* panelLanguages = nullptr;  // the row UILanguages puts its buttons into
-    UIQuests* quests;
+    NewGameSession session;
 
 private:
     void BuildSettingsPanel();

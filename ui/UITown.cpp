@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/Scene.h"
 #include "state/ContentTexts.h"
+#include "state/Formatting.h"
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
+#include "state/Workforce.h"
 #include "ui/FixedText.h"
-#include "ui/Formatting.h"
 #include "ui/ScreenStyle.h"
 #include "ui/TabLook.h"
 #include "ui/UIAudio.h"

@@ -8,9 +8,9 @@
 #include "platform/world/WorldObject.h"
 #include "state/ContentCatalogue.h"
 #include "state/ContentTexts.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
 #include "ui/ContentLanguage.h"
-#include "ui/Formatting.h"
 #include "world/DisableAfter.h"
 
 namespace {

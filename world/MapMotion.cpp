@@ -1,10 +1,9 @@
 #include "world/MapMotion.h"
 
 #include "buildings/ProductionTick.h"
-#include "buildings/UIBuild.h"
 #include "platform/engine/Scene.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
-#include "ui/Formatting.h"
 #include "world/FollowPath.h"
 #include "world/Map.h"
 #include "world/ResourceMove.h"
@@ -44,8 +43,8 @@ Rect BoxOf(const MapPlace& place) {
     return {place.position - half, place.position + half};
 }
 
-bool ReachesStorage(const CarrierPath& path) {
-    for (const MapPlace& place : UIBuild::sceneData.buildingsOnScene) {
+bool ReachesStorage(const CarrierPath& path, const std::vector<MapPlace>& buildingPlaces) {
+    for (const MapPlace& place : buildingPlaces) {
         if (place.building->buildingType != BuildingsType::storages) continue;
         const Rect box = BoxOf(place);
         for (size_t i = 0; i < path.points.size(); ++i) {
@@ -59,7 +58,8 @@ bool ReachesStorage(const CarrierPath& path) {
     return false;
 }
 
-void ReadPath(SceneData& data, const SceneData::Json& entry, const std::string& key) {
+void ReadPath(SceneData& data, const SceneData::Json& entry, const std::string& key,
+              const std::vector<MapPlace>& buildingPlaces) {
     if (!entry.is_object()) {
         data.Problem(key, "must be {\"pathType\", \"points\", \"home\", \"carriers\"}");
         return;
@@ -106,7 +106,7 @@ void ReadPath(SceneData& data, const SceneData::Json& entry, const std::string& 
             path.carriers.push_back(placement);
     }
 
-    if (!path.points.empty() && !ReachesStorage(path)) {
+    if (!path.points.empty() && !ReachesStorage(path, buildingPlaces)) {
         data.Problem(key, "the carriers' path reaches no storage");
         return;
     }
@@ -161,14 +161,14 @@ bool SegmentTouches(Vec2 a, Vec2 b, const Rect& box) {
     return true;
 }
 
-void ReadPaths(SceneData& data) {
+void ReadPaths(SceneData& data, const std::vector<MapPlace>& buildingPlaces) {
     sceneData.paths.clear();
     const SceneData::Json& paths = data.Value("paths");
     if (!paths.is_array()) {
         data.Problem("paths", "must be an array of paths");
         return;
     }
-    for (size_t i = 0; i < paths.size(); ++i) ReadPath(data, paths[i], "paths[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < paths.size(); ++i) ReadPath(data, paths[i], "paths[" + std::to_string(i) + "]", buildingPlaces);
 }
 
 void ReadClouds(SceneData& data) {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "state/content/SceneData.h"
-#include "platform/engine/Component.h"
 #include "platform/base/Math.h"
+#include "platform/engine/Component.h"
+#include "state/content/SceneData.h"
+#include "world/Building.h"
 #include "world/CloudManagerScript.h"
 #include "world/MovementSystem.h"
 
@@ -37,8 +38,8 @@ struct MapMotionSceneData {
 namespace MapMotion {
 
 inline MapMotionSceneData sceneData;
-// MovementSystem.json; needs the places of the buildings read first.
-void ReadPaths(SceneData& data);
+// MovementSystem.json; a path is checked against the places of the map's buildings.
+void ReadPaths(SceneData& data, const std::vector<MapPlace>& buildingPlaces);
 // CloudManagerScript.json.
 void ReadClouds(SceneData& data);
 

@@ -1,14 +1,14 @@
 #include "world/ResourceMove.h"
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
 #include "rewards/RewardFeedback.h"
 #include "state/ContentTexts.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
+#include "state/Workforce.h"
 #include "ui/ContentLanguage.h"
-#include "ui/Formatting.h"
 #include "world/Building.h"
 
 namespace {

@@ -1,14 +1,13 @@
 #include "platform/sdl/Desktop.h"
 
-#include <SDL_image.h>
 #include <imgui_impl_sdl.h>
-#include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/Input.h"
 #include "platform/base/Log.h"
@@ -17,6 +16,7 @@
 #include "platform/sdl/DesktopImpl.h"
 #include "platform/sdl/FrameHash.h"
 #include "platform/sdl/LeakCheck.h"
+#include "platform/sdl/PngFile.h"
 
 namespace {
 constexpr float referenceWidth = 540;
@@ -55,12 +55,11 @@ Desktop::Impl::~Impl() {
     compositor.reset();
     interface.reset();
     textures.reset();
-    if (imguiRenderer) ImGui_ImplSDLRenderer_Shutdown();
+    if (fontTexture) SDL_DestroyTexture(fontTexture);
     if (imguiPlatform) ImGui_ImplSDL2_Shutdown();
     if (imgui) ImGui::DestroyContext(imgui);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (imageStarted) IMG_Quit();
     if (sdlStarted) SDL_Quit();
 }
 
@@ -95,11 +94,6 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     }
     impl->sdlStarted = true;
     impl->startTicks = SDL_GetTicks64();
-    impl->imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    if (!impl->imageStarted) {
-        error = std::string("Cannot read PNG pictures: ") + IMG_GetError();
-        return nullptr;
-    }
 
     int width = options.width, height = options.height;
     if (!options.headless) FitToDisplay(width, height);
@@ -133,9 +127,11 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     impl->imguiPlatform = ImGui_ImplSDL2_InitForSDLRenderer(impl->window);
-    impl->imguiRenderer = ImGui_ImplSDLRenderer_Init(impl->renderer);
+    // The compositor draws ImGui's lists itself, offsets into large meshes included.
+    io.BackendRendererName = "dustmere";
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     impl->fontScale = impl->Scale();
-    if (!impl->imguiPlatform || !impl->imguiRenderer || !impl->fonts.Build(impl->fontScale)) {
+    if (!impl->imguiPlatform || !impl->fonts.Build(impl->fontScale)) {
         error = "Cannot set up the interface fonts (is fonts-dejavu-core installed?)";
         return nullptr;
     }
@@ -144,12 +140,9 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
     impl->UploadFonts();
     impl->interface = std::make_unique<InterfaceRenderer>(*impl->textures, impl->fonts);
     impl->compositor = std::make_unique<FrameCompositor>(impl->renderer, earth);
+    // The sound device opens once the first frame is shown (or at the first sound played).
     impl->audio = std::make_unique<SdlAudio>(options.assetsDir + "/sounds");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && impl->audio->Open()) {
-        Audio::Install(&impl->audio->Music(), &impl->audio->Effects());
-    } else {
-        Log::Warning("Playing without sound");
-    }
+    Audio::Install(&impl->audio->Music(), &impl->audio->Effects());
     // A headless run has no desktop to share a clipboard with: it keeps the in-process one.
     if (!options.headless) {
         InstallClipboard({[](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
@@ -266,14 +259,34 @@ void Desktop::Impl::RefreshFonts() {
 }
 
 void Desktop::Impl::UploadFonts() {
-    ImGui_ImplSDLRenderer_DestroyFontsTexture();
-    ImGui_ImplSDLRenderer_CreateFontsTexture();
-    ImGui::GetIO().Fonts->ClearTexData();
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    if (fontTexture) SDL_DestroyTexture(fontTexture);
+    unsigned char* alpha = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&alpha, &width, &height);
+    // White glyphs with the atlas's coverage as alpha, written a band of rows at a time, so no
+    // full-size copy of the atlas is made on the way.
+    fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (fontTexture) {
+        SDL_SetTextureBlendMode(fontTexture, SDL_BLENDMODE_BLEND);
+        constexpr int bandRows = 16;
+        std::vector<Uint32> band(static_cast<std::size_t>(width) * bandRows);
+        for (int top = 0; top < height; top += bandRows) {
+            const int rows = std::min(bandRows, height - top);
+            const unsigned char* from = alpha + static_cast<std::size_t>(top) * width;
+            for (int i = 0; i < width * rows; ++i) band[i] = (Uint32{from[i]} << 24) | 0x00FFFFFFu;
+            const SDL_Rect place{0, top, width, rows};
+            SDL_UpdateTexture(fontTexture, &place, band.data(), width * 4);
+        }
+    } else {
+        Log::Error(std::string("Cannot make the font texture: ") + SDL_GetError());
+    }
+    atlas.SetTexID(fontTexture);
+    atlas.ClearTexData();
 }
 
 void Desktop::Impl::BuildFrame(Scene* scene) {
     for (int pass = 0; pass < 2; ++pass) {
-        ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         marks.Clear();
@@ -301,6 +314,7 @@ void Desktop::Impl::BuildFrame(Scene* scene) {
 }
 
 void Desktop::Render(Scene* scene) {
+    if (impl->framesShown > 0) impl->audio->Open();
     impl->RefreshFonts();
     impl->BuildFrame(scene);
     impl->compositor->Compose(impl->frame);
@@ -316,6 +330,7 @@ long Desktop::RedrawnPixels() const {
 
 void Desktop::Present() {
     SDL_RenderPresent(impl->renderer);
+    ++impl->framesShown;
 }
 
 bool Desktop::SaveScreenshot(const std::string& file, std::string& error) {
@@ -331,9 +346,10 @@ bool Desktop::SaveScreenshot(const std::string& file, std::string& error) {
     bool saved = SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                       surface->pitch) == 0;
     if (!saved) error = std::string("Cannot read the window's pixels: ") + SDL_GetError();
-    if (saved && IMG_SavePNG(surface, file.c_str()) != 0) {
+    std::string reason;
+    if (saved && !PngFile::Save(surface, file, reason)) {
         saved = false;
-        error = "Cannot write " + file + ": " + IMG_GetError();
+        error = "Cannot write " + file + ": " + reason;
     }
     SDL_FreeSurface(surface);
     return saved;

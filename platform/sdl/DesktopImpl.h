@@ -17,6 +17,7 @@ struct Desktop::Impl {
     SDL_Renderer* renderer = nullptr;
     ImGuiContext* imgui = nullptr;
     FontLibrary fonts;
+    SDL_Texture* fontTexture = nullptr;  // the font atlas's pixels
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<InterfaceRenderer> interface;
     std::unique_ptr<FrameCompositor> compositor;
@@ -24,14 +25,13 @@ struct Desktop::Impl {
     FrameContent frame;  // the last frame built
     std::unique_ptr<SdlAudio> audio;
     Uint64 startTicks = 0;
+    long framesShown = 0;
     bool minimised = false;
     int engineWidth = 0, engineHeight = 0;
     float fontScale = 1;  // the interface scale the fonts were baked for
     bool sdlStarted = false;
-    bool imageStarted = false;
     bool clipboardInstalled = false;
     bool imguiPlatform = false;
-    bool imguiRenderer = false;
 
     ~Impl();
     float Scale() const;

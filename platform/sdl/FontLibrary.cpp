@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 #include "platform/base/Log.h"
@@ -31,17 +32,35 @@ const ImWchar* FontLibrary::GlyphRanges() {
     return ranges;
 }
 
+std::vector<char>& FontLibrary::FaceData(bool rich) {
+    std::vector<char>& data = rich ? richData : plainData;
+    if (data.empty()) {
+        std::ifstream file(rich ? richFace : plainFace, std::ios::binary | std::ios::ate);
+        const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+        data.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+        file.seekg(0);
+        if (!file.read(data.data(), size)) data.clear();
+    }
+    return data;
+}
+
 bool FontLibrary::Build(float newScale) {
-    for (const char* file : {plainFace, richFace}) {
-        if (!std::filesystem::exists(file)) {
-            Log::Error(std::string("Missing font ") + file + " (install fonts-dejavu-core)");
+    for (bool rich : {false, true}) {
+        if (FaceData(rich).empty()) {
+            Log::Error(std::string("Missing font ") + (rich ? richFace : plainFace) + " (install fonts-dejavu-core)");
             return false;
         }
     }
     scale = newScale;
     baked.clear();
     requested = {{false, defaultStep}};
-    return Bake();
+    // ImGui's own small font stands in until the first frame has asked for its sizes: they are
+    // then baked together with the default one, each once.
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    defaultFont = atlas.AddFontDefault();
+    ImGui::GetIO().FontDefault = defaultFont;
+    return atlas.Build();
 }
 
 ImFont* FontLibrary::Get(bool rich, float pixelSize) const {
@@ -75,9 +94,11 @@ bool FontLibrary::Bake() {
     defaultFont = nullptr;
     ImFontConfig config;
     config.OversampleH = 1;  // the software renderer gains nothing from oversampling
+    config.FontDataOwnedByAtlas = false;
     for (const Step& step : steps) {
-        ImFont* font = atlas.AddFontFromFileTTF(step.rich ? richFace : plainFace, stepSizes[step.index] * scale,
-                                                &config, GlyphRanges());
+        std::vector<char>& face = FaceData(step.rich);
+        ImFont* font = atlas.AddFontFromMemoryTTF(face.data(), static_cast<int>(face.size()),
+                                                  stepSizes[step.index] * scale, &config, GlyphRanges());
         if (!font) return false;
         baked.push_back({step, font});
         if (step == Step{false, defaultStep}) defaultFont = font;

@@ -5,6 +5,7 @@
 // use the same two faces: both alphabets are in each, so a name in the other alphabet still shows.
 #include <imgui.h>
 
+#include <string>
 #include <vector>
 
 class FontLibrary {
@@ -14,8 +15,9 @@ public:
     // Pairs of first and last character, ending in 0, as ImGui takes glyph ranges.
     static const ImWchar* GlyphRanges();
 
-    // Starts the current ImGui atlas again for the given interface scale, with only the default
-    // font baked. False when a font file is missing (fonts-dejavu-core is not installed).
+    // Starts the current ImGui atlas again for the given interface scale, with only ImGui's own
+    // font in it, which stands in until BakeRequested bakes the default size and the sizes asked
+    // for meanwhile. False when a font file is missing (fonts-dejavu-core is not installed).
     bool Build(float scale);
     // The font of the size step closest to (and not below) pixelSize; draw it at pixelSize.
     // A step not baked yet is asked for and a baked neighbour stands in until BakeRequested.
@@ -36,7 +38,10 @@ private:
         ImFont* font;
     };
     bool Bake();
+    // The face's file, read once: every baked size takes its glyphs from this one copy.
+    std::vector<char>& FaceData(bool rich);
 
+    std::vector<char> plainData, richData;
     float scale = 1;
     std::vector<Baked> baked;
     mutable std::vector<Step> requested;

@@ -1,16 +1,15 @@
 #include "platform/sdl/PictureSummary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <unordered_set>
 
+#include "platform/sdl/PngFile.h"
+
 PictureSummary SummarisePicture(const std::string& file, int colourLimit) {
     PictureSummary summary;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return summary;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    std::string error;
+    SDL_Surface* surface = PngFile::LoadSurface(file, error);
     if (!surface) return summary;
     summary.loaded = true;
     summary.width = surface->w;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/assets/SynthesisedSounds.h"
 #include "platform/base/Log.h"
@@ -18,49 +19,62 @@ std::vector<Sint16> InterleavedS16(const std::vector<float>& mono) {
     return samples;
 }
 
-// The mixer's music stream only reads files, so a synthesised track goes in as a WAV in memory.
-std::vector<Uint8> WavFile(const std::vector<Sint16>& samples) {
-    const Uint32 dataBytes = static_cast<Uint32>(samples.size() * sizeof(Sint16));
-    std::vector<Uint8> file;
-    auto text = [&](const char* four) { file.insert(file.end(), four, four + 4); };
-    auto little = [&](Uint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i) file.push_back(static_cast<Uint8>(value >> (8 * i)));
-    };
-    text("RIFF");
-    little(36 + dataBytes, 4);
-    text("WAVE");
-    text("fmt ");
-    little(16, 4);
-    little(1, 2);  // PCM
-    little(channelCount, 2);
-    little(sampleRate, 4);
-    little(sampleRate * channelCount * 2, 4);
-    little(channelCount * 2, 2);
-    little(16, 2);
-    text("data");
-    little(dataBytes, 4);
-    const auto* bytes = reinterpret_cast<const Uint8*>(samples.data());
-    file.insert(file.end(), bytes, bytes + dataBytes);
-    return file;
+int MixVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME);
 }
 
-int MixVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+// Mixes as much of the voice as fits into bytes of stream, going round again when it loops.
+void MixVoice(SdlAudio::Voice& voice, Uint8* stream, int bytes) {
+    while (voice.samples && bytes > 0) {
+        const std::vector<Sint16>& samples = *voice.samples;
+        const int left = static_cast<int>((samples.size() - voice.position) * sizeof(Sint16));
+        const int now = std::min(bytes, left);
+        SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(samples.data() + voice.position), AUDIO_S16SYS,
+                           static_cast<Uint32>(now), voice.volume);
+        voice.position += static_cast<std::size_t>(now) / sizeof(Sint16);
+        stream += now;
+        bytes -= now;
+        if (voice.position < samples.size()) continue;
+        voice.position = 0;
+        if (!voice.loop) voice.samples = nullptr;
+    }
 }
 
 class EffectsPlayer : public AudioPlayer {
 public:
     explicit EffectsPlayer(SdlAudio& audio) : audio(audio) {}
     void PlayOneShot(const SoundClip& clip, float volume) override {
-        Mix_Chunk* chunk = audio.Chunk(clip);
-        if (!chunk) return;
-        const int channel = Mix_PlayChannel(-1, chunk, 0);
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        if (!audio.Open()) return;
+        const std::vector<Sint16>* samples = audio.Samples(clip);
+        if (!samples) return;
+        // With every voice busy the new sound is left out, as a full mixer does.
+        audio.Locked([&] {
+            for (SdlAudio::Voice& voice : audio.voices) {
+                if (voice.samples) continue;
+                voice = {samples, 0, MixVolume(volume), false};
+                return;
+            }
+        });
     }
     void Play(const SoundClip& clip, bool) override { PlayOneShot(clip, 1); }
-    void Stop() override { Mix_HaltChannel(-1); }
-    void SetVolume(float volume) override { Mix_Volume(-1, MixVolume(volume)); }
-    bool IsPlaying() const override { return Mix_Playing(-1) > 0; }
+    void Stop() override {
+        audio.Locked([&] {
+            for (SdlAudio::Voice& voice : audio.voices) voice.samples = nullptr;
+        });
+    }
+    void SetVolume(float volume) override {
+        audio.Locked([&] {
+            for (SdlAudio::Voice& voice : audio.voices) voice.volume = MixVolume(volume);
+        });
+    }
+    bool IsPlaying() const override {
+        bool playing = false;
+        audio.Locked([&] {
+            playing = std::any_of(audio.voices.begin(), audio.voices.end(),
+                                  [](const SdlAudio::Voice& voice) { return voice.samples != nullptr; });
+        });
+        return playing;
+    }
 
 private:
     SdlAudio& audio;
@@ -74,11 +88,22 @@ public:
         Play(clip, false);
     }
     void Play(const SoundClip& clip, bool loop) override {
-        if (Mix_Music* track = audio.Track(clip)) Mix_PlayMusic(track, loop ? -1 : 1);
+        if (!audio.Open()) return;
+        const std::vector<Sint16>* samples = audio.Samples(clip);
+        if (!samples) return;
+        audio.Locked([&] { audio.track = {samples, 0, audio.track.volume, loop}; });
     }
-    void Stop() override { Mix_HaltMusic(); }
-    void SetVolume(float volume) override { Mix_VolumeMusic(MixVolume(volume)); }
-    bool IsPlaying() const override { return Mix_PlayingMusic() != 0; }
+    void Stop() override {
+        audio.Locked([&] { audio.track.samples = nullptr; });
+    }
+    void SetVolume(float volume) override {
+        audio.Locked([&] { audio.track.volume = MixVolume(volume); });
+    }
+    bool IsPlaying() const override {
+        bool playing = false;
+        audio.Locked([&] { playing = audio.track.samples != nullptr; });
+        return playing;
+    }
 
 private:
     SdlAudio& audio;
@@ -91,57 +116,78 @@ SdlAudio::SdlAudio(std::string soundsDir)
       effects(std::make_unique<EffectsPlayer>(*this)) {}
 
 SdlAudio::~SdlAudio() {
-    if (!open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [path, entry] : chunks)
-        if (entry.chunk) Mix_FreeChunk(entry.chunk);
-    for (auto& [path, track] : tracks)
-        if (track) Mix_FreeMusic(track);
-    Mix_CloseAudio();
+    if (device) SDL_CloseAudioDevice(device);
+    if (tried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::Open() {
-    // No changes allowed: SDL converts to the device, so synthesised samples can be S16 stereo.
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, 1024, nullptr, 0) != 0) {
-        Log::Warning(std::string("No sound: ") + Mix_GetError());
+    if (tried) return device != 0;
+    tried = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = channelCount;
+    wanted.samples = 1024;
+    wanted.callback = &SdlAudio::Callback;
+    wanted.userdata = this;
+    // No changes allowed: SDL converts to the device, so the samples stay 16-bit stereo.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!device) {
+        Log::Warning(std::string("No sound: ") + SDL_GetError());
+        Log::Warning("Playing without sound");
         return false;
     }
-    Mix_AllocateChannels(16);
-    open = true;
+    SDL_PauseAudioDevice(device, 0);
     return true;
 }
 
-Mix_Chunk* SdlAudio::Chunk(const SoundClip& clip) {
-    if (!open) return nullptr;
-    auto found = chunks.find(clip.path);
-    if (found != chunks.end()) return found->second.chunk;
-    LoadedChunk& entry = chunks[clip.path];
-    const std::vector<float> mono = SynthesisedSounds::Samples(clip, sampleRate);
-    if (!mono.empty()) {
-        entry.samples = InterleavedS16(mono);
-        entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.samples.data()),
-                                        static_cast<Uint32>(entry.samples.size() * sizeof(Sint16)));
-    } else {
-        entry.chunk = Mix_LoadWAV((soundsDir + "/" + clip.path).c_str());
-    }
-    if (!entry.chunk) Log::Warning("Cannot load the sound " + clip.path + ": " + Mix_GetError());
-    return entry.chunk;
+void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlAudio*>(self)->MixInto(stream, bytes);
 }
 
-Mix_Music* SdlAudio::Track(const SoundClip& clip) {
-    if (!open) return nullptr;
-    auto found = tracks.find(clip.path);
-    if (found != tracks.end()) return found->second;
-    const std::vector<float> mono = SynthesisedSounds::Samples(clip, sampleRate);
-    Mix_Music* track = nullptr;
-    if (!mono.empty()) {
-        std::vector<Uint8>& file = trackFiles[clip.path] = WavFile(InterleavedS16(mono));
-        track = Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-    } else {
-        track = Mix_LoadMUS((soundsDir + "/" + clip.path).c_str());
+void SdlAudio::MixInto(Uint8* stream, int bytes) {
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    MixVoice(track, stream, bytes);
+    for (Voice& voice : voices) MixVoice(voice, stream, bytes);
+}
+
+const std::vector<Sint16>* SdlAudio::Samples(const SoundClip& clip) {
+    auto [at, added] = clips.try_emplace(clip.path);
+    if (added) {
+        std::string error;
+        const std::vector<float> mono = SynthesisedSounds::Samples(clip, sampleRate);
+        at->second = mono.empty() ? ReadWav(soundsDir + "/" + clip.path, error) : InterleavedS16(mono);
+        if (at->second.empty())
+            Log::Warning("Cannot load the sound " + clip.path + ": " + (error.empty() ? "it holds no sound" : error));
     }
-    if (!track) Log::Warning("Cannot load the music " + clip.path + ": " + Mix_GetError());
-    tracks[clip.path] = track;
-    return track;
+    return at->second.empty() ? nullptr : &at->second;
+}
+
+std::vector<Sint16> SdlAudio::ReadWav(const std::string& file, std::string& error) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+        error = SDL_GetError();
+        return {};
+    }
+    SDL_AudioCVT convert{};
+    std::vector<Sint16> samples;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channelCount, sampleRate) <
+        0) {
+        error = SDL_GetError();
+    } else {
+        std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(convert.len_mult));
+        std::memcpy(buffer.data(), data, bytes);
+        convert.buf = buffer.data();
+        convert.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&convert) == 0) {
+            samples.resize(static_cast<std::size_t>(convert.len_cvt) / sizeof(Sint16));
+            std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(Sint16));
+        } else {
+            error = SDL_GetError();
+        }
+    }
+    SDL_FreeWAV(data);
+    return samples;
 }

@@ -1,8 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include "platform/base/Log.h"
+#include "platform/sdl/PngFile.h"
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string spritesDir)
     : renderer(renderer), spritesDir(std::move(spritesDir)) {}
@@ -17,11 +16,12 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     auto found = textures.find(sprite.path);
     if (found == textures.end()) {
         const std::string file = spritesDir + "/" + sprite.path;
-        SDL_Texture* texture = IMG_LoadTexture(renderer, file.c_str());
+        std::string error;
+        SDL_Texture* texture = PngFile::LoadTexture(renderer, file, error);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         } else {
-            Log::Warning("Cannot load the picture " + file + ": " + IMG_GetError());
+            Log::Warning("Cannot load the picture " + file + ": " + error);
         }
         found = textures.emplace(sprite.path, texture).first;
     }

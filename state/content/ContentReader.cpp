@@ -48,6 +48,8 @@ bool ContentReader::SafeRelativePath(const std::string& written, const char* fol
         return false;
     }
     normal = relative.generic_string();
+    const std::string key = std::string(folder) + "/" + normal;
+    if (foundFiles.contains(key)) return true;
     // Error codes, not exceptions: a name part too long for the system is a missing file.
     std::error_code error;
     const fs::path file = assetsDir / folder / relative;
@@ -57,12 +59,17 @@ bool ContentReader::SafeRelativePath(const std::string& written, const char* fol
     }
     // A symbolic link may lead out of the folder as "../" would.
     const fs::path real = fs::canonical(file, error);
-    const fs::path top = error ? fs::path() : fs::canonical(assetsDir / folder, error);
-    const fs::path within = real.lexically_relative(top);
+    auto top = realFolders.find(folder);
+    if (!error && top == realFolders.end()) {
+        fs::path found = fs::canonical(assetsDir / folder, error);
+        if (!error) top = realFolders.emplace(folder, std::move(found)).first;
+    }
+    const fs::path within = error ? fs::path() : real.lexically_relative(top->second);
     if (error || within.empty() || *within.begin() == "..") {
         Problem("\"" + written + "\" is not a path inside " + folder + "/");
         return false;
     }
+    foundFiles.insert(key);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -82,6 +83,10 @@ private:
     std::vector<std::string> path;
     std::map<std::string, const Sprite*> spritesByPath;
     std::map<std::string, const SoundClip*> soundsByPath;
+    // Asset files already found inside their folder, and each folder's real place: the content
+    // names many files more than once.
+    std::set<std::string> foundFiles;
+    std::map<std::string, std::filesystem::path> realFolders;
     std::vector<PendingReference> pending;
     std::vector<std::pair<AssetKind, std::string>> unreadable;
 };

@@ -1,5 +1,5 @@
 #include "buildings/Construction.h"
-#include "research/ResearchRequirements.h"
+#include "state/ResearchRequirements.h"
 
 #include <gtest/gtest.h>
 

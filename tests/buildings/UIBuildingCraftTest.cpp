@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "buildings/RecipeAvailability.h"
 #include "buildings/UIBonuses.h"
 #include "buildings/UIBuild.h"
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "session/PlayerHooksInstaller.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
+#include "state/RecipeAvailability.h"
+#include "state/Workforce.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
-#include "ui/Formatting.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMenu.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "economy/UIInstruments.h"
-#include "economy/UIResourceTracked.h"
 #include "economy/UIResources.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +15,7 @@
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/UIResourceTracked.h"
 #include "ui/UITown.h"
 
 namespace {

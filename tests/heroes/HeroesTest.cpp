@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Random.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "tests/support/ContentFixture.h"
-#include "ui/Formatting.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ case "${1:-}" in
 --deb)
     dpkg-deb -x "$2" "$root/tree"
     depends=$(dpkg-deb -f "$2" Depends)
-    for needed in libsdl2 libsdl2-image libsdl2-mixer libsqlite3 fonts-dejavu-core; do
+    for needed in libsdl2 libpng16 libsqlite3 fonts-dejavu-core; do
         [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
     done
     [ "$(dpkg-deb -f "$2" Section)" = games ] || fail "the package is not in the games section"

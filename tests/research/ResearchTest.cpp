@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "state/Global.h"
 #include "state/PlayerHooks.h"
+#include "state/Workforce.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/InfoMessageScene.h"
 

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/engine/AudioPlayer.h"
 #include "platform/engine/Engine.h"
 #include "session/PlayerHooksInstaller.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
+#include "state/Workforce.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/UIAudio.h"

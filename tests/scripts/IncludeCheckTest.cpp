@@ -51,9 +51,13 @@ TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
         {"platform/base/Math.h", "\"platform/world/Camera.h\"", "platform/base sits below platform/world"},
         {"buildings/Workforce.cpp", "\"ui/UIInfo.h\"", "a rule may not include a screen"},
         {"town/OfflineProgress.cpp", "\"buildings/UIBuild.h\"", "a rule may not include a screen"},
-        {"state/SaveStore.cpp", "\"ui/Formatting.h\"", "state/ sits below the other game folders"},
+        {"state/SaveStore.cpp", "\"ui/FixedText.h\"", "state/ sits below the other game folders"},
         {"state/Global.cpp", "\"economy/Ledger.h\"", "state/ sits below the other game folders"},
         {"rewards/Boosts.cpp", "\"town/OfflineProgress.h\"", "town/ sits above the subsystems' rules"},
+        {"buildings/Construction.cpp", "\"ui/FixedText.h\"", "a rule may not include a screen"},
+        {"quests/QuestEngine.cpp", "\"world/Building.h\"", "a rule may not include a screen"},
+        {"ui/UISettings.cpp", "\"session/UIGameHelper.h\"", "session/ sits above the other game folders"},
+        {"buildings/Construction.cpp", "\"session/Scenes.h\"", "session/ sits above the other game folders"},
         {"research/Research.cpp", "\"platform/sdl/Desktop.h\"", "only app/ may use the SDL backend"},
         {"session/GameScene.cpp", "\"app/GameApp.h\"", "only app/ may include app/"},
         {"platform/sdl/Desktop.cpp", "<SDL.h>", ""},
@@ -62,7 +66,9 @@ TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
         {"app/GameApp.cpp", "\"platform/sdl/Desktop.h\"", ""},
         {"buildings/UIBuild.cpp", "\"ui/UIInfo.h\"", ""},
         {"economy/StockListPanel.cpp", "\"economy/UIResourceSlot.h\"", ""},
-        {"buildings/Construction.cpp", "\"ui/Formatting.h\"", ""},
+        {"buildings/Construction.cpp", "\"state/Formatting.h\"", ""},
+        {"quests/QuestStyle.cpp", "\"ui/ScreenStyle.h\"", ""},
+        {"session/GameScene.cpp", "\"session/Scenes.h\"", ""},
         {"state/SaveStore.cpp", "<charconv>", ""},
         {"state/SaveStore.cpp", "\"platform/store/PreferenceStore.h\"", ""},
         {"town/OfflineProgress.cpp", "\"buildings/Construction.h\"", ""},
@@ -83,11 +89,50 @@ TEST(IncludeCheck, NamesTheFileAndLineOfEachIncludeThatBreaksAFloor) {
     }
 }
 
+// A cycle between game folders fails the check on each of its steps, unless the README's code
+// map keeps a step of it; a kept step that closes no cycle any more fails too.
+TEST(IncludeCheck, FailsOnACycleBetweenGameFoldersThatTheCodeMapDoesNotKeep) {
+    struct Case {
+        const char* name;
+        const char* readme;  // nullptr: no README in the tree
+        int exitCode;
+        const char* output;
+    };
+    const char* const kLedgerStep =
+        "economy/Ledger.cpp:2: #include buildings/Construction.h: closes an include cycle between game "
+        "folders (economy -> buildings)\n";
+    const char* const kConstructionStep =
+        "buildings/Construction.cpp:2: #include economy/Ledger.h: closes an include cycle between game "
+        "folders (buildings -> economy)\n";
+    const std::string both = std::string(kConstructionStep) + kLedgerStep;
+    const Case cases[] = {
+        {"no code map", nullptr, 1, both.c_str()},
+        {"a code map keeping nothing", "# Code\n\n## Code map\n\nNo cycles.\n", 1, both.c_str()},
+        {"the step kept", "## Code map\n\n### Cycles kept\n\n- `economy -> buildings`: why.\n", 0, ""},
+        {"a step of the list under another heading", "## Other\n\n- `economy -> buildings`: why.\n", 1,
+         both.c_str()},
+        {"a kept step that closes no cycle", "### Cycles kept\n\n- `economy -> buildings`: why.\n- `research -> state`: gone.\n",
+         1, "README.md:4: kept cycle step research -> state: no longer closes a cycle\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir tree;
+        Plant(tree, "buildings/Construction.cpp", "\"economy/Ledger.h\"");
+        Plant(tree, "economy/Ledger.cpp", "\"buildings/Construction.h\"");
+        Plant(tree, "research/Research.cpp", "\"state/Global.h\"");
+        if (c.readme) TempDir::WriteBytes(tree.File("README.md"), c.readme);
+        const CheckResult result = RunCheck(tree);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.output, c.output);
+    }
+}
+
 TEST(IncludeCheck, ListsACycleBetweenGameFoldersWithAnIncludeOfEachStep) {
     TempDir tree;
     Plant(tree, "buildings/Construction.cpp", "\"economy/Ledger.h\"");
     Plant(tree, "economy/Ledger.cpp", "\"buildings/Construction.h\"");
     Plant(tree, "research/Research.cpp", "\"state/Global.h\"");
+    TempDir::WriteBytes(tree.File("README.md"), "### Cycles kept\n\n- `economy -> buildings`: why.\n");
     const CheckResult result = RunCheck(tree, "--cycles");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output,

@@ -1,16 +1,16 @@
 // The session component: first start, income, population, the gift offer and the rate prompt.
 #include <gtest/gtest.h>
 
-#include "buildings/Workforce.h"
 #include "economy/Ledger.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/LinkOpener.h"
 #include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
+#include "state/Workforce.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
 #include "ui/DialogQueue.h"
+#include "ui/UIRateUs.h"
 
 namespace {
 

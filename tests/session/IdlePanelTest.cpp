@@ -17,8 +17,10 @@
 #include "state/Global.h"
 #include "state/SaveStore.h"
 #include "state/StoreOpening.h"
+#include "state/Texts.h"
 #include "tests/support/ActiveScenePaths.h"
 #include "tests/support/ContentFixture.h"
+#include "ui/FixedText.h"
 #include "ui/UIAudio.h"
 #include "ui/UIInfo.h"
 
@@ -91,42 +93,52 @@ protected:
     SilentAudioPlayer effects;
 };
 
-TEST_F(IdlePanelTest, ThePanelOfTheLanguageListsTheYieldOfTheTimeAway) {
+TEST_F(IdlePanelTest, OnePanelListsTheYieldOfTheTimeAwayInTheLanguageOfTheGame) {
     struct Case {
         Languages language;
-        const char* shown;
-        const char* hidden;
         const char* row;
         const char* current;
         const char* maximum;
         FontSet fonts;
     };
     const Case cases[] = {
-        {Languages::Eng, "Eng", "Rus", "Meat : 60", "5m", "Max idle time is Now: 2h", FontSet::English},
-        {Languages::Rus, "Rus", "Eng", "Мясо : 60", "5 мин", "Максимальное время отсутствия: 2 ч", FontSet::Russian},
-        // Every other language reads the other panel, in its own words; a name it lacks reads in English.
-        {Languages::Ger, "Eng", "Rus", "Meat: 60", "5 Min.", "Höchstens gezählte Abwesenheit: 2 Std.",
-         FontSet::Russian},
+        {Languages::Eng, "Meat : 60", "5m", "Max idle time is Now: 2h", FontSet::English},
+        {Languages::Rus, "Мясо : 60", "5 мин", "Максимальное время отсутствия: 2 ч", FontSet::Russian},
+        // A name the content lacks in a language reads in English.
+        {Languages::Ger, "Meat: 60", "5 Min.", "Höchstens gezählte Abwesenheit: 2 Std.", FontSet::Russian},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(static_cast<int>(c.language));
         Global::language = c.language;
         Global::Preferences().SetFloat("AvailableIdleAwayTime", 7200);
         StartAfter(300);
-        const std::string panel = std::string("UIGameHelper/panelIdleTime") + c.shown;
-        EXPECT_TRUE(Shown(panel));
-        EXPECT_FALSE(Shown(std::string("UIGameHelper/panelIdleTime") + c.hidden));
-        EXPECT_EQ(TextAt(std::string("UIGameHelper/textAwayTimeCurrent") + c.shown), c.current);
-        EXPECT_EQ(TextAt(std::string("UIGameHelper/textAwayTimeMax") + c.shown), c.maximum);
-        const std::string rows = std::string("UIGameHelper/contentIdleTime") + c.shown;
+        EXPECT_TRUE(Shown("UIGameHelper/panelIdleTimeEng"));
+        EXPECT_EQ(TextAt("UIGameHelper/textAwayTimeCurrentEng"), c.current);
+        EXPECT_EQ(TextAt("UIGameHelper/textAwayTimeMaxEng"), c.maximum);
+        const std::string rows = "UIGameHelper/contentIdleTimeEng";
         ASSERT_EQ(At(rows)->childCount(), 1u);
         EXPECT_EQ(TextAt(rows + "/0/textName"), c.row);
         EXPECT_EQ(As<Text>(At(rows + "/0/textName"))->font.set, c.fonts);
         EXPECT_FALSE(Shown(rows + "/0/toggle"));
-        EXPECT_TRUE(Shown(std::string("UIGameHelper/buttonShowAd") + c.shown));
-        Click(std::string("UIGameHelper/buttonCloseIdleTime") + c.shown);
+        EXPECT_TRUE(Shown("UIGameHelper/buttonShowAdEng"));
+        Click("UIGameHelper/buttonCloseIdleTimeEng");
         Global::resourcesIdleTime.clear();
     }
+}
+
+// The player picks another language while the panel is open: every text of it follows at once.
+TEST_F(IdlePanelTest, AnOpenPanelTakesTheWordsOfANewLanguage) {
+    Global::language = Languages::Eng;
+    StartAfter(300);
+    ASSERT_EQ(TextAt("UIGameHelper/textAwayTimeCurrentEng"), "5m");
+    Global::language = Languages::Rus;
+    FixedText::Relabel(Engine::ActiveScene()->canvas().root());  // what the language buttons do
+    Engine::Frame(1.0f / 60);
+    EXPECT_EQ(TextAt("UIGameHelper/textAwayTimeCurrentEng"), "5 мин");
+    EXPECT_EQ(TextAt("UIGameHelper/textAwayTimeMaxEng"), "Максимальное время отсутствия: 2 ч");
+    EXPECT_EQ(TextAt("UIGameHelper/contentIdleTimeEng/0/textName"), "Мясо : 60");
+    EXPECT_EQ(TextAt("UIGameHelper/buttonCloseIdleTimeEng"), Texts::In(Languages::Rus, "idle.collect"));
+    Global::language = Languages::Eng;
 }
 
 // A brand-new game has never returned, so no allowance is stored: it starts at the minimum, and

@@ -14,11 +14,11 @@
 #include "platform/services/SystemLanguage.h"
 #include "session/GameSceneData.h"
 #include "state/ContentCatalogue.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "state/PlayerHooks.h"
 #include "state/StoreOpening.h"
-#include "ui/Formatting.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/UIQuests.h"
+#include "session/GameScene.h"
+#include "session/PlayerHooksInstaller.h"
 #include "session/UIGameHelper.h"
-#include "session/UIRateUs.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "state/SaveStore.h"
@@ -19,6 +20,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/UIAudio.h"
 #include "ui/UIMenu.h"
+#include "ui/UIRateUs.h"
 #include "ui/UISettings.h"
 #include "ui/UITown.h"
 
@@ -81,9 +83,11 @@ protected:
         audio = &scene.Add<UIAudio>(effects, music);
         menu = &scene.Add<UIMenu>(root);
         UITown& town = scene.Add<UITown>(*menu);
-        UIQuests& quests = scene.Add<UIQuests>(*menu, town, root);
-        settings = &scene.Add<UISettings>(root, *menu, quests);
+        scene.Add<UIQuests>(*menu, town, root);
+        scene.Add<PlayerHooksInstaller>();  // as the game scene does
+        settings = &scene.Add<UISettings>(root, *menu);
         helper = &scene.Add<UIGameHelper>(root);
+        GameScene::ConnectNewGameSession(*settings, *helper);
         scene.Add<UIRateUs>(root);
         Frame();
         scene.canvas().Layout(540, 960);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
 #include "tests/support/ContentFixture.h"
-#include "ui/Formatting.h"
 
 namespace {
 

@@ -60,7 +60,7 @@ TEST_F(MapSceneDataTest, APathIsCheckedAgainstTheMapAndTheStorages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneData data("scenes/game/MovementSystem.json", {{"paths", SceneData::Json::array({c.path})}});
-        MapMotion::ReadPaths(data);
+        MapMotion::ReadPaths(data, UIBuild::sceneData.buildingsOnScene);
         EXPECT_EQ(Problems(data), c.problems);
         EXPECT_EQ(MapMotion::sceneData.paths.size(), c.paths);
     }

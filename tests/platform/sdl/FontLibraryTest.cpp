@@ -25,18 +25,21 @@ protected:
     ImGuiContext* context = nullptr;
 };
 
-TEST_F(FontLibraryTest, OnlyTheDefaultSizeIsBakedAtFirstAndAStepIsBakedWhenAskedFor) {
+TEST_F(FontLibraryTest, TheFirstBakeTakesTheDefaultSizeWithTheSizesAskedForAndEachStepIsBakedOnce) {
     FontLibrary fonts;
     ASSERT_TRUE(fonts.Build(1));
-    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 1);
-    EXPECT_FALSE(fonts.BakeRequested()) << "nothing asked for yet";
-
-    ImFont* standIn = fonts.Get(true, 41);
-    EXPECT_NE(standIn, nullptr) << "a baked font stands in until the step is baked";
+    EXPECT_NE(fonts.Get(true, 41), nullptr) << "ImGui's own font stands in before the first bake";
     EXPECT_TRUE(fonts.BakeRequested());
-    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 2);
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 2) << "the default size and the one asked for";
+    EXPECT_EQ(fonts.Default()->FontSize, 22);
     EXPECT_EQ(fonts.Get(true, 41)->FontSize, 42);
     EXPECT_FALSE(fonts.BakeRequested()) << "a baked step is not baked again";
+
+    ImFont* standIn = fonts.Get(false, 16);
+    EXPECT_EQ(standIn, fonts.Default()) << "a baked font stands in until the step is baked";
+    EXPECT_TRUE(fonts.BakeRequested());
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 3);
+    EXPECT_EQ(fonts.Get(false, 16)->FontSize, 16);
 }
 
 TEST_F(FontLibraryTest, ASizeTakesTheStepAtOrAboveItAtTheInterfaceScale) {

@@ -16,26 +16,11 @@
 #include "session/Scenes.h"
 #include "state/Global.h"
 #include "tests/support/FreshState.h"
+#include "tests/support/SavedEnvironment.h"
 
 namespace {
 
 constexpr float frameSeconds = 1.0f / 60;
-
-// Opening the headless window sets SDL's drivers in the environment; the games other tests start
-// must not inherit them.
-class SavedEnvironment {
-public:
-    explicit SavedEnvironment(const char* name) : name(name) {
-        if (const char* value = std::getenv(name)) saved = value;
-        had = std::getenv(name) != nullptr;
-    }
-    ~SavedEnvironment() { had ? setenv(name, saved.c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::string saved;
-    bool had = false;
-};
 
 class RedrawTest : public testing::Test {
 protected:

@@ -1,6 +1,6 @@
-#include "buildings/RecipeAvailability.h"
+#include "state/RecipeAvailability.h"
 
-#include "research/ResearchRequirements.h"
+#include "state/ResearchRequirements.h"
 
 namespace Global {
 

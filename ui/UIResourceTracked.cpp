@@ -1,11 +1,11 @@
-#include "economy/UIResourceTracked.h"
+#include "ui/UIResourceTracked.h"
 
 #include <algorithm>
 
-#include "economy/UIResourceTrackedSlot.h"
 #include "platform/engine/Scene.h"
+#include "state/Formatting.h"
 #include "state/Global.h"
-#include "ui/Formatting.h"
+#include "ui/UIResourceTrackedSlot.h"
 #include "ui/UIRewardFeedback.h"
 #include "ui/WidgetHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Formatting.h"
+#include "state/Formatting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "buildings/LevelSums.h"
+#include "state/LevelSums.h"
 
 #include <gtest/gtest.h>
 

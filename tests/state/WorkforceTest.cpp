@@ -1,4 +1,4 @@
-#include "buildings/Workforce.h"
+#include "state/Workforce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "buildings/Workforce.h"
+#include "state/Workforce.h"
 
 #include <algorithm>
 
-#include "buildings/LevelSums.h"
+#include "state/LevelSums.h"
 
 namespace Global {
 

@@ -1,4 +1,4 @@
-#include "research/ResearchRequirements.h"
+#include "state/ResearchRequirements.h"
 
 namespace Global {
 

@@ -1,4 +1,4 @@
-#include "economy/UIResourceTrackedSlot.h"
+#include "ui/UIResourceTrackedSlot.h"
 
 #include "ui/ScreenStyle.h"
 

@@ -1,4 +1,4 @@
-#include "session/UIRateUs.h"
+#include "ui/UIRateUs.h"
 
 #include "platform/engine/Scene.h"
 #include "platform/services/LinkOpener.h"

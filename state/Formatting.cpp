@@ -1,4 +1,4 @@
-#include "ui/Formatting.h"
+#include "state/Formatting.h"
 
 #include <algorithm>
 #include <array>
