@@ -1,7 +1,7 @@
 #include "economy/UIInstruments.h"
 
-#include "economy/StockListPanel.h"
 #include "economy/UIResourceSlot.h"
+#include "economy/UIStockListPanel.h"
 #include "platform/engine/Scene.h"
 #include "state/Formatting.h"
 #include "ui/FixedText.h"
@@ -40,7 +40,7 @@ std::vector<Instrument> UIInstruments::AvailebleInstruments() {
 }
 
 void UIInstruments::Awake() {
-    StockListPanel::Parts parts = StockListPanel::Create(*town.panelInstruments, field);
+    UIStockListPanel::Parts parts = UIStockListPanel::Create(*town.panelInstruments, field);
     panel = parts.panel;
     content = parts.content;
     slotTemplate = std::move(parts.slotTemplate);

@@ -4,8 +4,8 @@
 
 #include "economy/Ledger.h"
 #include "economy/ResourceTracking.h"
-#include "economy/StockListPanel.h"
 #include "economy/UIResourceSlot.h"
+#include "economy/UIStockListPanel.h"
 #include "platform/engine/Scene.h"
 #include "state/Formatting.h"
 #include "ui/UIAudio.h"
@@ -21,7 +21,7 @@ UIResources::~UIResources() {
 }
 
 void UIResources::Awake() {
-    StockListPanel::Parts parts = StockListPanel::Create(*town.panelResources, field);
+    UIStockListPanel::Parts parts = UIStockListPanel::Create(*town.panelResources, field);
     panel = parts.panel;
     content = parts.content;
     slotTemplate = std::move(parts.slotTemplate);

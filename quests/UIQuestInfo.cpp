@@ -2,8 +2,8 @@
 
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
-#include "quests/QuestStyle.h"
-#include "quests/QuestTexts.h"
+#include "quests/UIQuestStyle.h"
+#include "quests/UIQuestTexts.h"
 #include "quests/UIQuests.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIAudio.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr float width = 440;
 
 Button& AddButton(Widget& parent, const char* name, const char* captionKey, float x, float y, float w) {
-    Button& button = QuestStyle::AddButton(parent, name, captionKey, 22);
+    Button& button = UIQuestStyle::AddButton(parent, name, captionKey, 22);
     button.Place(x, y, w, 52);
     return button;
 }
@@ -33,7 +33,7 @@ UIQuestInfo::~UIQuestInfo() {
 void UIQuestInfo::Awake() {
     animationQuestInfo = &field(parent.AddChild<Panel>("animationQuestInfo"));
     animationQuestInfo->Place(50, 300, width, 340);
-    animationQuestInfo->background = &QuestStyle::panelPicture;
+    animationQuestInfo->background = &UIQuestStyle::panelPicture;
     animationQuestInfo->raycastTarget = true;
     animationQuestInfo->SetActive(false);
     textQuestInfoName = &field(animationQuestInfo->AddChild<Text>("textQuestInfoName"));
@@ -76,7 +76,7 @@ void UIQuestInfo::Update(float /*dt*/) {
     if (!animationQuestInfo->panelState.state) showQuestInfo = false;  // the menu may have hidden it
     if (!showQuestInfo || !selectedQuest.item) return;
     const ScriptableQuest& quest = *selectedQuest.item;
-    QuestTexts::Show(quest, *textQuestInfoName, textQuestInfoDescription);
+    UIQuestTexts::Show(quest, *textQuestInfoName, textQuestInfoDescription);
     panelADS->SetActive(selectedQuest.fullfilled == 100);
     Extensions::SetListener(buttonClose->onClick, [this] {
         UIAudio::Click();

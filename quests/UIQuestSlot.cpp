@@ -1,7 +1,7 @@
 #include "quests/UIQuestSlot.h"
 
 #include "platform/assets/Sprite.h"
-#include "quests/QuestStyle.h"
+#include "quests/UIQuestStyle.h"
 #include "ui/ScreenStyle.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "quests/UIQuestTaskSlot.h"
 
-#include "quests/QuestStyle.h"
+#include "quests/UIQuestStyle.h"
 #include "ui/ScreenStyle.h"
 
 std::unique_ptr<Panel> UIQuestTaskSlot::CreateTemplate(float width) {

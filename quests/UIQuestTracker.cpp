@@ -5,7 +5,7 @@
 
 #include "platform/ui/Image.h"
 #include "quests/QuestEngine.h"
-#include "quests/QuestTexts.h"
+#include "quests/UIQuestTexts.h"
 #include "quests/UIQuests.h"
 #include "state/PlayerHooks.h"
 #include "state/Texts.h"
@@ -112,7 +112,7 @@ void UIQuestTracker::Refresh() {
     if (met)
         textTitle->text = Texts::Get("tracker.met");
     else
-        QuestTexts::Show(*quest, *textTitle);
+        UIQuestTexts::Show(*quest, *textTitle);
     buttonClaim->SetActive(claimable);
     buttonClaim->label()->text = Texts::Get("tracker.claim");
     const float claimRoom = claimable ? claimHeight + 8 : 0;

@@ -5,11 +5,11 @@
 #include "buildings/UIBuild.h"
 #include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
-#include "quests/QuestStyle.h"
-#include "quests/QuestTexts.h"
 #include "quests/UIQuestInfo.h"
 #include "quests/UIQuestSlot.h"
+#include "quests/UIQuestStyle.h"
 #include "quests/UIQuestTaskSlot.h"
+#include "quests/UIQuestTexts.h"
 #include "state/ContentTexts.h"
 #include "state/InterfaceFlags.h"
 #include "state/Texts.h"
@@ -76,7 +76,7 @@ void UIQuests::Awake() {
 void UIQuests::CreateMainPanel() {
     panelInMain = &field(overlayParent.AddChild<Panel>("panelInMain"));
     panelInMain->Place(24, 156, mainWidth, 690);  // below the video gift at the top right
-    panelInMain->background = &QuestStyle::panelPicture;
+    panelInMain->background = &UIQuestStyle::panelPicture;
     panelInMain->raycastTarget = true;  // the map under the panel takes no taps
     panelInMain->SetActive(false);
 
@@ -99,9 +99,9 @@ void UIQuests::CreateMainPanel() {
     taskSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
     rewardSlotTemplate = UIQuestTaskSlot::CreateTemplate(linesWidth);
 
-    buttonOk = &field(QuestStyle::AddButton(*panelInMain, "buttonOk", "dialog.ok", 24));
+    buttonOk = &field(UIQuestStyle::AddButton(*panelInMain, "buttonOk", "dialog.ok", 24));
     buttonOk->Place(24, 616, 200, 56);
-    buttonGetReward = &field(QuestStyle::AddButton(*panelInMain, "buttonGetReward", "quests.2", 24));
+    buttonGetReward = &field(UIQuestStyle::AddButton(*panelInMain, "buttonGetReward", "quests.2", 24));
     buttonGetReward->Place(mainWidth - 244, 616, 220, 56);
 }
 
@@ -174,7 +174,7 @@ void UIQuests::RefreshMainPanel() {
         panelInMain->SetActive(false);
         return;
     }
-    QuestTexts::Show(*quest, *textName, textInfo);
+    UIQuestTexts::Show(*quest, *textName, textInfo);
     RefreshTasks();
     RefreshRewards();
     // A claimed quest keeps OK to close its panel.
@@ -195,7 +195,7 @@ void UIQuests::RefreshTasks() {
         slot.image->sprite = task.sprite;
         slot.image->SetActive(task.sprite != nullptr);
         slot.textName->text = task.name;
-        slot.textName->font = QuestTexts::PlainFont();
+        slot.textName->font = UIQuestTexts::PlainFont();
         slot.toggle->SetIsOnWithoutNotify(task.completed);
         const auto* building = task.type == QuestTaskType::buildings
                                    ? dynamic_cast<const ScriptableBuilding*>(task.scObject)
@@ -221,7 +221,7 @@ void UIQuests::RefreshRewards() {
         slot.image->sprite = sprite;
         slot.image->SetActive(sprite != nullptr);
         slot.textName->text = reward.name;
-        slot.textName->font = QuestTexts::PlainFont();
+        slot.textName->font = UIQuestTexts::PlainFont();
         slot.toggle->SetActive(false);
         Extensions::SetListener(slot.button->onClick, [] { UIAudio::Click(); });
     }
@@ -240,7 +240,7 @@ void UIQuests::RefreshList() {
         const ScriptableQuest& listed = *shown[i];
         UIQuestSlot slot(*content->child(i));
         slot.image->sprite = listed.image;
-        QuestTexts::Show(listed, *slot.textName);
+        UIQuestTexts::Show(listed, *slot.textName);
         slot.sliderValue->SetValueWithoutNotify(Global::QuestCompletedPersent(listed));
         slot.completed->SetActive(slot.sliderValue->value() == slot.sliderValue->maxValue());
         Extensions::SetListener(slot.button->onClick, [this, &listed] {

@@ -27,9 +27,6 @@ GAME_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes",
 RULE_FOLDERS = ["state", "economy", "buildings", "research", "quests", "heroes", "rewards", "town"]
 # The rules of each subsystem; town/ runs them all (time away) and sits above them.
 SUBSYSTEM_RULE_FOLDERS = ["economy", "buildings", "research", "quests", "heroes", "rewards"]
-# Screen parts in the rule folders whose names do not start with "UI".
-SCREEN_PARTS = {"economy/StockListPanel.h", "economy/StockListPanel.cpp", "quests/QuestStyle.h",
-                "quests/QuestStyle.cpp", "quests/QuestTexts.h", "quests/QuestTexts.cpp"}
 # The floors of the game code, lowest first (README, "Code map"); app/ tops them all.
 STATE_FLOOR, RULES_FLOOR, TOWN_FLOOR, SCREENS_FLOOR, SESSION_FLOOR = range(5)
 SCANNED = ["app", "platform"] + GAME_FOLDERS
@@ -53,11 +50,12 @@ def platform_floor(folder):
 
 
 def is_screen(path):
+    """A screen or a part of one: in the subsystems' folders their names start with "UI"."""
     return os.path.basename(path).startswith("UI")
 
 
 def is_rule(path):
-    return folder_of(path) in RULE_FOLDERS and not is_screen(path) and path not in SCREEN_PARTS
+    return folder_of(path) in RULE_FOLDERS and not is_screen(path)
 
 
 def game_floor(path):

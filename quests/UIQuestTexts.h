@@ -3,7 +3,7 @@
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
 
-namespace QuestTexts {
+namespace UIQuestTexts {
 
 // The plain family in the current language's fonts.
 Font PlainFont();
@@ -11,4 +11,4 @@ Font PlainFont();
 // language's font; for the other languages the texts stay as they were.
 void Show(const ScriptableQuest& quest, Text& name, Text* description = nullptr);
 
-}  // namespace QuestTexts
+}  // namespace UIQuestTexts

@@ -1,9 +1,9 @@
-#include "quests/QuestStyle.h"
+#include "quests/UIQuestStyle.h"
 
 #include "ui/FixedText.h"
 #include "ui/ScreenStyle.h"
 
-namespace QuestStyle {
+namespace UIQuestStyle {
 
 namespace {
 const Sprite buttonPicture{"ui/button.png"};
@@ -20,4 +20,4 @@ Button& AddButton(Widget& parent, const char* name, const char* captionKey, floa
     return button;
 }
 
-}  // namespace QuestStyle
+}  // namespace UIQuestStyle

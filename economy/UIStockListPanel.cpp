@@ -1,8 +1,8 @@
-#include "economy/StockListPanel.h"
+#include "economy/UIStockListPanel.h"
 
 #include "economy/UIResourceSlot.h"
 
-namespace StockListPanel {
+namespace UIStockListPanel {
 
 Parts Create(Panel& tab, const ScreenFields& field) {
     Parts parts;
@@ -17,4 +17,4 @@ Parts Create(Panel& tab, const ScreenFields& field) {
     return parts;
 }
 
-}  // namespace StockListPanel
+}  // namespace UIStockListPanel

@@ -1,9 +1,9 @@
-#include "quests/QuestTexts.h"
+#include "quests/UIQuestTexts.h"
 
 #include "state/ContentTexts.h"
 #include "ui/ContentLanguage.h"
 
-namespace QuestTexts {
+namespace UIQuestTexts {
 
 Font PlainFont() {
     return {FontFamily::Plain, ContentLanguage::CurrentFontSet()};
@@ -17,4 +17,4 @@ void Show(const ScriptableQuest& quest, Text& name, Text* description) {
     ContentLanguage::Apply(description->text, ContentTexts::Description(quest));
 }
 
-}  // namespace QuestTexts
+}  // namespace UIQuestTexts

@@ -7,7 +7,7 @@
 #include "platform/ui/Panel.h"
 #include "ui/ScreenFields.h"
 
-namespace StockListPanel {
+namespace UIStockListPanel {
 
 inline constexpr float rowWidth = 500;
 
@@ -19,4 +19,4 @@ struct Parts {
 
 Parts Create(Panel& tab, const ScreenFields& field);
 
-}  // namespace StockListPanel
+}  // namespace UIStockListPanel
