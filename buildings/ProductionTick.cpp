@@ -127,7 +127,7 @@ void Recipes(size_t k, float dt) {
 
 // Carried goods reaching the storage.
 void Deliver(const ScriptableItem* item, int64_t amount) {
-    if (item) RewardFeedback::Show(*item, Global::AddResource({item, amount}));
+    if (item) RewardFeedback::Arrived(*item, Global::AddResource({item, amount}));
 }
 
 void Transport(size_t k, float dt) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "state/ContentTexts.h"
 #include "state/Texts.h"
+#include "ui/DialogQueue.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIMenu.h"
 #include "ui/UIResourceTracked.h"
@@ -53,8 +54,9 @@ void UIRewardFeedback::Awake() {
     textBanner->color = ScreenStyle::darkText;
 }
 
-void UIRewardFeedback::ShowGain(const ScriptableItem& item, int64_t amount, bool counted) {
-    const Counter counter = counted ? CounterOf(item) : Counter::none;
+void UIRewardFeedback::ShowGain(const ScriptableItem& item, int64_t amount, PlayerHooks::GainKind kind) {
+    if (kind == PlayerHooks::GainKind::arrived && DialogQueue::AnyOpen()) return;
+    const Counter counter = kind == PlayerHooks::GainKind::shopStock ? Counter::none : CounterOf(item);
     // Goods arriving in quick loads add up on one label while it still rises.
     for (size_t i = 0; i < flights.size(); ++i) {
         Gain& flight = flights[i];
