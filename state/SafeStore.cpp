@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/base/Log.h"
@@ -20,15 +21,14 @@ struct DigestDeleter {
     void operator()(EVP_MD* digest) const { EVP_MD_free(digest); }
 };
 
-// Computes the digest; the same few thousand keys are hashed on every save and
-// load, so the texts are remembered (main thread only, like the rest of the
-// state).
-std::string Sha256Hex(const std::string& text) {
+// The digest of `prefix` followed by `text` (main thread only, like the rest of the state).
+std::string Sha256Hex(std::string_view prefix, const std::string& text) {
     static std::unique_ptr<EVP_MD, DigestDeleter> sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr));
     static std::unique_ptr<EVP_MD_CTX, DigestDeleter> context(EVP_MD_CTX_new());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (!sha256 || !context || EVP_DigestInit_ex(context.get(), sha256.get(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), prefix.data(), prefix.size()) != 1 ||
         EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
         EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
         Log::Error("SHA-256 is not available from libcrypto");
@@ -47,16 +47,28 @@ int32_t WrappingMultiply(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
+// The two stored keys of a protected value.
+struct HashedKeys {
+    std::string value;  // StringHash(key)
+    std::string check;  // StringHash("_" + key)
+};
+
+// The same keys are used on every save and load, so their hashes are remembered for the run:
+// one lookup a value instead of a digest, or a lookup for each of its two keys.
+const HashedKeys& KeysOf(const std::string& key) {
+    static std::unordered_map<std::string, HashedKeys> known;
+    static const HashedKeys failed;
+    auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    HashedKeys keys{Sha256Hex("", key), Sha256Hex("_", key)};
+    if (keys.value.empty() || keys.check.empty()) return failed;
+    return known.emplace(key, std::move(keys)).first->second;
+}
+
 }  // namespace
 
-const std::string& SafeStore::StringHash(const std::string& text) {
-    static std::unordered_map<std::string, std::string> known;
-    static const std::string failed;
-    auto found = known.find(text);
-    if (found != known.end()) return found->second;
-    std::string hash = Sha256Hex(text);
-    if (hash.empty()) return failed;
-    return known.emplace(text, std::move(hash)).first->second;
+std::string SafeStore::StringHash(const std::string& text) {
+    return Sha256Hex("", text);
 }
 
 int32_t SafeStore::IntHash(int32_t x) {
@@ -70,16 +82,18 @@ int32_t SafeStore::IntHash(int32_t x) {
 
 void SafeStore::SetInt(const std::string& key, int32_t value) {
     PreferenceStore& prefs = Global::Preferences();
-    prefs.SetInt(StringHash(key), value ^ salt);
-    prefs.SetInt(StringHash("_" + key), IntHash(value));
+    const HashedKeys& keys = KeysOf(key);
+    prefs.SetInt(keys.value, value ^ salt);
+    prefs.SetInt(keys.check, IntHash(value));
 }
 
 std::optional<int32_t> SafeStore::FindInt(const std::string& key) {
     PreferenceStore& prefs = Global::Preferences();
-    std::optional<int32_t> stored = prefs.FindInt(StringHash(key));
+    const HashedKeys& keys = KeysOf(key);
+    std::optional<int32_t> stored = prefs.FindInt(keys.value);
     if (!stored) return std::nullopt;
     int32_t value = *stored ^ salt;
-    if (prefs.GetInt(StringHash("_" + key)) != IntHash(value)) return std::nullopt;
+    if (prefs.GetInt(keys.check) != IntHash(value)) return std::nullopt;
     return value;
 }
 
@@ -107,6 +121,7 @@ bool SafeStore::HasKey(const std::string& key) {
 
 void SafeStore::DeleteKey(const std::string& key) {
     PreferenceStore& prefs = Global::Preferences();
-    prefs.DeleteKey(StringHash(key));
-    prefs.DeleteKey(StringHash("_" + key));
+    const HashedKeys& keys = KeysOf(key);
+    prefs.DeleteKey(keys.value);
+    prefs.DeleteKey(keys.check);
 }

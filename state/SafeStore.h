@@ -23,8 +23,7 @@ public:
     static std::optional<int32_t> FindInt(const std::string& key);
     static std::optional<float> FindFloat(const std::string& key);
 
-    // SHA-256 of the UTF-8 bytes, as 64 upper-case hex digits (empty when libcrypto fails). The
-    // text stays valid for the whole run.
-    static const std::string& StringHash(const std::string& text);
+    // SHA-256 of the UTF-8 bytes, as 64 upper-case hex digits (empty when libcrypto fails).
+    static std::string StringHash(const std::string& text);
     static int32_t IntHash(int32_t x);
 };

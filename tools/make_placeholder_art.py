@@ -895,6 +895,40 @@ def map_background(size=2048):
     return c
 
 
+def area_weights(source, target):
+    # For each target pixel, the source pixels it covers and how much of each.
+    step = source / target
+    weights = []
+    for i in range(target):
+        start, end = i * step, (i + 1) * step
+        taps = []
+        for j in range(int(start), min(source, int(math.ceil(end)))):
+            taps.append((j, (min(end, j + 1) - max(start, j)) / step))
+        weights.append(taps)
+    return weights
+
+
+def downscaled(canvas, width, height):
+    # Each new pixel the average of the old ones it covers, rows first, then columns.
+    columns, rows = area_weights(canvas.w, width), area_weights(canvas.h, height)
+    src = canvas.px
+    narrow = [None] * canvas.h
+    for y in range(canvas.h):
+        line = src[y * canvas.w * 4:(y + 1) * canvas.w * 4]
+        out = []
+        for taps in columns:
+            for c in range(4):
+                out.append(sum(line[j * 4 + c] * w for j, w in taps))
+        narrow[y] = out
+    result = Canvas(width, height)
+    px = result.px
+    for y, taps in enumerate(rows):
+        base = y * width * 4
+        for i in range(width * 4):
+            px[base + i] = min(255, int(sum(narrow[j][i] * w for j, w in taps) + 0.5))
+    return result
+
+
 def ui_pieces():
     panel = Canvas(256, 256)
     panel.rounded_rect(0, 0, 256, 256, 28, rgb("5c3a1f"))
@@ -1258,6 +1292,10 @@ def all_pictures():
                          list(map_pieces().items())):
         pictures[path] = lambda canvas=canvas: canvas
     pictures["map/background.png"] = map_background
+    # The map as the game first shows it: 20 world units at 60 pixels each in the 540x960
+    # window. The game takes this copy whenever the map is drawn no wider, so the large picture
+    # is only read when the player zooms in.
+    pictures["map/background@1200.png"] = lambda: downscaled(map_background(), 1200, 1200)
     return pictures
 
 

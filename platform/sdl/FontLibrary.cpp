@@ -60,7 +60,9 @@ bool FontLibrary::Build(float newScale) {
     atlas.Clear();
     defaultFont = atlas.AddFontDefault();
     ImGui::GetIO().FontDefault = defaultFont;
-    return atlas.Build();
+    const bool built = atlas.Build();
+    atlas.ClearInputData();
+    return built;
 }
 
 ImFont* FontLibrary::Get(bool rich, float pixelSize) const {
@@ -94,15 +96,25 @@ bool FontLibrary::Bake() {
     defaultFont = nullptr;
     ImFontConfig config;
     config.OversampleH = 1;  // the software renderer gains nothing from oversampling
-    config.FontDataOwnedByAtlas = false;
+    // Handed over as the atlas's own, so it keeps no copy of its own per size; taken back below.
+    config.FontDataOwnedByAtlas = true;
+    bool added = true;
     for (const Step& step : steps) {
         std::vector<char>& face = FaceData(step.rich);
         ImFont* font = atlas.AddFontFromMemoryTTF(face.data(), static_cast<int>(face.size()),
                                                   stepSizes[step.index] * scale, &config, GlyphRanges());
-        if (!font) return false;
+        if (!font) {
+            added = false;
+            break;
+        }
         baked.push_back({step, font});
         if (step == Step{false, defaultStep}) defaultFont = font;
     }
     ImGui::GetIO().FontDefault = defaultFont;
-    return atlas.Build();
+    const bool built = added && atlas.Build();
+    // The glyphs are baked: the atlas lets go of the faces (ours, not to be freed by it) and of
+    // what it only needed to bake them.
+    for (ImFontConfig& entry : atlas.ConfigData) entry.FontData = nullptr;
+    atlas.ClearInputData();
+    return built;
 }

@@ -35,11 +35,21 @@ private:
     png_image image{};
 };
 
+// Whether every pixel of RGBA rows has an alpha of 255.
+bool AllOpaque(const void* pixels, int pitch, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels) + static_cast<std::size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[4 * x + 3] != 0xFF) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace PngFile {
 
-SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& file, std::string& error) {
+SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& file, bool& opaque, std::string& error) {
     Reading reading;
     if (!reading.Begin(file, error)) return nullptr;
     // RGBA32 is R, G, B, A in memory; RGB888 is B, G, R and an unused byte.
@@ -60,6 +70,7 @@ SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& file, std::s
             return nullptr;
         }
         const bool read = reading.Finish(order, pixels, pitch, error);
+        opaque = !alpha || (read && AllOpaque(pixels, pitch, width, height));
         SDL_UnlockTexture(texture);
         if (read) return texture;
         SDL_DestroyTexture(texture);
@@ -68,6 +79,7 @@ SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& file, std::s
     // A graphics card keeps its own copy: the decoded pixels only pass through.
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
     if (!reading.Finish(order, pixels.data(), width * 4, error)) return nullptr;
+    opaque = !alpha || AllOpaque(pixels.data(), width * 4, width, height);
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0) {
         error = SDL_GetError();

@@ -72,7 +72,7 @@ std::vector<WorldPicture> CollectWorld(const World& world, TextureCache& texture
         const Color c = sprite.color;
         picture.color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
         if (sprite.sprite) {
-            picture.texture = textures.Get(*sprite.sprite);
+            picture.texture = textures.Get(*sprite.sprite, picture.box.w);
             picture.flip = Mirrored(object.rotationY) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         }
         picture.bounds = Reach(picture.box, viewPixels);

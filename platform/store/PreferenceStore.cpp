@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/store/RowBuffer.h"
 
 namespace fs = std::filesystem;
 
@@ -131,9 +132,10 @@ std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
     return row;
 }
 
-// Hands every row of the open database to `take`, in key order; false when the table cannot be
-// read. A value of no kind the game reads is not handed on.
-bool ForEachRow(sqlite3* db, const std::function<void(PreferenceStore::Row&&)>& take) {
+// Hands every row of the open database to `take` with its key, in key order; false when the
+// table cannot be read. A value of no kind the game reads is not handed on.
+template <class Take>
+bool ForEachRow(sqlite3* db, Take take) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr) !=
         SQLITE_OK)
@@ -143,9 +145,9 @@ bool ForEachRow(sqlite3* db, const std::function<void(PreferenceStore::Row&&)>& 
         std::optional<PreferenceStore::Row> row = RowAt(stmt, 1);
         if (!row) continue;
         const unsigned char* key = sqlite3_column_text(stmt, 0);
-        row->key.assign(reinterpret_cast<const char*>(key ? key : reinterpret_cast<const unsigned char*>("")),
-                        static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        take(std::move(*row));
+        take(std::string_view(key ? reinterpret_cast<const char*>(key) : "",
+                              static_cast<size_t>(sqlite3_column_bytes(stmt, 0))),
+             std::move(*row));
     }
     sqlite3_finalize(stmt);
     return code == SQLITE_DONE;
@@ -154,7 +156,11 @@ bool ForEachRow(sqlite3* db, const std::function<void(PreferenceStore::Row&&)>& 
 // The open database's rows, or empty when its table cannot be read.
 std::optional<std::vector<PreferenceStore::Row>> RowsOf(sqlite3* db) {
     std::vector<PreferenceStore::Row> rows;
-    if (!ForEachRow(db, [&](PreferenceStore::Row&& row) { rows.push_back(std::move(row)); })) return std::nullopt;
+    if (!ForEachRow(db, [&](std::string_view key, PreferenceStore::Row&& row) {
+            row.key = key;
+            rows.push_back(std::move(row));
+        }))
+        return std::nullopt;
     return rows;
 }
 
@@ -165,7 +171,7 @@ struct PreferenceStore::Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 
     // Binds the key and leaves the statement ready to step; the key must outlive the step.
-    sqlite3_stmt* With(const std::string& key) {
+    sqlite3_stmt* With(std::string_view key) {
         sqlite3_reset(stmt);
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return stmt;
@@ -307,11 +313,11 @@ bool PreferenceStore::Exec(const char* sql) {
 }
 
 std::optional<PreferenceStore::Row> PreferenceStore::ReadRow(const std::string& key) {
-    if (!heldWrites.empty()) LandHeldWrites();
+    if (heldWrites) LandHeldWrites();
     if (scannedRows) {
-        auto found = scannedRows->find(key);
-        if (found == scannedRows->end()) return std::nullopt;
-        return found->second;
+        std::optional<RowBuffer::Entry> found = scannedRows->Find(key);
+        if (!found) return std::nullopt;
+        return Row{"", found->type, found->number, std::string(found->text)};
     }
     sqlite3_stmt* stmt = selectValue->With(key);
     std::optional<Row> row;
@@ -374,61 +380,64 @@ bool PreferenceStore::Write(const std::function<bool()>& step) {
     return false;
 }
 
-bool PreferenceStore::SetInt(const std::string& key, int32_t value) {
-    if (holdingWrites) return Hold({{key, ValueType::Int, value, ""}});
+// A Float is kept as its bit pattern, an Int as itself, a String in its text.
+bool PreferenceStore::Upsert(std::string_view key, ValueType type, int64_t number, std::string_view text) {
+    if (holdingWrites) return Hold(key, type, number, text);
     return Write([&] {
         sqlite3_stmt* stmt = upsertValue->With(key);
-        sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int));
-        sqlite3_bind_int(stmt, 3, value);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(type));
+        if (type == ValueType::String)
+            sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        else
+            sqlite3_bind_int64(stmt, 3, number);
         return StepToEnd(stmt);
     });
 }
 
-bool PreferenceStore::SetFloat(const std::string& key, float value) {
-    if (holdingWrites) return Hold({{key, ValueType::Float, std::bit_cast<uint32_t>(value), ""}});
-    return Write([&] {
-        sqlite3_stmt* stmt = upsertValue->With(key);
-        sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Float));
-        sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(value));
-        return StepToEnd(stmt);
-    });
-}
-
-bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    if (holdingWrites) return Hold({{key, ValueType::String, 0, value}});
-    return Write([&] {
-        sqlite3_stmt* stmt = upsertValue->With(key);
-        sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String));
-        sqlite3_bind_text(stmt, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        return StepToEnd(stmt);
-    });
-}
-
-bool PreferenceStore::DeleteKey(const std::string& key) {
-    if (holdingWrites) return Hold({{key, ValueType::Int, 0, ""}, true});
+bool PreferenceStore::Erase(std::string_view key) {
+    if (holdingWrites) return Hold(key, ValueType::Int, 0, {}, true);
     return Write([&] { return StepToEnd(deleteValue->With(key)); });
 }
 
-bool PreferenceStore::Hold(HeldWrite write) {
-    heldWrites.push_back(std::move(write));
+bool PreferenceStore::SetInt(const std::string& key, int32_t value) {
+    return Upsert(key, ValueType::Int, value, {});
+}
+
+bool PreferenceStore::SetFloat(const std::string& key, float value) {
+    return Upsert(key, ValueType::Float, std::bit_cast<uint32_t>(value), {});
+}
+
+bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    return Upsert(key, ValueType::String, 0, value);
+}
+
+bool PreferenceStore::DeleteKey(const std::string& key) {
+    return Erase(key);
+}
+
+bool PreferenceStore::Hold(std::string_view key, ValueType type, int64_t number, std::string_view text,
+                           bool erase) {
+    if (!heldWrites) {
+        heldWrites = std::make_unique<RowBuffer>();
+        heldWrites->Reserve(heldCapacity.rows, heldCapacity.bytes);  // about what the last save held
+    }
+    heldWrites->Add(key, type, number, text, erase);
     return true;
 }
 
 void PreferenceStore::LandHeldWrites() {
-    std::vector<HeldWrite> writes = std::move(heldWrites);
-    heldWrites.clear();
-    // In key order; a key written twice keeps its writes in the order they were made.
-    std::vector<const HeldWrite*> order;
-    order.reserve(writes.size());
-    for (const HeldWrite& write : writes) order.push_back(&write);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const HeldWrite* a, const HeldWrite* b) { return a->row.key < b->row.key; });
+    std::unique_ptr<RowBuffer> writes = std::move(heldWrites);
+    if (!writes) return;
     bool holding = std::exchange(holdingWrites, false);
-    for (const HeldWrite* write : order) {
-        if (write->erase)
-            DeleteKey(write->row.key);
+    // Sorted into a copy first, so the writes read their keys one after the other.
+    const RowBuffer sorted = writes->SortedByKey();
+    heldCapacity = {sorted.Size(), sorted.Bytes()};
+    for (size_t index = 0; index < sorted.Size(); ++index) {
+        RowBuffer::Entry write = sorted.At(index);
+        if (write.erase)
+            Erase(write.key);
         else
-            WriteRow(write->row);
+            Upsert(write.key, write.type, write.number, write.text);
     }
     holdingWrites = holding;
 }
@@ -443,13 +452,14 @@ PreferenceStore::KeyOrderedWrites::~KeyOrderedWrites() {
 }
 
 PreferenceStore::ScannedReads::ScannedReads(PreferenceStore& store) : store(store) {
-    std::unordered_map<std::string, Row> rows;
-    bool read = ForEachRow(store.db, [&](Row&& row) {
-        std::string key = std::move(row.key);
-        rows.emplace(std::move(key), std::move(row));
+    auto rows = std::make_unique<RowBuffer>();
+    bool read = ForEachRow(store.db, [&](std::string_view key, Row&& row) {
+        rows->Add(key, row.type, row.number, row.text);
     });
     // A table that cannot be scanned is read key by key, as without one.
-    if (read) store.scannedRows = std::move(rows);
+    if (!read) return;
+    rows->Index();
+    store.scannedRows = std::move(rows);
 }
 
 PreferenceStore::ScannedReads::~ScannedReads() {
@@ -500,14 +510,15 @@ std::vector<PreferenceStore::Row> PreferenceStore::AllRows() {
     return RowsOf(db).value_or(std::vector<Row>{});
 }
 
+// An Int's number is cut to its 32 bits and a Float's to its bit pattern, as their setters store them.
 bool PreferenceStore::WriteRow(const Row& row) {
     switch (row.type) {
         case ValueType::Int:
-            return SetInt(row.key, static_cast<int32_t>(row.number));
+            return Upsert(row.key, row.type, static_cast<int32_t>(row.number), {});
         case ValueType::Float:
-            return SetFloat(row.key, std::bit_cast<float>(static_cast<uint32_t>(row.number)));
+            return Upsert(row.key, row.type, static_cast<uint32_t>(row.number), {});
         case ValueType::String:
-            return SetString(row.key, row.text);
+            return Upsert(row.key, row.type, 0, row.text);
     }
     return false;
 }

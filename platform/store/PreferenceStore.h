@@ -8,10 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
+class RowBuffer;
 
 class PreferenceStore {
 public:
@@ -136,12 +137,10 @@ private:
     };
     static std::unique_ptr<PreferenceStore> Connect(const std::string& path, ConnectError& error);
     bool WriteRow(const Row& row);
-    // A held write (KeyOrderedWrites): the row, or its key alone for a delete.
-    struct HeldWrite {
-        Row row;
-        bool erase = false;
-    };
-    bool Hold(HeldWrite write);
+    bool Upsert(std::string_view key, ValueType type, int64_t number, std::string_view text);
+    bool Erase(std::string_view key);
+    // A write while KeyOrderedWrites lives: kept, to land with the others.
+    bool Hold(std::string_view key, ValueType type, int64_t number, std::string_view text, bool erase = false);
     void LandHeldWrites();
     // The key's row as the store holds it (its key left empty): from the scanned rows while they
     // are kept, else from the file once the held writes landed.
@@ -160,6 +159,9 @@ private:
     int transactionWrites = 0;
     WriteFault writeFault;
     bool holdingWrites = false;
-    std::vector<HeldWrite> heldWrites;
-    std::optional<std::unordered_map<std::string, Row>> scannedRows;
+    std::unique_ptr<RowBuffer> heldWrites;   // null while none are held
+    struct {
+        size_t rows = 0, bytes = 0;
+    } heldCapacity;  // what the last writes held took, to reserve at once the next time
+    std::unique_ptr<RowBuffer> scannedRows;  // null while no scan is kept
 };

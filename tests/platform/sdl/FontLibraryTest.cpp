@@ -31,6 +31,8 @@ TEST_F(FontLibraryTest, TheFirstBakeTakesTheDefaultSizeWithTheSizesAskedForAndEa
     EXPECT_NE(fonts.Get(true, 41), nullptr) << "ImGui's own font stands in before the first bake";
     EXPECT_TRUE(fonts.BakeRequested());
     EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 2) << "the default size and the one asked for";
+    EXPECT_TRUE(ImGui::GetIO().Fonts->IsBuilt());
+    EXPECT_TRUE(ImGui::GetIO().Fonts->ConfigData.empty()) << "no copy of a face is kept per size";
     EXPECT_EQ(fonts.Default()->FontSize, 22);
     EXPECT_EQ(fonts.Get(true, 41)->FontSize, 42);
     EXPECT_FALSE(fonts.BakeRequested()) << "a baked step is not baked again";
@@ -40,6 +42,7 @@ TEST_F(FontLibraryTest, TheFirstBakeTakesTheDefaultSizeWithTheSizesAskedForAndEa
     EXPECT_TRUE(fonts.BakeRequested());
     EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 3);
     EXPECT_EQ(fonts.Get(false, 16)->FontSize, 16);
+    EXPECT_NE(fonts.Get(false, 16)->FindGlyphNoFallback(u'ж'), nullptr);
 }
 
 TEST_F(FontLibraryTest, ASizeTakesTheStepAtOrAboveItAtTheInterfaceScale) {

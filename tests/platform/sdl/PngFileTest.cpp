@@ -1,5 +1,6 @@
 // Pictures decoded straight into the pixels SDL keeps, and written back out, with the colours
-// and transparency they had; a picture that cannot be read says why.
+// and transparency they had; a picture that cannot be read says why; a smaller copy made
+// beforehand is taken where it is wide enough.
 #include "platform/sdl/PngFile.h"
 
 #include <SDL.h>
@@ -75,8 +76,10 @@ TEST_F(PngFileTest, WrittenAndReadBackEveryPixelKeepsItsColourAndAlpha) {
 
 TEST_F(PngFileTest, ATextureOfAPictureWithTransparencyHoldsItsPixelsAsRGBA32) {
     std::string error;
-    SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File("picture.png"), error);
+    bool opaque = true;
+    SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File("picture.png"), opaque, error);
     ASSERT_NE(texture, nullptr) << error;
+    EXPECT_FALSE(opaque);
     Uint32 format = 0;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, &format, nullptr, &w, &h);
@@ -94,7 +97,8 @@ TEST_F(PngFileTest, APictureThatCannotBeReadSaysWhy) {
     for (const char* name : {"missing.png", "text.png", "cut.png"}) {
         SCOPED_TRACE(name);
         std::string error;
-        SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File(name), error);
+        bool opaque = false;
+        SDL_Texture* texture = PngFile::LoadTexture(renderer, folder.File(name), opaque, error);
         EXPECT_EQ(texture, nullptr);
         EXPECT_FALSE(error.empty());
         if (texture) SDL_DestroyTexture(texture);
@@ -115,12 +119,56 @@ TEST_F(PngFileTest, TheCacheNamesAPictureItCannotReadAndDrawsTheCheckerInstead) 
         SDL_Texture* first = cache.Get(missing);
         EXPECT_NE(first, nullptr);
         EXPECT_EQ(cache.Get(missing), first);
+        EXPECT_TRUE(cache.Opaque(first)) << "the checker";
         EXPECT_NE(cache.Get(Sprite{"picture.png"}), first);
+        EXPECT_FALSE(cache.Opaque(cache.Get(Sprite{"picture.png"})));
+        // The same picture with every pixel opaque.
+        std::vector<Uint32> solid = argb;
+        for (Uint32& pixel : solid) pixel |= 0xFF000000u;
+        SDL_Surface* picture = Surface(solid);
+        std::string error;
+        ASSERT_TRUE(PngFile::Save(picture, folder.File("solid.png"), error)) << error;
+        SDL_FreeSurface(picture);
+        EXPECT_TRUE(cache.Opaque(cache.Get(Sprite{"solid.png"})));
     }
     Log::SetListener({});
     ASSERT_EQ(warnings.size(), 1u);  // once, however often it is asked for
     EXPECT_NE(warnings[0].find(folder.File("missing.png")), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find(": "), std::string::npos) << warnings[0];
+}
+
+TEST_F(PngFileTest, APictureDrawnNoWiderThanASmallerCopyOfItIsTakenFromTheNarrowestSuchCopy) {
+    const auto save = [&](const std::string& name, int size) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(picture, nullptr, 0xFF336699u);
+        std::string error;
+        ASSERT_TRUE(PngFile::Save(picture, folder.File(name), error)) << error;
+        SDL_FreeSurface(picture);
+    };
+    save("map.png", 16);
+    save("map@8.png", 8);
+    save("map@4.png", 4);
+    save("map@x.png", 2);     // not a width
+    save("maps@2.png", 2);    // another picture's
+    save("map@3.jpg.png", 3); // not a width either
+    TextureCache cache(renderer, folder.path);
+    const Sprite map{"map.png"};
+    const auto widthOf = [](SDL_Texture* texture) {
+        int width = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+        return width;
+    };
+    struct Case {
+        float shown;
+        int taken;
+    };
+    // A fraction of a pixel is cut, as the picture is placed in whole pixels.
+    for (const Case& c : {Case{1, 4}, Case{4, 4}, Case{4.9f, 4}, Case{5, 8}, Case{8, 8}, Case{9, 16}, Case{40, 16}}) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(widthOf(cache.Get(map, c.shown)), c.taken);
+    }
+    EXPECT_EQ(widthOf(cache.Get(map)), 16);
+    EXPECT_EQ(cache.Get(map, 40), cache.Get(map)) << "one texture for the full picture";
 }
 
 }  // namespace
