@@ -6,8 +6,16 @@
 #include "buildings/UIBuildingCraft.h"
 #include "economy/Ledger.h"
 #include "economy/Trade.h"
+#include "heroes/Heroes.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/Scene.h"
 #include "quests/QuestEngine.h"
 #include "research/Research.h"
+#include "rewards/Boosts.h"
+#include "rewards/ShopPurchases.h"
+#include "rewards/UIShop.h"
+#include "state/BoostState.h"
+#include "state/DateTimeText.h"
 #include "state/PlayerHooks.h"
 #include "state/Workforce.h"
 
@@ -38,6 +46,44 @@ MiningMethod MethodOf(const ScriptableItem& item) {
     return resource ? resource->miningMethod : MiningMethod::none;
 }
 
+constexpr int32_t coinsKeptForSettlers = 25;
+
+std::vector<const ScriptableBoost*> Boosts() {
+    std::vector<const ScriptableBoost*> found;
+    if (const auto* all = ScriptableItem::All())
+        for (const auto& [name, item] : *all)
+            if (const auto* boost = dynamic_cast<const ScriptableBoost*>(item)) found.push_back(boost);
+    return found;
+}
+
+// The story has shown the player this screen: a quest that points at it was taken up.
+bool Introduced(PromptType prompt) {
+    return std::any_of(Global::quests.begin(), Global::quests.end(), [&](const Quest& record) {
+        return record.item && record.item->promptType == prompt && (record.accepted || record.completed);
+    });
+}
+
+// Where a hero's first bonus counts: the town's income, a workshop, a mine, or anywhere.
+bool SuitsHero(const ScriptableBuilding& building, const People& hero) {
+    if (hero.item->bonuses.empty()) return true;
+    switch (hero.item->bonuses.front().bonusType) {
+        case HeroBonusType::dollarsIncrease:
+            return building.dollarsBonus.multiplier > 0;
+        case HeroBonusType::craftingSpeed:
+        case HeroBonusType::processingSpeed:
+            return !building.craft.empty();
+        case HeroBonusType::miningSpeed:
+        case HeroBonusType::miningAmount:
+        case HeroBonusType::transportationSpeed:
+        case HeroBonusType::transportationWeight:
+            return !building.minedResources.empty();
+        case HeroBonusType::buildingSpeed:
+        case HeroBonusType::researchSpeed:
+            return true;
+    }
+    return true;
+}
+
 std::string Amounts(const ScriptableItem& item, int64_t amount) {
     return item.name + " " + std::to_string(Global::GetItemAmount(&item)) + "/" + std::to_string(amount);
 }
@@ -57,8 +103,10 @@ PlayerTurn SimulatedPlayer::TakeTurn() {
     if (StopUnwantedRecipes()) acted = true;
     if (!acted) acted = SellSurplus();
     // Free hands go to the mines whatever happened: an idle inhabitant earns nothing. Moving
-    // them is no progress on the story, so it does not end a wait.
+    // them, like the heroes, prayer, wheel and boosts, is no progress on the story, so it does
+    // not end a wait.
     AssignFreeWorkers();
+    UseTownSystems();
     if (!quest && waitingFor.empty()) waitingFor = "no story quest";
     return {acted, acted ? "" : waitingFor};
 }
@@ -71,7 +119,8 @@ bool SimulatedPlayer::ClaimEarnedRewards() {
         if (!record.item || record.completed || record.item->autoCompleted) continue;
         if (record.item->questType == QuestType::story && !record.accepted) continue;
         if (Global::QuestCompletedPersent(*record.item) < 100) continue;
-        if (Global::ClaimQuestReward(*record.item)) claimed = true;
+        const char* source = record.item->questType == QuestType::story ? "story rewards" : "achievements";
+        if (Booked(source, [&] { return Global::ClaimQuestReward(*record.item); })) claimed = true;
     }
     if (claimed) PlayerHooks::CheckQuests();
     return claimed;
@@ -79,7 +128,7 @@ bool SimulatedPlayer::ClaimEarnedRewards() {
 
 bool SimulatedPlayer::WorkTowards(const ScriptableQuest& quest) {
     for (const ScriptableItemAndAmount& sold : quest.sellItems)
-        if (sold.item && Trade::Stock(*sold.item) > 0 && Trade::Sell(*sold.item, 1.0f)) return true;
+        if (sold.item && Trade::Stock(*sold.item) > 0 && Sell(*sold.item, 1.0f)) return true;
     for (const ScriptableBuilding* building : quest.buildings)
         if (building && LevelOf(*building) == 0 && WantBuilding(*building)) return true;
     for (const ScriptableResearch* research : quest.researches) {
@@ -104,7 +153,8 @@ bool SimulatedPlayer::WantBuilding(const ScriptableBuilding& building) {
         return false;
     }
     if (!visiting.insert("building " + building.name).second) return false;
-    if (CanStartConstruction(building)) return StartConstruction(building);
+    const auto build = [&] { return Booked("buildings", [&] { return StartConstruction(building); }); };
+    if (CanStartConstruction(building)) return build();
     const int32_t level = record->level;
     for (const ScriptableResearchAndLevel& needed : requiredResearches(building, level)) {
         const Research* research = needed.item ? ResearchRecord(*needed.item) : nullptr;
@@ -117,7 +167,7 @@ bool SimulatedPlayer::WantBuilding(const ScriptableBuilding& building) {
         if (ingredient.item && !Global::EnoughResource(ingredient) && WantItem(*ingredient.item, ingredient.amount + 1))
             return true;
     if (Global::WorkersFree() < building.workersNeed.Get(level) && WantWorkers(building.workersNeed.Get(level)))
-        return CanStartConstruction(building) && StartConstruction(building);
+        return CanStartConstruction(building) && build();
     Wait("to build " + building.name);
     return false;
 }
@@ -130,10 +180,13 @@ bool SimulatedPlayer::WantResearch(const ScriptableResearch& research) {
         return false;
     }
     if (!visiting.insert("research " + research.name).second) return false;
-    if (Global::CanStartResearch(research)) {
-        Global::StartResearch(research);
-        return true;
-    }
+    const auto study = [&] {
+        return Booked("research", [&] {
+            Global::StartResearch(research);
+            return true;
+        });
+    };
+    if (Global::CanStartResearch(research)) return study();
     const int32_t level = record->level;
     for (const ScriptableResearchAndLevel& needed : requiredResearches(research, level)) {
         const Research* before = needed.item ? ResearchRecord(*needed.item) : nullptr;
@@ -148,9 +201,7 @@ bool SimulatedPlayer::WantResearch(const ScriptableResearch& research) {
     if (Global::GetDollarsAmount() < research.dollars.Get(level) && WantDollars(research.dollars.Get(level)))
         return true;
     if (Global::WorkersFree() < research.workersNeed.Get(level) && WantWorkers(research.workersNeed.Get(level))) {
-        if (!Global::CanStartResearch(research)) return true;
-        Global::StartResearch(research);
-        return true;
+        return !Global::CanStartResearch(research) || study();
     }
     Wait("to research " + research.name);
     return false;
@@ -188,7 +239,7 @@ bool SimulatedPlayer::WantStorageFor(const ScriptableItem& item, int64_t amount)
 bool SimulatedPlayer::WantDollars(int64_t amount) {
     for (const ScriptableItemAndAmount& goods : Global::GetListItemsForTrade()) {
         if (!goods.item || goods.amount < 100) continue;
-        if (Trade::Sell(*goods.item, 0.5f)) return true;
+        if (Sell(*goods.item, 0.5f)) return true;
     }
     Wait("Dollars " + std::to_string(Global::GetDollarsAmount()) + "/" + std::to_string(amount));
     return false;
@@ -205,7 +256,166 @@ bool SimulatedPlayer::SellSurplus() {
         if (Global::GetStorageTypeForItem(goods.item) != "Warehouse") continue;
         if (!biggest || goods.amount > Trade::Stock(*biggest)) biggest = goods.item;
     }
-    return biggest && Trade::Sell(*biggest, 0.5f);
+    return biggest && Sell(*biggest, 0.5f);
+}
+
+// Goods are sold at a trade counter, so only once a building with one stands.
+bool SimulatedPlayer::Sell(const ScriptableItem& item, float fraction) {
+    return Trade::CounterOpen() && Booked("selling goods", [&] { return Trade::Sell(item, fraction); });
+}
+
+// Runs the action and books what it changed in dollars and coins under source.
+template <class Action>
+bool SimulatedPlayer::Booked(const std::string& source, Action action) {
+    const int64_t dollarsBefore = Global::GetDollarsAmount();
+    const int64_t coinsBefore = Global::GetCoinsAmount();
+    const bool done = action();
+    for (const auto& [book, change] : {std::pair{&dollars, Global::GetDollarsAmount() - dollarsBefore},
+                                       std::pair{&coins, Global::GetCoinsAmount() - coinsBefore}}) {
+        if (change > 0) book->Earn(source, change);
+        if (change < 0) book->Spend(source, -change);
+    }
+    return done;
+}
+
+void SimulatedPlayer::UseTownSystems() {
+    AssembleAndPlaceHeroes();
+    ChoosePrayer();
+    SpinTheWheel();
+    BuyPromptedBoost();
+    // Coins and boosts go where the quest waits: on the goods it waits for.
+    if (!waitingFor.empty() && !UseProductionBoost()) BuyWhatTheStoryOffers();
+}
+
+// As on the heroes screen: a hero whose parts suffice is upgraded, and an assembled hero
+// without a place manages a building its bonus suits that has no manager yet.
+void SimulatedPlayer::AssembleAndPlaceHeroes() {
+    for (const People& hero : std::vector<People>(Global::heroes))
+        if (HeroCanUpgrade(hero)) UpgradeHero(hero.name);
+    for (const People& hero : std::vector<People>(Global::heroes)) {
+        if (!HeroCanBePlaced(hero) || (!hero.placeId.empty() && hero.placeId != "None")) continue;
+        std::string free;
+        for (const std::string& place : HeroPlaces()) {
+            const int index = Global::FindBuildingIndexInGlobalList(place);
+            if (index < 0 || Global::FindHeroIndexInGlobalListByPlace(place) != -1) continue;
+            if (free.empty()) free = place;
+            if (SuitsHero(*Global::buildings[static_cast<size_t>(index)].item, hero)) {
+                free = place;
+                break;
+            }
+        }
+        if (!free.empty() && PlaceHero(hero.name, free)) ++used.heroesPlaced;
+    }
+}
+
+// The prayer of the chapel: build speed while something is built, else research speed.
+void SimulatedPlayer::ChoosePrayer() {
+    if (!Global::CanPray()) return;
+    const bool building = std::any_of(Global::buildings.begin(), Global::buildings.end(),
+                                      [](const Buildings& record) { return record.buildComplete; });
+    const bool studying = std::any_of(Global::researches.begin(), Global::researches.end(),
+                                      [](const Research& record) { return record.researching; });
+    const PreyType wanted = building ? PreyType::buildSpeed : studying ? PreyType::researchSpeed : Global::prayType;
+    if (wanted == Global::prayType) return;
+    Global::TogglePrayer(wanted);
+    ++used.prayersChosen;
+}
+
+// The free spin of the wheel (a video) whenever it is due, through the wheel's own buttons:
+// open it, press the video spin once the screen shows it can, close the prize, and close the
+// wheel once it stands still again.
+void SimulatedPlayer::SpinTheWheel() {
+    Canvas& canvas = scene.canvas();
+    if (canvas.Click("UIFortune/buttonCloseWhatBuying").ok) {
+        spinAsked.reset();
+        return;
+    }
+    const auto due = ParseDateTime(Global::timeLastShowAdsForFortune);
+    const bool spinDue = !due || *due <= Clock::UtcNow();
+    const Widget* panel = canvas.Resolve("UIFortune/panel").widget;
+    if (!panel || !panel->activeSelf()) {
+        if (spinDue) canvas.Click("UIFortune/buttonOpen");
+        return;
+    }
+    if (spinDue && canvas.Click("UIFortune/buttonTurnAd").ok) {
+        spinAsked = Clock::UtcNow();
+        ++used.wheelSpins;
+        return;
+    }
+    // A video watched gives its spin a moment later; one that never does is given up.
+    if (spinAsked && Clock::UtcNow() - *spinAsked < std::chrono::minutes(1)) return;
+    const Widget* wheelChoice = canvas.Resolve("UIFortune/buttonNormal").widget;
+    if (wheelChoice && Canvas::CanAct(*wheelChoice).ok) {
+        spinAsked.reset();
+        canvas.Click("UIFortune/buttonClose");
+    }
+}
+
+// A boost held, none running, and the quest waits for goods: it is used.
+bool SimulatedPlayer::UseProductionBoost() {
+    for (const ScriptableBoost* boost : Boosts())
+        if (!boost->increaseIdleAwayTime && Global::IsBoostRunning(boost->name)) return false;
+    for (const ScriptableBoost* boost : Boosts()) {
+        if (boost->increaseIdleAwayTime || Global::BoostsHeld(*boost) < 1) continue;
+        Global::UseBoost(*boost);
+        ++used.boostsUsed;
+        return true;
+    }
+    return false;
+}
+
+// The quest that tells of the watch sends the player to the boosts screen to buy one.
+void SimulatedPlayer::BuyPromptedBoost() {
+    const ScriptableQuest* quest = Global::FindCurrentStoryQuest();
+    if (!quest || quest->promptType != PromptType::boosts) return;
+    for (const ScriptableBoost* boost : Boosts())
+        if (boost->increaseIdleAwayTime && boost->buy && Global::BoostsHeld(*boost) < 1)
+            Booked("boosts", [&] { return Global::BuyBoost(*boost); });
+}
+
+void SimulatedPlayer::BeforeLeaving() {
+    for (const ScriptableBoost* boost : Boosts()) {
+        if (!boost->increaseIdleAwayTime || Global::BoostsHeld(*boost) < 1) continue;
+        Global::UseBoost(*boost);
+        ++used.boostsUsed;
+    }
+}
+
+// Once the story has shown the shop: coins buy parts of a common hero, one at a time, through
+// the shop's own buttons, keeping enough for a pack of settlers should hands run short.
+bool SimulatedPlayer::BuyWhatTheStoryOffers() {
+    UIShop* shop = UIShop::singleton;
+    if (!shop || !Introduced(PromptType::shop)) return false;
+    for (size_t i = 0; i < shop->heroes.size(); ++i) {
+        const HeroesListForShop& offer = shop->heroes[i];
+        if (offer.type != RarityType::normal || !Global::CanPayCoins(offer.price + coinsKeptForSettlers)) continue;
+        const bool bought = Booked("shop", [&] {
+            const int64_t before = Global::GetCoinsAmount();
+            shop->BuyHero(static_cast<int>(i));
+            return Global::GetCoinsAmount() < before;
+        });
+        if (bought) used.heroPartsBought += offer.amount;
+        return bought;
+    }
+    return false;
+}
+
+// Short of hands with every mine emptied: settlers from the shop, as far as housing has room.
+bool SimulatedPlayer::BuyInhabitants(int count) {
+    UIShop* shop = UIShop::singleton;
+    if (!shop || !Introduced(PromptType::shop)) return false;
+    const int room = Global::AvailableInhabitantsMax() - Global::inhabitantsCurrent;
+    const int missing = count - Global::WorkersFree();
+    for (size_t i = 0; i < shop->inhabitants.size(); ++i) {
+        const InhabitantsListForShop& offer = shop->inhabitants[i];
+        if (offer.amount < missing || offer.amount > room || !Global::CanPayCoins(offer.price)) continue;
+        used.settlersBought += offer.amount;
+        return Booked("shop", [&] {
+            shop->BuyInhabitants(static_cast<int>(i));
+            return Global::WorkersFree() >= count;
+        });
+    }
+    return false;
 }
 
 bool SimulatedPlayer::WantMined(const ScriptableItem& item) {
@@ -344,6 +554,7 @@ bool SimulatedPlayer::WantWorkers(int count) {
             --*sent;
             freed = true;
         }
+    if (Global::WorkersFree() < count && BuyInhabitants(count)) return true;
     if (!freed) Wait("inhabitants " + std::to_string(Global::WorkersFree()) + "/" + std::to_string(count));
     return freed && Global::WorkersFree() >= count;
 }

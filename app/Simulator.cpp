@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/IncomeBook.h"
 #include "app/SimulatedPlayer.h"
 #include "economy/Ledger.h"
 #include "platform/assets/AssetPaths.h"
@@ -74,6 +75,7 @@ private:
     bool StoryDone() const;
     bool ChapterEndReached() const;
     void WriteSummary();
+    void WriteIncome(std::ostream& text) const;
 
     double Counted() const { return play + awayCounted; }
     double NextSession() { return 60.0 * (35 + static_cast<double>(schedule() % 21)); }  // 35..55 min
@@ -91,6 +93,7 @@ private:
     QuestRow current;
     std::vector<QuestRow> done;
     int absences = 0;
+    IncomeBook dollars, coins;
     bool stoppedAtChapterEnd = false;
 };
 
@@ -144,6 +147,10 @@ void Run::PlayTurn() {
     if (!currentQuest.empty()) {
         current.end = Counted();
         done.push_back(current);
+        if (current.endsChapter) {
+            dollars.NextChapter();
+            coins.NextChapter();
+        }
     }
     currentQuest = name;
     current = QuestRow{};
@@ -157,6 +164,8 @@ void Run::PlayTurn() {
 // idle panel is closed.
 void Run::LeaveForAWhile() {
     const double away = NextAbsence();
+    player->BeforeLeaving();
+    const int64_t before = Global::GetDollarsAmount();
     Engine::ApplicationPause(true);
     Clock::Advance(away);
     Engine::ApplicationPause(false);
@@ -164,6 +173,7 @@ void Run::LeaveForAWhile() {
     awayCounted += Global::idleSecondsPending;
     ++absences;
     if (UIGameHelper::singleton) UIGameHelper::singleton->ClosePanelIdleTime();
+    dollars.Earn("time away", Global::GetDollarsAmount() - before);
 }
 
 int Run::Go() {
@@ -171,12 +181,16 @@ int Run::Go() {
         std::fprintf(stderr, "simulate: the game scene did not start\n");
         return 1;
     }
-    player = std::make_unique<SimulatedPlayer>(*Engine::ActiveScene());
+    player = std::make_unique<SimulatedPlayer>(*Engine::ActiveScene(), dollars, coins);
     timeline.open(std::filesystem::path(options.outDir) / "timeline.csv", std::ios::trunc);
     WriteTimelineHeader();
+    WriteTimelineRow();  // the town as it starts
+    nextRow = timelineEvery;
     leaveAt = NextSession();
     const double limit = options.hours * 3600;
     while (play < limit && !StoryDone()) {
+        // Between the player's looks the town earns by itself: taxes and takings.
+        const int64_t before = Global::GetDollarsAmount();
         for (int i = 0; i < framesPerTurn; ++i) {
             Clock::Advance(frameSeconds);
             if (i + 1 < framesPerTurn)
@@ -185,6 +199,8 @@ int Run::Go() {
                 Engine::Frame(frameSeconds);
         }
         play += frameSeconds * framesPerTurn;
+        dollars.Earn("taxes", Global::GetDollarsAmount() - before);
+        if (Global::GetDollarsAmount() >= Global::BankCapacity()) dollars.AtCap(frameSeconds * framesPerTurn);
         // Before the player's turn, which would claim it.
         if (ChapterEndReached()) {
             stoppedAtChapterEnd = true;
@@ -241,6 +257,18 @@ void Run::WriteSummary() {
     for (const QuestRow& row : done)
         if (row.endsChapter)
             text << "Chapter " << ++chapter << " ends at " << HoursMinutes(row.end) << " (" << row.name << ").\n";
+    WriteIncome(text);
+    const SystemsUsed& used = player->Used();
+    text << "The player spun the wheel " << used.wheelSpins << " times, used " << used.boostsUsed << " boosts, bought "
+         << used.heroPartsBought << " hero parts and " << used.settlersBought << " settlers, placed "
+         << used.heroesPlaced << " heroes and chose a prayer " << used.prayersChosen << " times. Heroes:";
+    const char* separator = " ";
+    for (const People& hero : Global::heroes) {
+        text << separator << hero.name << " level " << hero.level << " (" << hero.parts << " parts"
+             << (hero.placeId.empty() || hero.placeId == "None" ? "" : ", at " + hero.placeId) << ")";
+        separator = ", ";
+    }
+    text << (Global::heroes.empty() ? " none.\n" : ".\n");
     text << "\nminutes  quest (longest wait, for what)\n";
     for (const QuestRow& row : done) {
         char line[64];
@@ -250,7 +278,51 @@ void Run::WriteSummary() {
         text << ")\n";
     }
     std::ofstream(out / "summary.txt", std::ios::trunc) << text.str();
+    std::ofstream income(out / "income.csv", std::ios::trunc);
+    income << "chapter,currency,kind,source,amount\n";
+    for (const auto& [currency, book] : {std::pair{"dollars", &dollars}, std::pair{"coins", &coins}}) {
+        int chapter = 0;
+        for (const IncomeBook::Chapter& entries : book->Chapters()) {
+            ++chapter;
+            for (const auto& [kind, list] : {std::pair{"earned", &entries.earned}, std::pair{"spent", &entries.spent}})
+                for (const auto& [source, amount] : *list)
+                    income << chapter << "," << currency << "," << kind << "," << Csv(source) << "," << amount << "\n";
+        }
+    }
     std::printf("%s", text.str().c_str());
+}
+
+// Per chapter: what the dollars and coins came from and went to, and the play spent with the
+// bank full (income thrown away).
+void Run::WriteIncome(std::ostream& text) const {
+    const auto list = [&](const IncomeBook::Entries& entries) {
+        int64_t total = 0;
+        for (const auto& [source, amount] : entries) total += amount;
+        text << total;
+        const char* separator = " (";
+        for (const auto& [source, amount] : entries) {
+            text << separator << source << " " << amount;
+            separator = ", ";
+        }
+        text << (entries.empty() ? "" : ")");
+    };
+    int chapter = 0;
+    for (size_t i = 0; i < dollars.Chapters().size(); ++i) {
+        const IncomeBook::Chapter& money = dollars.Chapters()[i];
+        if (money.earned.empty() && money.spent.empty()) continue;
+        text << "Chapter " << ++chapter << " dollars earned ";
+        list(money.earned);
+        text << "; spent ";
+        list(money.spent);
+        text << "; " << Minutes(money.secondsAtCap) << " min of play with the bank full.\n";
+        if (i < coins.Chapters().size()) {
+            text << "Chapter " << chapter << " coins earned ";
+            list(coins.Chapters()[i].earned);
+            text << "; spent ";
+            list(coins.Chapters()[i].spent);
+            text << ".\n";
+        }
+    }
 }
 
 }  // namespace

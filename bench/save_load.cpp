@@ -1,11 +1,14 @@
 // SaveAllData and LoadAllData against the same work done with raw SQLite in the same run: a
 // transaction writing the very rows a save writes, and point queries reading the same keys.
 // Content as shipped, ten and a hundred times larger, and the cold first call of a game's start
-// (nothing hashed yet, the store just opened). The counters "ratio" are ours / raw (goals: save
-// within 1.5, load within 2, at every size).
+// (nothing hashed yet, the store just opened). The counters "ratio" are ours / raw in wall time
+// (goals: save within 1.5, load within 2, at every size); "cpu_ratio" is the same in the
+// thread's processor time, which leaves out the waits for the disk (each save ends in a sync).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -194,32 +197,55 @@ struct Town {
     sqlite3_stmt* select = nullptr;
 };
 
-// Time spent by ours and by raw over the iterations, reported per iteration and as a ratio.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Wall and processor time spent by one side.
+struct Spent {
+    Clock::duration wall{};
+    std::chrono::nanoseconds cpu{};
+
+    template <class Work>
+    void Add(Work work) {
+        auto startCpu = ThreadCpuTime();
+        auto start = Clock::now();
+        work();
+        wall += Clock::now() - start;
+        cpu += ThreadCpuTime() - startCpu;
+    }
+};
+
+// Time spent by ours and by raw over the iterations, reported per iteration and as ratios.
 struct Tally {
-    Clock::duration ours{}, raw{};
+    Spent ours, raw;
 
     void Report(benchmark::State& state, size_t keys) const {
-        auto perIteration = [&](Clock::duration total) {
+        auto perIteration = [&](auto total) {
             return std::chrono::duration<double, std::micro>(total).count() /
                    static_cast<double>(state.iterations());
         };
         state.counters["keys"] = static_cast<double>(keys);
-        state.counters["ours_us"] = perIteration(ours);
-        state.counters["raw_us"] = perIteration(raw);
-        state.counters["ratio"] = perIteration(ours) / perIteration(raw);
+        state.counters["ours_us"] = perIteration(ours.wall);
+        state.counters["raw_us"] = perIteration(raw.wall);
+        state.counters["ratio"] = perIteration(ours.wall) / perIteration(raw.wall);
+        state.counters["cpu_ratio"] = perIteration(ours.cpu) / perIteration(raw.cpu);
     }
 };
 
+// Each side goes first every other iteration, so neither always finds the disk or the caches
+// as the other left them.
 template <class Ours, class Raw>
 void Compare(benchmark::State& state, Town& town, Ours ours, Raw raw) {
     Tally tally;
+    bool oursFirst = true;
     for (auto _ : state) {
-        auto start = Clock::now();
-        ours();
-        auto middle = Clock::now();
-        raw();
-        tally.ours += middle - start;
-        tally.raw += Clock::now() - middle;
+        if (oursFirst) tally.ours.Add(ours);
+        tally.raw.Add(raw);
+        if (!oursFirst) tally.ours.Add(ours);
+        oursFirst = !oursFirst;
     }
     tally.Report(state, town.rows.size());
 }
@@ -261,17 +287,41 @@ void BM_SaveAllDataCold(benchmark::State& state) {
     size_t keys = 0;
     for (auto _ : state) {
         Town town(1, FreshTag());
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(Global::SaveAllData());
-        tally.ours += Clock::now() - start;
+        tally.ours.Add([] { benchmark::DoNotOptimize(Global::SaveAllData()); });
         town.rows = town.ReadRows();
         town.OpenRaw();
-        start = Clock::now();
-        town.RawSave();
-        tally.raw += Clock::now() - start;
+        tally.raw.Add([&] { town.RawSave(); });
         keys = town.rows.size();
     }
     tally.Report(state, keys);
+}
+
+constexpr const char* kWriteSaves = "--write-saves";
+
+// Both saves of a fresh town, written into `folder` by another run of this program (main below):
+// nothing of their keys is hashed in this process, and its memory stays its own (a forked copy
+// would share its pages, and every first write to one afterwards would fault, which a game's
+// start does not pay).
+bool WriteSavesElsewhere(const fs::path& folder, const std::string& tag) {
+    std::vector<std::string> args = {fs::read_symlink("/proc/self/exe").string(), kWriteSaves, folder.string(), tag};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The other run's work: our save and raw's of the same rows.
+[[noreturn]] void WriteSaves(const fs::path& folder, const std::string& tag) {
+    Town town(1, tag, folder);
+    town.Save();
+    town.OpenRaw();
+    town.RawSave();
+    sqlite3_close(town.raw);
+    Global::CloseStore();
+    _exit(0);  // the town's destructor would remove the folder
 }
 
 // The load at a game's start: the save was written by another process, so nothing of its keys is
@@ -282,36 +332,31 @@ void BM_LoadAllDataCold(benchmark::State& state) {
     for (auto _ : state) {
         std::string tag = FreshTag();
         fs::path folder = MakeTempDir();
-        pid_t child = fork();
-        if (child == 0) {
-            Town town(1, tag, folder);
-            town.Save();
-            town.OpenRaw();
-            town.RawSave();
-            sqlite3_close(town.raw);
-            Global::CloseStore();
-            _exit(0);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+        if (!WriteSavesElsewhere(folder, tag)) {
             state.SkipWithError("the saving process failed");
             break;
         }
         Town town(1, tag, folder);
         town.rows = town.ReadRows();
         town.OpenRaw();
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(Global::LoadAllData());
-        tally.ours += Clock::now() - start;
-        start = Clock::now();
-        benchmark::DoNotOptimize(town.RawLoad());
-        tally.raw += Clock::now() - start;
+        tally.ours.Add([] { benchmark::DoNotOptimize(Global::LoadAllData()); });
+        tally.raw.Add([&] { benchmark::DoNotOptimize(town.RawLoad()); });
         keys = town.rows.size();
     }
     tally.Report(state, keys);
 }
 
-BENCHMARK(BM_SaveAllDataCold)->Iterations(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadAllDataCold)->Iterations(20)->Unit(benchmark::kMicrosecond);
+// Many iterations: a cold call is a few milliseconds, much of it a wait for the disk.
+BENCHMARK(BM_SaveAllDataCold)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAllDataCold)->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == kWriteSaves) WriteSaves(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

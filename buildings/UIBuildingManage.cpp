@@ -442,7 +442,7 @@ void UIBuildingManage::RefreshPrayer() {
 
 void UIBuildingManage::OnClickPray(PreyType prayer) {
     UIAudio::Click();
-    Global::prayType = Global::prayType == prayer ? PreyType::none : prayer;
+    Global::TogglePrayer(prayer);
 }
 
 void UIBuildingManage::ShowDropdowns() {

@@ -34,6 +34,12 @@ int64_t* StoredAmount(const ScriptableItem& item) {
 
 }  // namespace
 
+bool CounterOpen() {
+    return std::any_of(Global::buildings.begin(), Global::buildings.end(), [](const Buildings& record) {
+        return record.level > 0 && record.item && record.item->managedSellBuyResources;
+    });
+}
+
 int64_t Stock(const ScriptableItem& item) {
     const int64_t* stored = StoredAmount(item);
     return stored ? *stored : 0;

@@ -19,6 +19,9 @@ namespace Trade {
 // The whole units a fraction (0..1) of the stock comes to, rounded down.
 int64_t UnitsForFraction(float fraction, int64_t stock);
 
+// A built building has a counter for selling and buying (the trading post, the bank).
+bool CounterOpen();
+
 // The stored amount of a resource or a tool (the shop stock is not for sale).
 int64_t Stock(const ScriptableItem& item);
 

@@ -71,6 +71,15 @@ float PrayBonus() {
     return BuildingsPrayBonus();
 }
 
+bool CanPray() {
+    return std::any_of(buildings.begin(), buildings.end(),
+                       [](const Buildings& record) { return record.level > 0 && record.item->managedPrayer; });
+}
+
+void TogglePrayer(PreyType prayer) {
+    prayType = prayType == prayer ? PreyType::none : prayer;
+}
+
 bool BuildingIsManaged(const ScriptableBuilding& building) {
     return building.managerAvailable || building.managedSendWorkers || building.managedWorkers ||
            building.managedSellBuyResources || !building.minedResources.empty() || !building.craft.empty() ||

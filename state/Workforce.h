@@ -1,6 +1,6 @@
 #pragma once
 // Counting the town's workers and housing, and the carrying and prayer bonuses of buildings
-// and researches. Pure reads of the state apart from MoveInhabitantsFromStock.
+// and researches. Pure reads of the state apart from MoveInhabitantsFromStock and TogglePrayer.
 #include "state/Global.h"
 
 namespace Global {
@@ -16,6 +16,10 @@ void MoveInhabitantsFromStock();
 // Extra load per worker from researches done (each research counts once).
 float IncreasesMaximumWeight();
 float PrayBonus();
+// A built building takes prayers (the chapel).
+bool CanPray();
+// The chapel's prayer buttons: one prayer at a time; the one under way again stops it.
+void TogglePrayer(PreyType prayer);
 bool BuildingIsManaged(const ScriptableBuilding& building);
 // The building holds mined goods waiting to be carried.
 bool CheckMiningResources(const Buildings& building);

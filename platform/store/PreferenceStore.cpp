@@ -132,14 +132,12 @@ std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
     return row;
 }
 
-// Hands every row of the open database to `take` with its key, in key order; false when the
-// table cannot be read. A value of no kind the game reads is not handed on.
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs ORDER BY key";
+
+// Hands every row `stmt` (kSelectAll) gives to `take` with its key, in key order, and resets it;
+// false when the table cannot be read. A value of no kind the game reads is not handed on.
 template <class Take>
-bool ForEachRow(sqlite3* db, Take take) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr) !=
-        SQLITE_OK)
-        return false;
+bool ForEachRow(sqlite3_stmt* stmt, Take take) {
     int code;
     while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::optional<PreferenceStore::Row> row = RowAt(stmt, 1);
@@ -149,18 +147,21 @@ bool ForEachRow(sqlite3* db, Take take) {
                               static_cast<size_t>(sqlite3_column_bytes(stmt, 0))),
              std::move(*row));
     }
-    sqlite3_finalize(stmt);
+    sqlite3_reset(stmt);
     return code == SQLITE_DONE;
 }
 
 // The open database's rows, or empty when its table cannot be read.
 std::optional<std::vector<PreferenceStore::Row>> RowsOf(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, kSelectAll, -1, &stmt, nullptr) != SQLITE_OK) return std::nullopt;
     std::vector<PreferenceStore::Row> rows;
-    if (!ForEachRow(db, [&](std::string_view key, PreferenceStore::Row&& row) {
-            row.key = key;
-            rows.push_back(std::move(row));
-        }))
-        return std::nullopt;
+    bool read = ForEachRow(stmt, [&](std::string_view key, PreferenceStore::Row&& row) {
+        row.key = key;
+        rows.push_back(std::move(row));
+    });
+    sqlite3_finalize(stmt);
+    if (!read) return std::nullopt;
     return rows;
 }
 
@@ -194,6 +195,7 @@ PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db(db), path(s
 
 PreferenceStore::~PreferenceStore() {
     selectValue.reset();
+    selectAll.reset();
     upsertValue.reset();
     deleteValue.reset();
     sqlite3_close(db);
@@ -254,6 +256,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
         return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement->stmt, nullptr);
     };
     if ((code = prepare(store->selectValue, "SELECT type, value FROM prefs WHERE key = ?1")) != SQLITE_OK ||
+        (code = prepare(store->selectAll, kSelectAll)) != SQLITE_OK ||
         (code = prepare(store->upsertValue,
                         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")) !=
@@ -313,7 +316,7 @@ bool PreferenceStore::Exec(const char* sql) {
 }
 
 std::optional<PreferenceStore::Row> PreferenceStore::ReadRow(const std::string& key) {
-    if (heldWrites) LandHeldWrites();
+    LandHeldWrites();
     if (scannedRows) {
         std::optional<RowBuffer::Entry> found = scannedRows->Find(key);
         if (!found) return std::nullopt;
@@ -417,29 +420,25 @@ bool PreferenceStore::DeleteKey(const std::string& key) {
 
 bool PreferenceStore::Hold(std::string_view key, ValueType type, int64_t number, std::string_view text,
                            bool erase) {
-    if (!heldWrites) {
-        heldWrites = std::make_unique<RowBuffer>();
-        heldWrites->Reserve(heldCapacity.rows, heldCapacity.bytes);  // about what the last save held
-    }
+    if (!heldWrites) heldWrites = std::make_unique<RowBuffer>();
     heldWrites->Add(key, type, number, text, erase);
     return true;
 }
 
 void PreferenceStore::LandHeldWrites() {
-    std::unique_ptr<RowBuffer> writes = std::move(heldWrites);
-    if (!writes) return;
+    if (!heldWrites || heldWrites->Size() == 0) return;
+    // In key order, and lying in it, so the writes read their keys one after the other.
+    heldWrites->SortByKey();
     bool holding = std::exchange(holdingWrites, false);
-    // Sorted into a copy first, so the writes read their keys one after the other.
-    const RowBuffer sorted = writes->SortedByKey();
-    heldCapacity = {sorted.Size(), sorted.Bytes()};
-    for (size_t index = 0; index < sorted.Size(); ++index) {
-        RowBuffer::Entry write = sorted.At(index);
+    for (size_t index = 0; index < heldWrites->Size(); ++index) {
+        RowBuffer::Entry write = heldWrites->At(index);
         if (write.erase)
             Erase(write.key);
         else
             Upsert(write.key, write.type, write.number, write.text);
     }
     holdingWrites = holding;
+    heldWrites->Clear();
 }
 
 PreferenceStore::KeyOrderedWrites::KeyOrderedWrites(PreferenceStore& store) : store(store) {
@@ -453,7 +452,7 @@ PreferenceStore::KeyOrderedWrites::~KeyOrderedWrites() {
 
 PreferenceStore::ScannedReads::ScannedReads(PreferenceStore& store) : store(store) {
     auto rows = std::make_unique<RowBuffer>();
-    bool read = ForEachRow(store.db, [&](std::string_view key, Row&& row) {
+    bool read = ForEachRow(store.selectAll->stmt, [&](std::string_view key, Row&& row) {
         rows->Add(key, row.type, row.number, row.text);
     });
     // A table that cannot be scanned is read key by key, as without one.

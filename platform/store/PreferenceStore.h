@@ -153,15 +153,12 @@ private:
 
     sqlite3* db = nullptr;
     std::string path;
-    std::unique_ptr<Statement> selectValue, upsertValue, deleteValue;
+    std::unique_ptr<Statement> selectValue, selectAll, upsertValue, deleteValue;
     bool inTransaction = false;
     bool transactionFailed = false;
     int transactionWrites = 0;
     WriteFault writeFault;
     bool holdingWrites = false;
-    std::unique_ptr<RowBuffer> heldWrites;   // null while none are held
-    struct {
-        size_t rows = 0, bytes = 0;
-    } heldCapacity;  // what the last writes held took, to reserve at once the next time
+    std::unique_ptr<RowBuffer> heldWrites;   // kept once made: every save needs as much room
     std::unique_ptr<RowBuffer> scannedRows;  // null while no scan is kept
 };

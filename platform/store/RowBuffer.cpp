@@ -1,6 +1,7 @@
 #include "platform/store/RowBuffer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 namespace {
@@ -35,32 +36,63 @@ RowBuffer::Entry RowBuffer::At(size_t index) const {
     return {KeyOf(row), row.type, row.number, std::string_view(bytes).substr(row.text, row.textLength), row.erase};
 }
 
-void RowBuffer::Reserve(size_t rowCount, size_t byteCount) {
-    rows.reserve(rowCount);
-    bytes.reserve(byteCount);
+void RowBuffer::Clear() {
+    bytes.clear();
+    rows.clear();
 }
 
-RowBuffer RowBuffer::SortedByKey() const {
-    struct Sorted {
-        uint64_t lead;
-        uint32_t index;
-    };
-    std::vector<Sorted> sorted;
-    sorted.reserve(rows.size());
-    for (uint32_t i = 0; i < rows.size(); ++i) sorted.push_back({LeadingBytes(KeyOf(rows[i])), i});
-    // Most keys differ in their first bytes, so most comparisons never leave this small array.
-    std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
-        if (a.lead != b.lead) return a.lead < b.lead;
-        int byKey = KeyOf(rows[a.index]).compare(KeyOf(rows[b.index]));
-        return byKey != 0 ? byKey < 0 : a.index < b.index;
-    });
-    RowBuffer inOrder;
-    inOrder.Reserve(rows.size(), bytes.size());
-    for (const Sorted& entry : sorted) {
-        Entry row = At(entry.index);
-        inOrder.Add(row.key, row.type, row.number, row.text, row.erase);
+// Stable: rows whose leading bytes are equal keep the order they were added in. A radix sort a
+// byte at a time, as a save's hundred thousand keys sort several times faster so than by
+// comparisons.
+void RowBuffer::SortLeads() {
+    orderSpare.resize(order.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        size_t starts[257] = {};
+        for (const Sorted& entry : order) ++starts[((entry.lead >> shift) & 0xFF) + 1];
+        if (starts[((order[0].lead >> shift) & 0xFF) + 1] == order.size()) continue;  // one byte for all
+        for (size_t b = 1; b < 257; ++b) starts[b] += starts[b - 1];
+        for (const Sorted& entry : order) orderSpare[starts[(entry.lead >> shift) & 0xFF]++] = entry;
+        order.swap(orderSpare);
     }
-    return inOrder;
+}
+
+void RowBuffer::SortByKey() {
+    if (rows.empty()) return;
+    order.clear();
+    order.reserve(rows.size());
+    for (uint32_t i = 0; i < rows.size(); ++i) order.push_back({LeadingBytes(KeyOf(rows[i])), i, rows[i].key});
+    SortLeads();
+    // Keys alike in their leading bytes are few; the rest of their bytes decide.
+    for (size_t first = 0, last = 0; first < order.size(); first = last) {
+        for (last = first + 1; last < order.size() && order[last].lead == order[first].lead;) ++last;
+        if (last - first > 1)
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
+                             order.begin() + static_cast<std::ptrdiff_t>(last),
+                             [&](const Sorted& a, const Sorted& b) { return KeyOf(rows[a.index]) < KeyOf(rows[b.index]); });
+    }
+
+    // Gathered into the spare buffers; the rows a few places ahead are fetched meanwhile, as
+    // each one read lies somewhere else in memory.
+    constexpr size_t kAhead = 16;
+    bytesSpare.clear();
+    bytesSpare.reserve(bytes.size());
+    rowsSpare.clear();
+    rowsSpare.reserve(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) {
+            __builtin_prefetch(&rows[order[i + kAhead].index]);
+            __builtin_prefetch(bytes.data() + order[i + kAhead].key);
+        }
+        Stored row = rows[order[i].index];
+        std::string_view key = KeyOf(row), text = std::string_view(bytes).substr(row.text, row.textLength);
+        row.key = static_cast<uint32_t>(bytesSpare.size());
+        bytesSpare.append(key);
+        row.text = static_cast<uint32_t>(bytesSpare.size());
+        bytesSpare.append(text);
+        rowsSpare.push_back(row);
+    }
+    bytes.swap(bytesSpare);
+    rows.swap(rowsSpare);
 }
 
 void RowBuffer::Index() {

@@ -21,16 +21,16 @@ public:
         bool erase = false;  // a delete of the key, not a value
     };
 
-    void Reserve(size_t rowCount, size_t byteCount);
     void Add(std::string_view key, PreferenceStore::ValueType type, int64_t number, std::string_view text,
              bool erase = false);
     size_t Size() const { return rows.size(); }
-    size_t Bytes() const { return bytes.size(); }  // of keys and texts
     Entry At(size_t index) const;
+    // Every row gone; the memory stays for the next rows, which a save needs as many of each time.
+    void Clear();
 
-    // The same rows in key order; a key added more than once keeps its rows in the order they
-    // were added.
-    RowBuffer SortedByKey() const;
+    // The rows put in key order, moved to lie one after the other in it; a key added more than
+    // once keeps its rows in the order they were added.
+    void SortByKey();
 
     // Makes Find work over the rows added so far, whose keys must all differ.
     void Index();
@@ -43,10 +43,19 @@ private:
         PreferenceStore::ValueType type;
         bool erase;
     };
+    struct Sorted {
+        uint64_t lead;  // LeadingBytes of the key
+        uint32_t index, key;
+    };
     std::string_view KeyOf(const Stored& row) const;
+    void SortLeads();
 
     std::string bytes;
     std::vector<Stored> rows;
+    // Room SortByKey works in, kept between sorts.
+    std::vector<Sorted> order, orderSpare;
+    std::string bytesSpare;
+    std::vector<Stored> rowsSpare;
     // Open addressing: the upper half of the key's hash beside its row's index + 1 (0: empty).
     std::vector<uint64_t> slots;
 };

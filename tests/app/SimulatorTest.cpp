@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/GameRun.h"
@@ -90,6 +93,73 @@ TEST_F(ShippedStory, TakesTwoToThreeHours) {
         at = report.find(chapter, at);
         EXPECT_NE(at, std::string::npos) << chapter << "\n" << report;
     }
+}
+
+// The column of the timeline's first and last rows.
+std::pair<int64_t, int64_t> FirstAndLast(const std::string& timeline, const std::string& column) {
+    std::istringstream rows(timeline);
+    std::string header, line, first, last;
+    std::getline(rows, header);
+    while (std::getline(rows, line))
+        if (!line.empty()) (first.empty() ? first : last) = line;
+    const auto cell = [](const std::string& row, size_t index) {
+        std::vector<std::string> cells;
+        std::string cell;
+        bool quoted = false;
+        for (char c : row) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) {
+                cells.push_back(cell);
+                cell.clear();
+            } else {
+                cell += c;
+            }
+        }
+        cells.push_back(cell);
+        return index < cells.size() ? std::stoll(cells[index]) : -1;
+    };
+    const size_t index = static_cast<size_t>(std::count(header.begin(), header.begin() + header.find(column), ','));
+    return {cell(first, index), cell(last, index)};
+}
+
+// Every dollar the town gained or paid is booked under a source: the town's first dollars plus
+// what income.csv says was earned, less what it says was spent, are its last dollars.
+TEST_F(ShippedStory, IncomeBookAccountsForEveryDollar) {
+    std::istringstream rows(TempDir::ReadBytes(temp->File("income.csv")));
+    std::string line;
+    std::getline(rows, line);
+    EXPECT_EQ(line, "chapter,currency,kind,source,amount");
+    int64_t balance = 0;
+    std::set<std::string> sources;
+    while (std::getline(rows, line)) {
+        if (line.find(",dollars,") == std::string::npos) continue;
+        const int64_t amount = std::stoll(line.substr(line.rfind(',') + 1));
+        balance += line.find(",earned,") != std::string::npos ? amount : -amount;
+        sources.insert(line.substr(0, line.rfind(',')));
+    }
+    const auto [first, last] = FirstAndLast(TempDir::ReadBytes(temp->File("timeline.csv")), "\"Dollars\"");
+    EXPECT_EQ(first + balance, last) << report;
+    EXPECT_TRUE(sources.count("1,dollars,earned,\"taxes\"")) << report;
+    EXPECT_TRUE(sources.count("1,dollars,earned,\"story rewards\"")) << report;
+}
+
+// The player takes up what the story brings in besides its goals, through the screens' buttons
+// and rules: a renamed button or a refused rule shows here as a count of 0.
+TEST_F(ShippedStory, PlayerUsesTheWheelHeroesAndPrayer) {
+    const size_t at = report.find("The player spun the wheel ");
+    ASSERT_NE(at, std::string::npos) << report;
+    int spins = 0, boosts = 0, parts = 0, settlers = 0, placed = 0, prayers = 0;
+    ASSERT_EQ(std::sscanf(report.c_str() + at,
+                          "The player spun the wheel %d times, used %d boosts, bought %d hero parts and %d "
+                          "settlers, placed %d heroes and chose a prayer %d times.",
+                          &spins, &boosts, &parts, &settlers, &placed, &prayers),
+              6)
+        << report;
+    EXPECT_GE(spins, 1) << report;
+    EXPECT_GE(boosts, 1) << report;
+    EXPECT_GE(parts, 1) << report;
+    EXPECT_GE(placed, 1) << report;
+    EXPECT_GE(prayers, 1) << report;
 }
 
 TEST(Simulator, SameSeedPlaysTheSameTown) {

@@ -53,6 +53,21 @@ TEST(TradeUnits, FractionOfTheStockRoundsDown) {
         EXPECT_EQ(Trade::UnitsForFraction(c.fraction, c.stock), c.units) << c.fraction << " of " << c.stock;
 }
 
+// Goods are sold at a counter: a built building with one, not one still at level 0 and not a
+// building without one.
+class TradeCounter : public StateTest {};
+
+TEST_F(TradeCounter, OpensWithABuiltBuildingThatHasACounter) {
+    ContentFixture content;
+    content.Building("Trading Post").managedSellBuyResources = true;
+    content.Building("Sawmill");
+    content.Install();
+    Global::buildings[1].level = 3;
+    EXPECT_FALSE(Trade::CounterOpen());
+    Global::buildings[0].level = 1;
+    EXPECT_TRUE(Trade::CounterOpen());
+}
+
 TEST_F(TradeTest, ListsTradableResourcesThenTradableToolsWithTheirStock) {
     Stored("Ore") = 12;
     Stored("Pick") = 3;

@@ -95,6 +95,25 @@ TEST_F(WorkforceTest, PrayBonusSumsBuiltPrayerBuildingsAtTheirLevel) {
     EXPECT_FLOAT_EQ(Global::PrayBonus(), 0.1f + 0.05f * 2);
 }
 
+// Prayer needs a built chapel; a prayer button chooses, the same one again stops it.
+TEST_F(WorkforceTest, PrayerNeedsABuiltChapelAndItsButtonsToggle) {
+    ContentFixture content;
+    content.Building("Chapel").managedPrayer = true;
+    content.Building("Mill");
+    content.Install();
+    Global::buildings[1].level = 2;
+    EXPECT_FALSE(Global::CanPray());
+    Global::buildings[0].level = 1;
+    EXPECT_TRUE(Global::CanPray());
+
+    Global::TogglePrayer(PreyType::buildSpeed);
+    EXPECT_EQ(Global::prayType, PreyType::buildSpeed);
+    Global::TogglePrayer(PreyType::researchSpeed);
+    EXPECT_EQ(Global::prayType, PreyType::researchSpeed);
+    Global::TogglePrayer(PreyType::researchSpeed);
+    EXPECT_EQ(Global::prayType, PreyType::none);
+}
+
 TEST_F(WorkforceTest, BuildingIsManagedByAnyManagementFeature) {
     ContentFixture content;
     auto& ore = content.Resource("Ore");

@@ -21,25 +21,33 @@ const std::vector<std::string> kAwkwardKeys = {
 
 TEST(RowBufferTest, SortsByTheKeysBytesAndKeepsTheOrderOfWritesToOneKey) {
     RowBuffer held;
-    std::vector<std::pair<std::string, int>> expected;
-    // Every key twice, the second time after all the others, with the write's place as its value.
-    for (int round = 0; round < 2; ++round)
-        for (const std::string& key : kAwkwardKeys) {
-            int place = static_cast<int>(expected.size());
-            held.Add(key, ValueType::Int, place, "", round == 1 && key.size() % 2 == 1);
-            expected.emplace_back(key, place);
-        }
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Twice over one buffer: the memory a sort leaves behind serves the next rows.
+    for (int use = 0; use < 2; ++use) {
+        std::vector<std::pair<std::string, int>> expected;
+        // Every key twice, the second time after all the others, with the write's place as its value.
+        for (int round = 0; round < 2; ++round)
+            for (const std::string& key : kAwkwardKeys) {
+                int place = static_cast<int>(expected.size()) + 100 * use;
+                held.Add(key, ValueType::Int, place, "text of " + std::to_string(place),
+                         round == 1 && key.size() % 2 == 1);
+                expected.emplace_back(key, place);
+            }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    const RowBuffer sorted = held.SortedByKey();
-    ASSERT_EQ(sorted.Size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        RowBuffer::Entry row = sorted.At(i);
-        EXPECT_EQ(row.key, expected[i].first) << i;
-        EXPECT_EQ(row.number, expected[i].second) << i;
-        EXPECT_EQ(row.erase, expected[i].second >= static_cast<int>(kAwkwardKeys.size()) && row.key.size() % 2 == 1)
-            << i;
+        held.SortByKey();
+        ASSERT_EQ(held.Size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            RowBuffer::Entry row = held.At(i);
+            const int place = expected[i].second;
+            EXPECT_EQ(row.key, expected[i].first) << i;
+            EXPECT_EQ(row.number, place) << i;
+            EXPECT_EQ(row.text, "text of " + std::to_string(place)) << i;
+            const bool secondRound = place - 100 * use >= static_cast<int>(kAwkwardKeys.size());
+            EXPECT_EQ(row.erase, secondRound && row.key.size() % 2 == 1) << i;
+        }
+        held.Clear();
+        EXPECT_EQ(held.Size(), 0u);
     }
 }
 
