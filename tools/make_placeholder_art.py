@@ -929,6 +929,10 @@ def downscaled(canvas, width, height):
     return result
 
 
+def downscaled_to_width(canvas, width):
+    return downscaled(canvas, width, round(canvas.h * width / canvas.w))
+
+
 def ui_pieces():
     panel = Canvas(256, 256)
     panel.rounded_rect(0, 0, 256, 256, 28, rgb("5c3a1f"))
@@ -1296,6 +1300,10 @@ def all_pictures():
     # window. The game takes this copy whenever the map is drawn no wider, so the large picture
     # is only read when the player zooms in.
     pictures["map/background@1200.png"] = lambda: downscaled(map_background(), 1200, 1200)
+    # A building on the map stands 2.4 world units wide: 144 pixels at the starting zoom.
+    on_map = [path for path in pictures if path.startswith("buildings/") or path == "map/empty_plot.png"]
+    for path in on_map:
+        pictures[path[:-len(".png")] + "@144.png"] = lambda draw=pictures[path]: downscaled_to_width(draw(), 144)
     return pictures
 
 

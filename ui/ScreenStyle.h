@@ -11,7 +11,8 @@
 
 namespace ScreenStyle {
 
-inline constexpr Color barColor{0.24f, 0.16f, 0.10f, 0.96f};
+// Opaque, so the window need not redraw what lies under the bars while the map moves.
+inline constexpr Color barColor{0.24f, 0.16f, 0.10f, 1};
 inline constexpr Color screenColor{0.95f, 0.90f, 0.79f, 1};
 inline constexpr Color menuButtonColor{0.36f, 0.24f, 0.15f, 1};
 inline constexpr Color tabColor{0.83f, 0.62f, 0.36f, 1};

@@ -54,6 +54,7 @@ Desktop::Impl::~Impl() {
     audio.reset();
     compositor.reset();
     interface.reset();
+    boxes.reset();
     textures.reset();
     if (fontTexture) SDL_DestroyTexture(fontTexture);
     if (imguiPlatform) ImGui_ImplSDL2_Shutdown();
@@ -138,7 +139,8 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopOptions& options, std::strin
 
     impl->textures = std::make_unique<TextureCache>(impl->renderer, options.assetsDir + "/sprites");
     impl->UploadFonts();
-    impl->interface = std::make_unique<InterfaceRenderer>(*impl->textures, impl->fonts);
+    impl->boxes = std::make_unique<RoundedBoxes>(impl->renderer);
+    impl->interface = std::make_unique<InterfaceRenderer>(*impl->textures, impl->fonts, *impl->boxes);
     impl->compositor = std::make_unique<FrameCompositor>(impl->renderer, earth);
     // The sound device opens once the first frame is shown (or at the first sound played).
     impl->audio = std::make_unique<SdlAudio>(options.assetsDir + "/sounds");

@@ -19,6 +19,7 @@ struct Desktop::Impl {
     FontLibrary fonts;
     SDL_Texture* fontTexture = nullptr;  // the font atlas's pixels
     std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<RoundedBoxes> boxes;
     std::unique_ptr<InterfaceRenderer> interface;
     std::unique_ptr<FrameCompositor> compositor;
     ItemMarks marks;

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sdl/FrameHash.h"
 
 namespace {
 // More rectangles than this are drawn as their common bounds: each costs a pass over the items.
 constexpr std::size_t mostRectangles = 8;
+// An opaque rectangle smaller than this is not worth cutting out of the rectangles to redraw,
+// and cutting stops at this many pieces.
+constexpr long leastCover = 2000;
+constexpr std::size_t mostPieces = 24;
 
 SDL_Rect Bounding(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both;
@@ -17,6 +22,81 @@ SDL_Rect Bounding(const SDL_Rect& a, const SDL_Rect& b) {
 
 long Area(const SDL_Rect& r) {
     return static_cast<long>(r.w) * r.h;
+}
+
+long TotalArea(const std::vector<SDL_Rect>& rects) {
+    long total = 0;
+    for (const SDL_Rect& r : rects) total += Area(r);
+    return total;
+}
+
+bool IsWhole(float value) {
+    return value == std::floor(value);
+}
+
+// The rectangles less the covers, each cut into the bands around a cover it meets; nothing when
+// that makes too many pieces.
+std::optional<std::vector<SDL_Rect>> Uncovered(const std::vector<SDL_Rect>& rects,
+                                               const std::vector<SDL_Rect>& covers) {
+    std::vector<SDL_Rect> pieces = rects;
+    for (const SDL_Rect& cover : covers) {
+        std::vector<SDL_Rect> left;
+        for (const SDL_Rect& r : pieces) {
+            SDL_Rect in;
+            if (!SDL_IntersectRect(&r, &cover, &in)) {
+                left.push_back(r);
+                continue;
+            }
+            const int right = r.x + r.w, bottom = r.y + r.h, inRight = in.x + in.w, inBottom = in.y + in.h;
+            const SDL_Rect bands[] = {{r.x, r.y, r.w, in.y - r.y},
+                                      {r.x, inBottom, r.w, bottom - inBottom},
+                                      {r.x, in.y, in.x - r.x, in.h},
+                                      {inRight, in.y, right - inRight, in.h}};
+            for (const SDL_Rect& band : bands)
+                if (band.w > 0 && band.h > 0) left.push_back(band);
+        }
+        if (left.size() > mostPieces) return std::nullopt;
+        pieces = std::move(left);
+    }
+    return pieces;
+}
+
+// The pixels an ImGui rectangle of one opaque colour surely fills: a pixel in from its edges,
+// however the renderer rounds them.
+SDL_Rect OpaqueFill(const ImDrawVert* vertices, const ImDrawIdx* indices, int count, const SDL_Rect& clip) {
+    SDL_Rect none{0, 0, 0, 0};
+    if (count != 6) return none;
+    const ImDrawVert &a = vertices[indices[0]], &b = vertices[indices[1]], &c = vertices[indices[2]],
+                     &d = vertices[indices[5]];
+    const bool square = indices[3] == indices[0] && indices[4] == indices[2] && b.pos.x == c.pos.x &&
+                        b.pos.y == a.pos.y && d.pos.x == a.pos.x && d.pos.y == c.pos.y;
+    const bool opaque = (a.col & IM_COL32_A_MASK) == IM_COL32_A_MASK && b.col == a.col && c.col == a.col &&
+                        d.col == a.col;
+    if (!square || !opaque || c.pos.x < a.pos.x || c.pos.y < a.pos.y) return none;
+    const int x0 = static_cast<int>(std::ceil(a.pos.x)) + 1, y0 = static_cast<int>(std::ceil(a.pos.y)) + 1;
+    const SDL_Rect inner{x0, y0, static_cast<int>(std::floor(c.pos.x)) - 1 - x0,
+                         static_cast<int>(std::floor(c.pos.y)) - 1 - y0};
+    SDL_Rect fill;
+    return SDL_IntersectRect(&inner, &clip, &fill) ? fill : none;
+}
+
+// Whether every triangle pair of the item is a picture copied pixel for pixel onto whole
+// pixels, which a clip cuts without changing the pixels it leaves (ImGui's quads: 0 1 2, 0 2 3).
+bool CopiedPixelForPixel(SDL_Texture* texture, const ImDrawVert* vertices, const ImDrawIdx* indices, int count) {
+    int width = 0, height = 0;
+    if (!texture || count % 6 != 0 || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+    for (int i = 0; i < count; i += 6) {
+        const ImDrawVert &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]],
+                         &d = vertices[indices[i + 5]];
+        const bool square = indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] && b.pos.x == c.pos.x &&
+                            b.pos.y == a.pos.y && d.pos.x == a.pos.x && d.pos.y == c.pos.y;
+        const bool whole = IsWhole(a.pos.x) && IsWhole(a.pos.y) && IsWhole(c.pos.x) && IsWhole(c.pos.y);
+        const bool unscaled = c.pos.x - a.pos.x == (c.uv.x - a.uv.x) * static_cast<float>(width) &&
+                              c.pos.y - a.pos.y == (c.uv.y - a.uv.y) * static_cast<float>(height);
+        const bool even = b.uv.x == c.uv.x && b.uv.y == a.uv.y && d.uv.x == a.uv.x && d.uv.y == c.uv.y;
+        if (!square || !whole || !unscaled || !even) return false;
+    }
+    return true;
 }
 
 // Overlapping or touching rectangles become one; past the limit, the pair that grows least.
@@ -134,23 +214,29 @@ std::vector<FrameCompositor::InterfaceItem> FrameCompositor::InterfaceItems(cons
                                    clip,
                                    {},
                                    0,
-                                   false};
+                                   false,
+                                   {}};
                 FrameHash hash;
                 hash.Add(item.texture);
                 hash.Add(clip);
                 float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
                 const ImVec2 firstUv = vertices[item.indices[0]].uv;
+                bool sampled = false;
                 for (int i = 0; i < item.indexCount; ++i) {
                     const ImDrawVert& v = vertices[item.indices[i]];
                     hash.Add(v);
                     // Plain shapes all take the atlas's one white texel; pictures and glyphs spread.
-                    item.sampled = item.sampled || v.uv.x != firstUv.x || v.uv.y != firstUv.y;
+                    sampled = sampled || v.uv.x != firstUv.x || v.uv.y != firstUv.y;
                     minX = std::min(minX, v.pos.x);
                     minY = std::min(minY, v.pos.y);
                     maxX = std::max(maxX, v.pos.x);
                     maxY = std::max(maxY, v.pos.y);
                 }
                 item.key = hash.value;
+                item.cutChanges =
+                    sampled && !CopiedPixelForPixel(item.texture, vertices, item.indices, item.indexCount);
+                // Plain shapes take the atlas's white texel, which is opaque.
+                item.paints = sampled ? SDL_Rect{0, 0, 0, 0} : OpaqueFill(vertices, item.indices, item.indexCount, clip);
                 const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
                 const SDL_Rect reach{x0, y0, static_cast<int>(std::ceil(maxX)) + 1 - x0,
                                      static_cast<int>(std::ceil(maxY)) + 1 - y0};
@@ -186,22 +272,63 @@ void FrameCompositor::DrawWhole(SDL_Texture* target, const FrameContent& frame,
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void FrameCompositor::DrawGround(const FrameContent& frame, std::size_t count) {
+std::vector<bool> FrameCompositor::GroundPictures(const FrameContent& frame, bool& fresh) const {
+    const std::size_t count = frame.pictures.size();
+    // A picture may go into the ground when no picture outside it is drawn earlier where it lies:
+    // the ground is drawn first, so that order must change no pixel.
+    auto underNothing = [&frame](const std::vector<bool>& ground, std::size_t i) {
+        for (std::size_t j = 0; j < i; ++j)
+            if (!ground[j] && SDL_HasIntersection(&frame.pictures[j].bounds, &frame.pictures[i].bounds)) return false;
+        return true;
+    };
+    std::vector<bool> ground(count, false);
+    if (groundReady) {
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < count && next < groundKeys.size(); ++i)
+            if (frame.pictures[i].key == groundKeys[next]) ground[i] = true, ++next;
+        bool holds = next == groundKeys.size();
+        for (std::size_t i = 0; i < count && holds; ++i) holds = !ground[i] || underNothing(ground, i);
+        fresh = !holds;
+        if (holds) return ground;
+    }
+    fresh = true;
+    std::vector<std::uint64_t> unchanged;
+    for (const Keyed& picture : lastPictures) unchanged.push_back(picture.key);
+    std::sort(unchanged.begin(), unchanged.end());
+    std::fill(ground.begin(), ground.end(), false);
+    for (std::size_t i = 0; i < count; ++i)
+        ground[i] = std::binary_search(unchanged.begin(), unchanged.end(), frame.pictures[i].key) &&
+                    underNothing(ground, i);
+    return ground;
+}
+
+void FrameCompositor::DrawGround(const FrameContent& frame, const std::vector<bool>& ground) {
     SDL_SetRenderTarget(renderer, groundTexture);
     SDL_RenderSetClipRect(renderer, nullptr);
     Clear();
-    for (std::size_t i = 0; i < count; ++i) scaledPictures.Draw(frame.pictures[i]);
-    groundCount = count;
+    groundKeys.clear();
+    for (std::size_t i = 0; i < frame.pictures.size(); ++i) {
+        if (!ground[i]) continue;
+        scaledPictures.Draw(frame.pictures[i]);
+        groundKeys.push_back(frame.pictures[i].key);
+    }
     groundReady = true;
 }
 
 void FrameCompositor::Redraw(const SDL_Rect& rect, const FrameContent& frame,
-                             const std::vector<InterfaceItem>& items) {
+                             const std::vector<InterfaceItem>& items, bool onGround) {
     SDL_RenderSetClipRect(renderer, &rect);
-    SDL_RenderCopy(renderer, groundTexture, &rect, &rect);
-    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i) {
+    if (onGround) {
+        SDL_RenderCopy(renderer, groundTexture, &rect, &rect);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    for (std::size_t i = 0; i < frame.pictures.size(); ++i) {
         const WorldPicture& picture = frame.pictures[i];
-        if (SDL_HasIntersection(&picture.bounds, &rect)) scaledPictures.Draw(picture);
+        if (!inGround[i] && SDL_HasIntersection(&picture.bounds, &rect)) scaledPictures.Draw(picture);
     }
     for (const InterfaceItem& item : items) {
         SDL_Rect clip;
@@ -210,8 +337,7 @@ void FrameCompositor::Redraw(const SDL_Rect& rect, const FrameContent& frame,
     }
 }
 
-// Where this frame differs from the last: what either has that the other lacks. The pictures
-// in the ground layer are the same in both.
+// Where this frame differs from the last: what either has that the other lacks.
 std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& frame,
                                                          const std::vector<InterfaceItem>& items) {
     std::vector<SDL_Rect> rects;
@@ -231,30 +357,66 @@ std::vector<SDL_Rect> FrameCompositor::ChangedRectangles(const FrameContent& fra
         }
     };
     std::vector<Keyed> pictures;
-    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i)
-        pictures.push_back({frame.pictures[i].key, frame.pictures[i].bounds});
-    compare({lastPictures.begin() + static_cast<long>(std::min(groundCount, lastPictures.size())), lastPictures.end()},
-            pictures);
+    for (const WorldPicture& picture : frame.pictures) pictures.push_back({picture.key, picture.bounds});
+    compare(lastPictures, pictures);
     std::vector<Keyed> now;
     for (const InterfaceItem& item : items) now.push_back({item.key, item.bounds});
     compare(lastItems, now);
     std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-    return TakeInWholePictures(frame, items, std::move(rects));
+    return TakeInWholePictures(frame, items, std::move(rects), true);
 }
 
-// A scaled picture (a map picture, an interface image, a glyph) cut by the clip is sampled
-// otherwise than drawn whole, so a rectangle that reaches into one grows to hold all of it. Two
+std::vector<SDL_Rect> FrameCompositor::UnchangedCovers(const std::vector<InterfaceItem>& items) const {
+    // Each key of the last frame with where it was drawn, and each key of this frame.
+    std::vector<std::pair<std::uint64_t, std::size_t>> before;
+    std::vector<std::uint64_t> now;
+    for (std::size_t i = 0; i < lastItems.size(); ++i) before.push_back({lastItems[i].key, i});
+    for (const InterfaceItem& item : items) now.push_back(item.key);
+    std::sort(before.begin(), before.end());
+    std::sort(now.begin(), now.end());
+    // What changed over a cover spoils it there: an item new this frame drawn after it, or one
+    // gone that was drawn after it in the last frame.
+    struct Gone {
+        SDL_Rect bounds;
+        std::size_t at;
+    };
+    std::vector<Gone> gone;
+    for (std::size_t i = 0; i < lastItems.size(); ++i)
+        if (!std::binary_search(now.begin(), now.end(), lastItems[i].key)) gone.push_back({lastItems[i].bounds, i});
+    std::vector<SDL_Rect> changed, covers;
+    for (std::size_t k = items.size(); k-- > 0;) {
+        const InterfaceItem& item = items[k];
+        const auto found = std::lower_bound(before.begin(), before.end(), std::make_pair(item.key, std::size_t{0}));
+        if (found == before.end() || found->first != item.key) {
+            changed.push_back(item.bounds);
+            continue;
+        }
+        if (Area(item.paints) < leastCover) continue;
+        std::vector<SDL_Rect> spoilt;
+        for (const SDL_Rect& r : changed)
+            if (SDL_HasIntersection(&r, &item.paints)) spoilt.push_back(r);
+        for (const Gone& g : gone)
+            if (g.at > found->second && SDL_HasIntersection(&g.bounds, &item.paints)) spoilt.push_back(g.bounds);
+        for (const SDL_Rect& piece : Uncovered({item.paints}, spoilt).value_or(std::vector<SDL_Rect>{}))
+            if (Area(piece) >= leastCover) covers.push_back(piece);
+    }
+    return covers;
+}
+
+// A picture scaled as it is drawn (a mirrored map picture, an interface image, a glyph) cut by
+// the clip is sampled otherwise than drawn whole, so a rectangle that reaches into one grows to
+// hold all of it; the ground layer is drawn whole. Two
 // rectangles merged cover more than either, so merging and growing go on until neither changes.
 std::vector<SDL_Rect> FrameCompositor::TakeInWholePictures(const FrameContent& frame,
                                                            const std::vector<InterfaceItem>& items,
-                                                           std::vector<SDL_Rect> rects) const {
+                                                           std::vector<SDL_Rect> rects, bool merge) const {
     std::vector<SDL_Rect> pictures;
-    for (std::size_t i = groundCount; i < frame.pictures.size(); ++i)
-        if (frame.pictures[i].texture) pictures.push_back(frame.pictures[i].bounds);
+    for (std::size_t i = 0; i < frame.pictures.size(); ++i)
+        if (!inGround[i] && !scaledPictures.SameWhenCut(frame.pictures[i])) pictures.push_back(frame.pictures[i].bounds);
     for (const InterfaceItem& item : items)
-        if (item.sampled) pictures.push_back(item.bounds);
+        if (item.cutChanges) pictures.push_back(item.bounds);
     for (bool grown = true; grown;) {
-        rects = Merge(std::move(rects));
+        if (merge) rects = Merge(std::move(rects));
         grown = false;
         for (SDL_Rect& rect : rects) {
             for (const SDL_Rect& bounds : pictures) {
@@ -277,26 +439,33 @@ void FrameCompositor::Compose(const FrameContent& frame) {
         return;
     }
     const std::vector<InterfaceItem> items = InterfaceItems(frame);
-    // How many pictures lead unchanged from the last frame.
-    std::size_t same = 0;
-    if (haveLast && frame.cameraKey == lastCamera)
-        while (same < frame.pictures.size() && same < lastPictures.size() &&
-               frame.pictures[same].key == lastPictures[same].key)
-            ++same;
-
-    if (!haveLast || frame.cameraKey != lastCamera) {
-        // The camera moved: everything on screen moved with it.
+    if (!haveLast) {
         DrawWhole(frameTexture, frame, items, true);
         redrawn = static_cast<long>(width) * height;
         groundReady = false;
     } else {
-        // A picture of the ground layer changed: it is made again of those still unchanged,
-        // and the rest are drawn over it where they changed.
-        if (!groundReady || groundCount > same) DrawGround(frame, same);
-        const std::vector<SDL_Rect> rects = ChangedRectangles(frame, items);
+        std::vector<SDL_Rect> rects;
+        const bool moved = frame.cameraKey != lastCamera;
+        if (moved) {
+            // The camera moved: everything on the map moved with it.
+            groundReady = false;
+            inGround.assign(frame.pictures.size(), false);
+            rects.push_back({0, 0, width, height});
+        } else {
+            bool fresh = false;
+            inGround = GroundPictures(frame, fresh);
+            if (fresh) DrawGround(frame, inGround);
+            rects = ChangedRectangles(frame, items);
+        }
+        // The pieces left may cut pictures the merged rectangles held whole; they may overlap,
+        // which only draws the same pixels twice.
+        if (const auto pieces = Uncovered(rects, UnchangedCovers(items))) {
+            std::vector<SDL_Rect> grown = TakeInWholePictures(frame, items, *pieces, false);
+            if (TotalArea(grown) < TotalArea(rects)) rects = std::move(grown);
+        }
         SDL_SetRenderTarget(renderer, frameTexture);
         for (const SDL_Rect& rect : rects) {
-            Redraw(rect, frame, items);
+            Redraw(rect, frame, items, !moved);
             redrawn += Area(rect);
         }
         SDL_RenderSetClipRect(renderer, nullptr);

@@ -3,9 +3,10 @@
 // between frames, as the software renderer does; in a frame texture copied to the window
 // otherwise) and brings it up to date by redrawing only the
 // rectangles where this frame's map pictures and interface items differ from the last frame's;
-// a frame where nothing changed is shown again as it is. The map pictures that stay put are
-// kept drawn in a ground layer the size of the window, made again when the camera moves or one
-// of them changes, so the large map picture is not scaled again every frame.
+// a frame where nothing changed is shown again as it is. The map pictures that stay put, and
+// that nothing moving is drawn under, are kept drawn in a ground layer the size of the window,
+// made again when the camera moves or one of them changes, so the large map picture is not
+// scaled again every frame and a redraw draws only what moves over the ground.
 #include <SDL.h>
 #include <imgui.h>
 
@@ -50,7 +51,8 @@ private:
         SDL_Rect clip;
         SDL_Rect bounds;
         std::uint64_t key;
-        bool sampled;  // takes its colours from a picture or glyphs, not one plain colour
+        bool cutChanges;  // drawn cut by a clip it shows other pixels: a picture or glyphs scaled
+        SDL_Rect paints;  // pixels it surely paints over in one opaque colour (may be empty)
     };
     struct Keyed {
         std::uint64_t key;
@@ -64,11 +66,19 @@ private:
     // The frame with nothing kept; with keptScaling the scaled pictures are the ones kept.
     void DrawWhole(SDL_Texture* target, const FrameContent& frame, const std::vector<InterfaceItem>& items,
                    bool keptScaling);
-    void DrawGround(const FrameContent& frame, std::size_t count);
-    void Redraw(const SDL_Rect& rect, const FrameContent& frame, const std::vector<InterfaceItem>& items);
+    // Which pictures lie in the ground layer: those of the layer as it stands when they still
+    // lead their part of the frame, else a new choice of the pictures unchanged since the last frame.
+    std::vector<bool> GroundPictures(const FrameContent& frame, bool& fresh) const;
+    void DrawGround(const FrameContent& frame, const std::vector<bool>& ground);
+    // The rectangle drawn again from the ground layer up, or with no ground from the background up.
+    void Redraw(const SDL_Rect& rect, const FrameContent& frame, const std::vector<InterfaceItem>& items,
+                bool onGround);
+    // Where this frame's pixels are those of the last frame whatever lies under them: under an
+    // unchanged opaque interface rectangle with nothing changed over it.
+    std::vector<SDL_Rect> UnchangedCovers(const std::vector<InterfaceItem>& items) const;
     std::vector<SDL_Rect> ChangedRectangles(const FrameContent& frame, const std::vector<InterfaceItem>& items);
     std::vector<SDL_Rect> TakeInWholePictures(const FrameContent& frame, const std::vector<InterfaceItem>& items,
-                                              std::vector<SDL_Rect> rects) const;
+                                              std::vector<SDL_Rect> rects, bool merge) const;
     void DrawItem(const InterfaceItem& item, const SDL_Rect& clip);
     void Clear();
 
@@ -84,7 +94,8 @@ private:
     std::uint64_t lastCamera = 0;
     std::vector<Keyed> lastPictures;  // in draw order
     std::vector<Keyed> lastItems;
-    std::size_t groundCount = 0;     // the first pictures, drawn in the ground layer
+    std::vector<std::uint64_t> groundKeys;  // the pictures drawn in the ground layer, in order
+    std::vector<bool> inGround;             // this frame's pictures in the ground layer
     bool groundReady = false;
     long redrawn = 0;
 };

@@ -64,8 +64,10 @@ void InterfaceRenderer::Fill(const Rect& rect, const Sprite* sprite, Color color
     if (sprite) {
         list->AddImage(textures.Get(*sprite), V(rect.min), V(rect.max), ImVec2(0, 0), ImVec2(1, 1),
                        ToImGui(color, greyed));
+    } else if (color.a > 0 && rounding > 0) {
+        boxes.Fill(*list, V(rect.min), V(rect.max), ToImGui(color, greyed), rounding * scale);
     } else if (color.a > 0) {
-        list->AddRectFilled(V(rect.min), V(rect.max), ToImGui(color, greyed), rounding * scale);
+        list->AddRectFilled(V(rect.min), V(rect.max), ToImGui(color, greyed));
     }
 }
 
@@ -161,8 +163,7 @@ void InterfaceRenderer::DrawSelectable(const Selectable& selectable, bool greyed
     const Rect& rect = selectable.rect();
     Fill(rect, selectable.sprite, selectable.color, greyed, 10);
     if (!selectable.sprite)
-        list->AddRect(V(rect.min), V(rect.max), ToImGui({0, 0, 0, 0.35f}, greyed), 10 * scale, 0,
-                      1.5f * scale);
+        boxes.Outline(*list, V(rect.min), V(rect.max), ToImGui({0, 0, 0, 0.35f}, greyed), 10 * scale, 1.5f * scale);
     if (selectable.kind() == WidgetKind::Dropdown) {
         // The arrow that says a list opens here.
         const float h = rect.Height();
@@ -180,7 +181,7 @@ void InterfaceRenderer::DrawToggle(const Toggle& toggle, bool greyed) {
     const float side = std::min(rect.Height(), rect.Width());
     const Rect box{rect.min, {rect.min.x + side, rect.min.y + side}};
     Fill(box, toggle.sprite, toggle.color, greyed, 6);
-    list->AddRect(V(box.min), V(box.max), ToImGui({0, 0, 0, 0.5f}, greyed), 6 * scale, 0, 1.5f * scale);
+    boxes.Outline(*list, V(box.min), V(box.max), ToImGui({0, 0, 0, 0.5f}, greyed), 6 * scale, 1.5f * scale);
     if (toggle.isOn()) {
         const ImVec2 points[] = {{box.min.x + side * 0.22f, box.min.y + side * 0.52f},
                                  {box.min.x + side * 0.42f, box.min.y + side * 0.72f},
@@ -194,10 +195,10 @@ void InterfaceRenderer::DrawSlider(const Slider& slider, bool greyed) {
     const float middle = (rect.min.y + rect.max.y) / 2;
     const float track = std::max(4.0f, rect.Height() * 0.25f);
     const float x = rect.min.x + rect.Width() * slider.normalizedValue();
-    list->AddRectFilled(ImVec2(rect.min.x, middle - track / 2), ImVec2(rect.max.x, middle + track / 2),
-                        ToImGui({0.2f, 0.16f, 0.12f, 0.9f}, greyed), track / 2);
-    list->AddRectFilled(ImVec2(rect.min.x, middle - track / 2), ImVec2(x, middle + track / 2),
-                        ToImGui(slider.fillColor, greyed), track / 2);
+    boxes.Fill(*list, ImVec2(rect.min.x, middle - track / 2), ImVec2(rect.max.x, middle + track / 2),
+               ToImGui({0.2f, 0.16f, 0.12f, 0.9f}, greyed), track / 2);
+    boxes.Fill(*list, ImVec2(rect.min.x, middle - track / 2), ImVec2(x, middle + track / 2),
+               ToImGui(slider.fillColor, greyed), track / 2);
     list->AddCircleFilled(ImVec2(x, middle), rect.Height() * 0.4f, ToImGui(slider.color, greyed));
     list->AddCircle(ImVec2(x, middle), rect.Height() * 0.4f, ToImGui({0, 0, 0, 0.5f}, greyed), 0,
                     1.5f * scale);

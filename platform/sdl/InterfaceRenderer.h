@@ -5,12 +5,14 @@
 
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/ItemMarks.h"
+#include "platform/sdl/RoundedBoxes.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
 
 class InterfaceRenderer {
 public:
-    InterfaceRenderer(TextureCache& textures, const FontLibrary& fonts) : textures(textures), fonts(fonts) {}
+    InterfaceRenderer(TextureCache& textures, const FontLibrary& fonts, RoundedBoxes& boxes)
+        : textures(textures), fonts(fonts), boxes(boxes) {}
     // Each widget's drawing is marked as an item of its own.
     void Draw(Canvas& canvas, ImDrawList& list, ItemMarks& marks);
 
@@ -28,6 +30,7 @@ private:
 
     TextureCache& textures;
     const FontLibrary& fonts;
+    RoundedBoxes& boxes;
     ImDrawList* list = nullptr;
     ItemMarks* marks = nullptr;
     float scale = 1;

@@ -5,14 +5,33 @@ ScaledPictures::~ScaledPictures() {
         if (kept.texture) SDL_DestroyTexture(kept.texture);
 }
 
-void ScaledPictures::Draw(const WorldPicture& picture) {
+SDL_Rect ScaledPictures::Place(const WorldPicture& picture) {
     // Whole pixels, cut towards zero, as the renderer places a copy.
-    const SDL_Rect place{static_cast<int>(picture.box.x), static_cast<int>(picture.box.y),
-                         static_cast<int>(picture.box.w), static_cast<int>(picture.box.h)};
+    return {static_cast<int>(picture.box.x), static_cast<int>(picture.box.y), static_cast<int>(picture.box.w),
+            static_cast<int>(picture.box.h)};
+}
+
+// Mirrored pictures and those already of their size on screen are drawn the renderer's way.
+bool ScaledPictures::Kept(const WorldPicture& picture, const SDL_Rect& place) {
     int sourceWidth = 0, sourceHeight = 0;
-    if (!picture.texture || picture.flip != SDL_FLIP_NONE || place.w <= 0 || place.h <= 0 ||
-        SDL_QueryTexture(picture.texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0 ||
-        (sourceWidth == place.w && sourceHeight == place.h)) {
+    return picture.texture && picture.flip == SDL_FLIP_NONE && place.w > 0 && place.h > 0 &&
+           SDL_QueryTexture(picture.texture, nullptr, nullptr, &sourceWidth, &sourceHeight) == 0 &&
+           (sourceWidth != place.w || sourceHeight != place.h);
+}
+
+bool ScaledPictures::SameWhenCut(const WorldPicture& picture) const {
+    if (!picture.texture) return true;
+    if (picture.flip != SDL_FLIP_NONE) return false;
+    const SDL_Rect place = Place(picture);
+    if (!Kept(picture, place)) return true;
+    const auto kept = scaled.find(picture.texture);
+    return kept != scaled.end() && kept->second.texture && kept->second.width == place.w &&
+           kept->second.height == place.h;
+}
+
+void ScaledPictures::Draw(const WorldPicture& picture) {
+    const SDL_Rect place = Place(picture);
+    if (!Kept(picture, place)) {
         DrawPicture(renderer, picture);
         return;
     }

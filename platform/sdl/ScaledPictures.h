@@ -19,6 +19,9 @@ public:
 
     // Draws picture into the current target.
     void Draw(const WorldPicture& picture);
+    // Whether the picture drawn cut by a clip shows the pixels it shows drawn whole: a plain
+    // rectangle or a copy pixel for pixel does, a picture the renderer scales as it draws does not.
+    bool SameWhenCut(const WorldPicture& picture) const;
 
 private:
     struct Scaled {
@@ -26,6 +29,9 @@ private:
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture* ScaledOf(SDL_Texture* source, int width, int height);
+    // Where the picture goes in whole pixels, and whether it is drawn from a kept scaled copy.
+    static SDL_Rect Place(const WorldPicture& picture);
+    static bool Kept(const WorldPicture& picture, const SDL_Rect& place);
 
     SDL_Renderer* renderer;
     std::map<SDL_Texture*, Scaled> scaled;  // one size kept per picture

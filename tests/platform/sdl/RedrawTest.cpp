@@ -61,6 +61,16 @@ protected:
             desktop->Present();
         }
     }
+    // Every mining building built, with miners and carriers on duty and goods to carry.
+    static void PutEveryMineToWork() {
+        for (Buildings& record : Global::buildings) {
+            if (record.item->minedResources.empty() || record.level > 0) continue;
+            record.level = 1;
+            record.workersMining = 4;
+            record.workersTransportation = 2;
+            for (int64_t& stock : record.resources) stock = 500;
+        }
+    }
     void Click(const std::string& path) {
         const ActionResult result = Engine::ActiveScene()->canvas().Click(path, true);
         ASSERT_TRUE(result.ok) << path << ": " << result.error;
@@ -93,6 +103,8 @@ TEST_F(RedrawTest, EveryScreenLooksAsDrawnWhole) {
         {"build confirmation", [&] { Click("UIBuild/buttonInfoBuild"); }, 0.3f},
         // The construction's countdown runs on the map and on the screen.
         {"countdown", [&] { Click("UIBuild/buttonBuildUpgradeApply"); }, 1.5f},
+        // Carriers walk to and fro past the buildings, under and over other pictures.
+        {"town at work", [&] { PutEveryMineToWork(); }, 4},
         {"map panned",
          [&] {
              Input::PushMouseMove(middle);
