@@ -112,7 +112,7 @@ std::string HeroPartsLine(const People& hero) {
 }
 
 std::vector<std::string> HeroPlaces() {
-    std::vector<std::string> places{"None"};
+    std::vector<std::string> places{kNoPlace};
     for (const Buildings& record : Global::buildings)
         if (record.level > 0 && record.item->managerAvailable) places.push_back(record.name);
     return places;

@@ -20,6 +20,12 @@ void WriteAllowance(float allowance) {
     Preferences().SetFloat(kAvailableIdleAwayTime, allowance);
 }
 
+// An allowance outside 0 to the most there can be (NaN included) is none: the minimum applies.
+float SavedAllowance() {
+    const float saved = Preferences().GetFloat(kAvailableIdleAwayTime, 0);
+    return saved >= 0 && saved <= static_cast<float>(idleAwaySecondsMax) ? saved : 0;
+}
+
 }  // namespace
 
 double SecondsAway(Clock::TimePoint lastSession, Clock::TimePoint now) {
@@ -47,8 +53,7 @@ IdleAllowanceStep SpendIdleAllowance(double secondsAway, float allowance) {
 }
 
 float SpendSavedIdleAllowance(double secondsAway) {
-    IdleAllowanceStep step =
-        SpendIdleAllowance(secondsAway, Preferences().GetFloat(kAvailableIdleAwayTime, 0));
+    IdleAllowanceStep step = SpendIdleAllowance(secondsAway, SavedAllowance());
     availableIdleAwaySeconds = step.allowance;
     if (step.allowanceChanged) WriteAllowance(step.allowance);
     return step.availableSeconds;

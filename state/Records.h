@@ -60,12 +60,15 @@ struct Quest {
     const ScriptableQuest* item = nullptr;
 };
 
+// The place of a hero who manages no building, as the hero screen offers it.
+inline const std::string kNoPlace = "None";
+
 // Progress of one hero.
 struct People {
     std::string name;
     int32_t parts = 0;
     int32_t level = 0;
-    std::string placeId;  // name of the building the hero manages, "" when not placed
+    std::string placeId;  // name of the building the hero manages; "" or kNoPlace when none
     const ScriptablePeople* item = nullptr;
 };
 

@@ -196,11 +196,13 @@ SaveCodeResult ExportSave(const std::string& dataFolder) {
 SaveCodeResult ImportSave(const std::string& code, const std::string& dataFolder) {
     DecodedSaveCode decoded = DecodeSaveCode(code);
     if (!decoded.rows) return {false, decoded.message, ""};
+    // A folder without a town has nothing to back up, and the message must not say otherwise.
+    const bool replacesTown = Preferences().HasKey("Save");
     BackupResult backup = MakeBackup(dataFolder, Clock::UtcNow());
     if (!backup.done) return {false, Texts::Format("saveCode.notImported", {{"reason", backup.message}}), ""};
     if (!Preferences().ReplaceAllRows(*decoded.rows))
         return {false, Texts::Get("saveCode.notReplaced"), ""};
-    return {true, Texts::Get("saveCode.imported"), ""};
+    return {true, Texts::Get(replacesTown ? "saveCode.imported" : "saveCode.importedIntoEmpty"), ""};
 }
 
 }  // namespace Global

@@ -32,36 +32,104 @@ PreferenceStore& Prefs() {
     return Global::Preferences();
 }
 
-void SetProtectedBool(const std::string& key, bool value) {
-    SafeStore::SetInt(key, SaveBools::ToInt(value));
-}
 bool GetProtectedBool(const std::string& key) {
     return SaveBools::ToBool(SafeStore::GetInt(key));
-}
-void SetPlainBool(const std::string& key, bool value) {
-    Prefs().SetInt(key, SaveBools::ToInt(value));
 }
 bool GetPlainBool(const std::string& key) {
     return SaveBools::ToBool(Prefs().GetInt(key));
 }
-void SetAmount(const std::string& key, int64_t amount) {
-    Prefs().SetString(key, std::to_string(amount));
+
+using Global::SaveEncoding;
+using Global::SavedKind;
+
+// Where a save's writes go: into the store, or only into a list of the keys (SavedKeys), so
+// the list is made by the very code that saves.
+class SaveWriter {
+public:
+    explicit SaveWriter(std::vector<Global::SavedKey>* listing = nullptr) : listing(listing) {}
+
+    void Int(const std::string& key, SaveEncoding encoding, int32_t value) {
+        if (!Listed(key, encoding, SavedKind::whole)) StoreInt(key, encoding, value);
+    }
+    void Float(const std::string& key, SaveEncoding encoding, float value) {
+        if (Listed(key, encoding, SavedKind::real)) return;
+        if (encoding == SaveEncoding::protect)
+            SafeStore::SetFloat(key, value);
+        else
+            Prefs().SetFloat(key, value);
+    }
+    void Bool(const std::string& key, SaveEncoding encoding, bool value) {
+        if (!Listed(key, encoding, SavedKind::truth)) StoreInt(key, encoding, SaveBools::ToInt(value));
+    }
+    void Text(const std::string& key, const std::string& value) {
+        if (Listed(key, SaveEncoding::plain, SavedKind::text)) return;
+        Prefs().SetString(key, value);
+    }
+    // A whole 64-bit number, written as text.
+    void Amount(const std::string& key, int64_t amount) {
+        if (Listed(key, SaveEncoding::amount64, SavedKind::amount)) return;
+        Prefs().SetString(key, std::to_string(amount));
+    }
+    void Delete(const std::string& key, SaveEncoding encoding) {
+        if (listing) return;
+        if (encoding == SaveEncoding::protect)
+            SafeStore::DeleteKey(key);
+        else
+            Prefs().DeleteKey(key);
+    }
+
+private:
+    static void StoreInt(const std::string& key, SaveEncoding encoding, int32_t value) {
+        if (encoding == SaveEncoding::protect)
+            SafeStore::SetInt(key, value);
+        else
+            Prefs().SetInt(key, value);
+    }
+    bool Listed(const std::string& key, SaveEncoding encoding, SavedKind kind) {
+        if (listing) listing->push_back({key, encoding, kind});
+        return listing != nullptr;
+    }
+
+    std::vector<Global::SavedKey>* listing;
+};
+
+// The most a saved count may be, and the longest a saved timer may run either way (timers run
+// past 0 by a frame's overshoot). Far beyond what a town reaches; twenty counts still add up
+// within 32 bits.
+constexpr double kMostCount = 100'000'000;
+constexpr double kMostSeconds = 1e9;  // some thirty years
+
+void WarnOutOfRange(const std::string& key) {
+    Log::Warning("The saved value under \"" + key + "\" is out of its range; it loads as if it were not saved");
 }
 
-// Lays the saved amount over `amount` when the key exists. A text that is not a whole 64-bit
-// number keeps the fresh value: losing one stock beats refusing the whole save.
-void LoadAmount(const std::string& key, int64_t& amount) {
+// The saved amount when the key holds a whole 64-bit number (every one is a stock the ledger
+// handles). Anything else counts as not saved: losing one stock beats refusing the whole save.
+std::optional<int64_t> FindAmount(const std::string& key) {
     std::optional<std::string> stored = Prefs().FindString(key);
-    if (!stored && !Prefs().HasKey(key)) return;  // never saved
+    if (!stored && !Prefs().HasKey(key)) return std::nullopt;  // never saved
     std::string text = stored.value_or("");
     int64_t parsed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        Log::Warning("The saved amount under \"" + key + "\" is not a whole number (\"" + text +
-                     "\"); it keeps " + std::to_string(amount));
-        return;
+        Log::Warning("The saved amount under \"" + key + "\" is not a whole number (\"" + text.substr(0, 40) +
+                     "\"); it loads as if it were not saved");
+        return std::nullopt;
     }
-    amount = parsed;
+    return parsed;
+}
+
+// Lays the saved amount over `amount` when there is a good one.
+void LoadAmount(const std::string& key, int64_t& amount) {
+    if (std::optional<int64_t> saved = FindAmount(key)) amount = *saved;
+}
+
+// A protected count from 0 to kMostCount; anything else reads as 0, as a missing one does.
+int32_t LoadCount(const std::string& key) {
+    const int32_t saved = SafeStore::GetInt(key);
+    if (saved >= 0 && saved <= kMostCount) return saved;
+    WarnOutOfRange(key);
+    return 0;
 }
 
 // A volume from 0 to 1; anything else in the store (NaN included) keeps the fresh one.
@@ -75,8 +143,8 @@ float LoadVolume(const std::string& key, float fresh) {
 
 // A yield the player has not collected yet (the game ended with the idle panel open) waits in
 // the store, so the panel shows it again at the next start.
-void SaveIdleTimeWaiting() {
-    SafeStore::SetFloat(kIdleSecondsPending, Global::idleSecondsPending);
+void SaveIdleTimeWaiting(SaveWriter& save) {
+    save.Float(kIdleSecondsPending, SaveEncoding::protect, Global::idleSecondsPending);
     for (const Resource& resource : Global::resources) {
         const std::string key = resource.name + kIdleTimeSuffix;
         const auto listed = std::find_if(Global::resourcesIdleTime.begin(), Global::resourcesIdleTime.end(),
@@ -84,29 +152,30 @@ void SaveIdleTimeWaiting() {
                                              return entry.item && entry.item->name == resource.name;
                                          });
         if (Global::idleSecondsPending > 0 && listed != Global::resourcesIdleTime.end())
-            SetAmount(key, listed->amount);
+            save.Amount(key, listed->amount);
         else
-            Prefs().DeleteKey(key);
+            save.Delete(key, SaveEncoding::amount64);
     }
 }
 
 void LoadIdleTimeWaiting() {
-    Global::idleSecondsPending = std::max(0.0f, SafeStore::GetFloat(kIdleSecondsPending));
+    Global::idleSecondsPending = SafeStore::GetFloat(kIdleSecondsPending);
+    if (!(Global::idleSecondsPending >= 0 && Global::idleSecondsPending <= kMostSeconds)) {
+        if (Global::idleSecondsPending != 0) WarnOutOfRange(kIdleSecondsPending);
+        Global::idleSecondsPending = 0;
+    }
     Global::resourcesIdleTime.clear();
     if (Global::idleSecondsPending <= 0) return;
     for (const Resource& resource : Global::resources) {
-        const std::string key = resource.name + kIdleTimeSuffix;
-        if (!Prefs().HasKey(key)) continue;
-        int64_t amount = 0;
-        LoadAmount(key, amount);
-        Global::resourcesIdleTime.push_back({resource.item, amount});
+        if (std::optional<int64_t> amount = FindAmount(resource.name + kIdleTimeSuffix))
+            Global::resourcesIdleTime.push_back({resource.item, *amount});
     }
 }
 
-void SaveResourcesFollowed() {
+void SaveResourcesFollowed(SaveWriter& save) {
     std::string names;
     for (const Resource& followed : Global::resourceTracked) names += followed.name + "\n";
-    Prefs().SetString(kResourcesFollowed, names);
+    save.Text(kResourcesFollowed, names);
 }
 
 // Names the content no longer has are dropped; each resource is followed once.
@@ -134,13 +203,6 @@ Enum EnumFromStore(int32_t stored, Enum last) {
     return stored >= 0 && stored <= static_cast<int32_t>(last) ? static_cast<Enum>(stored) : Enum{};
 }
 
-// How one value sits in the preference store.
-enum class Encoding {
-    plain,     // the store's own int, float or text
-    protect,   // SafeStore: a hashed key and a checked value
-    amount64,  // a whole 64-bit number written as text
-};
-
 // Which keys one row stands for: one per record, or one per mined resource or per recipe of a
 // building (the key then ends in that resource's or product's name).
 enum class Each { record, minedResource, recipe };
@@ -151,12 +213,45 @@ using SavedField =
                  std::vector<int64_t> Record::*, std::vector<bool> Record::*, std::vector<float> Record::*>;
 
 // One row of a record's key table: the key is prefix + record name + suffix (+ item name).
+// Whether a loaded number is one the record can hold; one that is not (NaN included) loads as if
+// it were not saved.
 template <class Record>
-struct SavedKey {
+using Within = bool (*)(const Record&, double value);
+
+template <class Record>
+bool Count(const Record&, double value) {
+    return value >= 0 && value <= kMostCount;
+}
+template <class Record>
+bool Seconds(const Record&, double value) {
+    return value >= -kMostSeconds && value <= kMostSeconds;
+}
+bool BuildingLevel(const Buildings& building, double level) {
+    return level >= 0 && level <= building.item->maxLevel;
+}
+bool MiningTool(const Buildings& building, double tool) {
+    return tool >= 0 && tool <= static_cast<double>(building.item->miningTools.size());
+}
+bool TransportationTool(const Buildings& building, double tool) {
+    return tool >= 0 && tool <= static_cast<double>(building.item->transportationTools.size());
+}
+bool ResearchLevel(const Research& research, double level) {
+    return level >= 0 && level <= research.item->maxLevel;
+}
+bool Percent(const Quest&, double value) {
+    return value >= 0 && value <= 100;
+}
+bool HeroLevel(const People& hero, double level) {
+    return level >= 0 && level <= static_cast<double>(hero.item->needParts.size());
+}
+
+template <class Record>
+struct KeyRow {
     const char* suffix;
-    Encoding encoding;
+    SaveEncoding encoding;
     SavedField<Record> field;
     bool deletedOnNewGame;
+    Within<Record> within;  // nullptr: every value the field's type holds
     Each each = Each::record;
 };
 
@@ -166,28 +261,28 @@ template <class Record>
 struct KeyTable {
     std::string prefix;
     const char* savedWhen;  // nullptr: always loaded
-    std::vector<SavedKey<Record>> keys;
+    std::vector<KeyRow<Record>> keys;
 };
 
 const KeyTable<Buildings> kBuildingKeys{
     "",
     "Level",
     {
-        {"Amount", Encoding::protect, &Buildings::amount, true},
-        {"Level", Encoding::protect, &Buildings::level, true},
-        {"Time", Encoding::protect, &Buildings::time, true},
-        {"BuildComplete", Encoding::protect, &Buildings::buildComplete, true},
-        {"WorkersBuild", Encoding::protect, &Buildings::workersBuild, true},
-        {"WorkersMining", Encoding::protect, &Buildings::workersMining, true},
-        {"WorkersTransportation", Encoding::protect, &Buildings::workersTransportation, true},
-        {"LastMiningTime", Encoding::protect, &Buildings::lastTimeResourceMining, true},
-        {"LastTransportationTime", Encoding::protect, &Buildings::lastTimeResourceTransportation, true},
-        {"MineTool", Encoding::protect, &Buildings::mineTool, false},
-        {"TransportationTool", Encoding::protect, &Buildings::transportationTool, false},
-        {"-", Encoding::amount64, &Buildings::resources, false, Each::minedResource},
-        {"Craft_", Encoding::protect, &Buildings::craft, false, Each::recipe},
-        {"CraftTime_", Encoding::protect, &Buildings::lastTimeCraft, false, Each::recipe},
-        {"ADS", Encoding::protect, &Buildings::adsAmount, true},
+        {"Amount", SaveEncoding::protect, &Buildings::amount, true, Count},
+        {"Level", SaveEncoding::protect, &Buildings::level, true, BuildingLevel},
+        {"Time", SaveEncoding::protect, &Buildings::time, true, Seconds},
+        {"BuildComplete", SaveEncoding::protect, &Buildings::buildComplete, true, nullptr},
+        {"WorkersBuild", SaveEncoding::protect, &Buildings::workersBuild, true, Count},
+        {"WorkersMining", SaveEncoding::protect, &Buildings::workersMining, true, Count},
+        {"WorkersTransportation", SaveEncoding::protect, &Buildings::workersTransportation, true, Count},
+        {"LastMiningTime", SaveEncoding::protect, &Buildings::lastTimeResourceMining, true, Seconds},
+        {"LastTransportationTime", SaveEncoding::protect, &Buildings::lastTimeResourceTransportation, true, Seconds},
+        {"MineTool", SaveEncoding::protect, &Buildings::mineTool, false, MiningTool},
+        {"TransportationTool", SaveEncoding::protect, &Buildings::transportationTool, false, TransportationTool},
+        {"-", SaveEncoding::amount64, &Buildings::resources, false, nullptr, Each::minedResource},
+        {"Craft_", SaveEncoding::protect, &Buildings::craft, false, nullptr, Each::recipe},
+        {"CraftTime_", SaveEncoding::protect, &Buildings::lastTimeCraft, false, Seconds, Each::recipe},
+        {"ADS", SaveEncoding::protect, &Buildings::adsAmount, true, Count},
     },
 };
 
@@ -195,10 +290,10 @@ const KeyTable<Research> kResearchKeys{
     "",
     "Level",
     {
-        {"Level", Encoding::protect, &Research::level, true},
-        {"Time", Encoding::protect, &Research::time, true},
-        {"State", Encoding::protect, &Research::researching, true},
-        {"Workers", Encoding::protect, &Research::workers, true},
+        {"Level", SaveEncoding::protect, &Research::level, true, ResearchLevel},
+        {"Time", SaveEncoding::protect, &Research::time, true, Seconds},
+        {"State", SaveEncoding::protect, &Research::researching, true, nullptr},
+        {"Workers", SaveEncoding::protect, &Research::workers, true, Count},
     },
 };
 
@@ -206,9 +301,9 @@ const KeyTable<People> kHeroKeys{
     "Person : ",
     ": Level",
     {
-        {": Parts", Encoding::protect, &People::parts, true},
-        {": Level", Encoding::protect, &People::level, true},
-        {": PlaceId", Encoding::plain, &People::placeId, true},
+        {": Parts", SaveEncoding::protect, &People::parts, true, Count},
+        {": Level", SaveEncoding::protect, &People::level, true, HeroLevel},
+        {": PlaceId", SaveEncoding::plain, &People::placeId, true, nullptr},
     },
 };
 
@@ -216,9 +311,9 @@ const KeyTable<Quest> kQuestKeys{
     "",
     nullptr,
     {
-        {"Accepted", Encoding::protect, &Quest::accepted, false},
-        {"Fullfilled", Encoding::protect, &Quest::fullfilled, false},
-        {"Completed", Encoding::protect, &Quest::completed, false},
+        {"Accepted", SaveEncoding::protect, &Quest::accepted, false, nullptr},
+        {"Fullfilled", SaveEncoding::protect, &Quest::fullfilled, false, Percent},
+        {"Completed", SaveEncoding::protect, &Quest::completed, false, nullptr},
     },
 };
 
@@ -239,50 +334,65 @@ std::vector<std::string> ListNames(const Buildings& building, Each each) {
     return names;
 }
 
-void WriteValue(const std::string& key, Encoding encoding, int32_t value) {
-    if (encoding == Encoding::protect)
-        SafeStore::SetInt(key, value);
-    else
-        Prefs().SetInt(key, value);
+void WriteValue(SaveWriter& save, const std::string& key, SaveEncoding encoding, int32_t value) {
+    save.Int(key, encoding, value);
 }
-void WriteValue(const std::string& key, Encoding encoding, float value) {
-    if (encoding == Encoding::protect)
-        SafeStore::SetFloat(key, value);
-    else
-        Prefs().SetFloat(key, value);
+void WriteValue(SaveWriter& save, const std::string& key, SaveEncoding encoding, float value) {
+    save.Float(key, encoding, value);
 }
-void WriteValue(const std::string& key, Encoding encoding, bool value) {
-    WriteValue(key, encoding, SaveBools::ToInt(value));
+void WriteValue(SaveWriter& save, const std::string& key, SaveEncoding encoding, bool value) {
+    save.Bool(key, encoding, value);
 }
-void WriteValue(const std::string& key, Encoding, const std::string& value) {
-    Prefs().SetString(key, value);
+void WriteValue(SaveWriter& save, const std::string& key, SaveEncoding, const std::string& value) {
+    save.Text(key, value);
 }
-void WriteValue(const std::string& key, Encoding, int64_t value) {
-    SetAmount(key, value);
+void WriteValue(SaveWriter& save, const std::string& key, SaveEncoding, int64_t value) {
+    save.Amount(key, value);
 }
 
-// A missing key reads as 0, false or "" (a protected value failing its check is missing).
-void ReadValue(const std::string& key, Encoding encoding, int32_t& value) {
-    value = encoding == Encoding::protect ? SafeStore::GetInt(key) : Prefs().GetInt(key);
+// False when the key is missing or holds no value of its type (a protected value failing its
+// check is missing).
+bool FindValue(const std::string& key, SaveEncoding encoding, int32_t& value) {
+    std::optional<int32_t> found = encoding == SaveEncoding::protect ? SafeStore::FindInt(key) : Prefs().FindInt(key);
+    if (found) value = *found;
+    return found.has_value();
 }
-void ReadValue(const std::string& key, Encoding encoding, float& value) {
-    value = encoding == Encoding::protect ? SafeStore::GetFloat(key) : Prefs().GetFloat(key);
+bool FindValue(const std::string& key, SaveEncoding encoding, float& value) {
+    std::optional<float> found =
+        encoding == SaveEncoding::protect ? SafeStore::FindFloat(key) : Prefs().FindFloat(key);
+    if (found) value = *found;
+    return found.has_value();
 }
-void ReadValue(const std::string& key, Encoding encoding, bool& value) {
+bool FindValue(const std::string& key, SaveEncoding encoding, bool& value) {
     int32_t stored = 0;
-    ReadValue(key, encoding, stored);
+    if (!FindValue(key, encoding, stored)) return false;
     value = SaveBools::ToBool(stored);
+    return true;
 }
-void ReadValue(const std::string& key, Encoding, std::string& value) {
-    value = Prefs().GetString(key);
+bool FindValue(const std::string& key, SaveEncoding, std::string& value) {
+    std::optional<std::string> found = Prefs().FindString(key);
+    if (found) value = std::move(*found);
+    return found.has_value();
 }
-void ReadValue(const std::string& key, Encoding, int64_t& value) {
-    LoadAmount(key, value);
+bool FindValue(const std::string& key, SaveEncoding, int64_t& value) {
+    std::optional<int64_t> found = FindAmount(key);
+    if (found) value = *found;
+    return found.has_value();
 }
 
-// List entries keep their fresh value when their key is missing.
-bool KeyExists(const std::string& key, Encoding encoding) {
-    return encoding == Encoding::protect ? SafeStore::HasKey(key) : Prefs().HasKey(key);
+// The saved value when there is one the record can hold.
+template <class Record, class Value>
+bool FindWithin(const KeyRow<Record>& row, const Record& record, const std::string& key, Value& value) {
+    Value found{};
+    if (!FindValue(key, row.encoding, found)) return false;
+    if constexpr (std::is_arithmetic_v<Value>) {
+        if (row.within && !row.within(record, static_cast<double>(found))) {
+            WarnOutOfRange(key);
+            return false;
+        }
+    }
+    value = std::move(found);
+    return true;
 }
 
 template <class Value>
@@ -291,9 +401,9 @@ template <class Value>
 struct IsList<std::vector<Value>> : std::true_type {};
 
 template <class Record>
-void SaveRecord(const KeyTable<Record>& table, const Record& record) {
+void SaveRecord(SaveWriter& save, const KeyTable<Record>& table, const Record& record) {
     const std::string base = table.prefix + record.name;
-    for (const SavedKey<Record>& row : table.keys) {
+    for (const KeyRow<Record>& row : table.keys) {
         std::visit(
             [&](auto member) {
                 const auto& value = record.*member;
@@ -302,22 +412,31 @@ void SaveRecord(const KeyTable<Record>& table, const Record& record) {
                     std::vector<std::string> names = ListNames(record, row.each);
                     for (size_t i = 0; i < names.size() && i < value.size(); ++i)
                         if (!names[i].empty())
-                            WriteValue(base + row.suffix + names[i], row.encoding,
+                            WriteValue(save, base + row.suffix + names[i], row.encoding,
                                        static_cast<typename Value::value_type>(value[i]));
                 } else {
-                    WriteValue(base + row.suffix, row.encoding, value);
+                    WriteValue(save, base + row.suffix, row.encoding, value);
                 }
             },
             row.field);
     }
 }
 
-// False when the record was never saved (it keeps its fresh values).
+// The row of the key whose presence says the record was saved.
+template <class Record>
+const KeyRow<Record>& SavedWhenRow(const KeyTable<Record>& table) {
+    return *std::find_if(table.keys.begin(), table.keys.end(),
+                         [&](const KeyRow<Record>& row) { return std::string(row.suffix) == table.savedWhen; });
+}
+
+// False when the record was never saved (it keeps its fresh values). A value missing or out of
+// its range reads as 0, false or ""; a list entry then keeps its fresh value.
 template <class Record>
 bool LoadRecord(const KeyTable<Record>& table, Record& record) {
     const std::string base = table.prefix + record.name;
-    if (table.savedWhen && !SafeStore::FindInt(base + table.savedWhen)) return false;
-    for (const SavedKey<Record>& row : table.keys) {
+    int32_t savedWhen = 0;
+    if (table.savedWhen && !FindWithin(SavedWhenRow(table), record, base + table.savedWhen, savedWhen)) return false;
+    for (const KeyRow<Record>& row : table.keys) {
         std::visit(
             [&](auto member) {
                 auto& value = record.*member;
@@ -325,14 +444,12 @@ bool LoadRecord(const KeyTable<Record>& table, Record& record) {
                 if constexpr (IsList<Value>::value) {
                     std::vector<std::string> names = ListNames(record, row.each);
                     for (size_t i = 0; i < names.size() && i < value.size(); ++i) {
-                        const std::string key = base + row.suffix + names[i];
-                        if (names[i].empty() || !KeyExists(key, row.encoding)) continue;
                         typename Value::value_type entry = value[i];
-                        ReadValue(key, row.encoding, entry);
-                        value[i] = entry;
+                        if (!names[i].empty() && FindWithin(row, record, base + row.suffix + names[i], entry))
+                            value[i] = entry;
                     }
-                } else {
-                    ReadValue(base + row.suffix, row.encoding, value);
+                } else if (!FindWithin(row, record, base + row.suffix, value)) {
+                    value = Value{};
                 }
             },
             row.field);
@@ -341,14 +458,10 @@ bool LoadRecord(const KeyTable<Record>& table, Record& record) {
 }
 
 template <class Record>
-void DeleteRecord(const KeyTable<Record>& table, const Record& record) {
+void DeleteRecord(SaveWriter& save, const KeyTable<Record>& table, const Record& record) {
     const std::string base = table.prefix + record.name;
-    for (const SavedKey<Record>& row : table.keys) {
-        if (!row.deletedOnNewGame) continue;
-        if (row.encoding == Encoding::protect)
-            SafeStore::DeleteKey(base + row.suffix);
-        else
-            Prefs().DeleteKey(base + row.suffix);
+    for (const KeyRow<Record>& row : table.keys) {
+        if (row.deletedOnNewGame) save.Delete(base + row.suffix, row.encoding);
     }
 }
 
@@ -356,10 +469,17 @@ void DeleteRecord(const KeyTable<Record>& table, const Record& record) {
 // place: no name is looked up, which would cost the square of the content.
 void LoadItems() {
     for (auto& [name, held] : Global::boosts) {
-        held = SafeStore::GetInt(name);
-        Global::boostsActive[name] = static_cast<float>(SafeStore::GetInt(name + "Active"));
+        held = LoadCount(name);
+        Global::boostsActive[name] = static_cast<float>(LoadCount(name + "Active"));
     }
-    for (People& hero : Global::heroes) LoadRecord(kHeroKeys, hero);
+    for (People& hero : Global::heroes) {
+        LoadRecord(kHeroKeys, hero);
+        // A hero stands at a building of the town or nowhere.
+        if (hero.placeId != kNoPlace && Global::FindBuildingIndexInGlobalList(hero.placeId) < 0) {
+            if (!hero.placeId.empty()) WarnOutOfRange("Person : " + hero.name + ": PlaceId");
+            hero.placeId.clear();
+        }
+    }
     for (Instrument& instrument : Global::instruments) LoadAmount(instrument.name, instrument.amount);
     for (Resource& resource : Global::resources) LoadAmount(resource.name, resource.amount);
     for (Resource& resource : Global::resourcesShop) LoadAmount(resource.name + "Shop", resource.amount);
@@ -394,13 +514,18 @@ bool LoadAllData() {
     if (!Prefs().HasKey(kSave)) return false;
 
     adsDisabled = GetProtectedBool("Shop_ADS_State");
+    // The time the fortune wheel's video can be watched again, or none.
     timeLastShowAdsForFortune = Prefs().GetString("LastAdsShow");
-    inhabitantsCurrent = SafeStore::GetInt("Inhabitants");
-    inhabitantsStock = SafeStore::GetInt("InhabitantsStock");
-    horses = SafeStore::GetInt("Horses");
-    carts = SafeStore::GetInt("Carts");
-    workersHunters = SafeStore::GetInt("WorkersHunters");
-    workersWater = SafeStore::GetInt("WorkersWater");
+    if (!timeLastShowAdsForFortune.empty() && !ParseDateTime(timeLastShowAdsForFortune)) {
+        WarnOutOfRange("LastAdsShow");
+        timeLastShowAdsForFortune.clear();
+    }
+    inhabitantsCurrent = LoadCount("Inhabitants");
+    inhabitantsStock = LoadCount("InhabitantsStock");
+    horses = LoadCount("Horses");
+    carts = LoadCount("Carts");
+    workersHunters = LoadCount("WorkersHunters");
+    workersWater = LoadCount("WorkersWater");
 
     LoadItems();
     LoadIdleTimeWaiting();
@@ -415,57 +540,56 @@ bool LoadAllData() {
 
 namespace {
 
-void WriteSave() {
-    PreferenceStore& prefs = Prefs();
-    prefs.SetInt(kSave, 0);
-    prefs.SetInt(kSaveFormatKey, kSaveFormat);
-    prefs.SetInt(kBuildingsBuiltKey, static_cast<int32_t>(std::count_if(
-                                         buildings.begin(), buildings.end(),
-                                         [](const Buildings& building) { return building.level > 0; })));
-    prefs.SetString("LastSession", FormatDateTime(Clock::UtcNow()));
-    prefs.SetFloat("AvailableIdleAwayTime", availableIdleAwaySeconds);
-    SetProtectedBool("Shop_ADS_State", adsDisabled);
-    prefs.SetString("LastAdsShow", timeLastShowAdsForFortune);
-    SetPlainBool("VolumeState", volumeState);
-    prefs.SetFloat("MusicVolume", musicVolume);
-    prefs.SetFloat("SoundsVolume", soundsVolume);
-    SetPlainBool("Notifications_Beta", disableBetaPanel);
-    SetPlainBool("Notifications_IdleAway", showIdleAway);
-    SetPlainBool("Notifications_InfoPanel", showInfoPanel);
-    SetPlainBool("Notifications_PushMessage", showPushMessage);
-    SetPlainBool("Notifications_QuestOnStart", showQuestOnStart);
-    SafeStore::SetInt("Inhabitants", inhabitantsCurrent);
-    SafeStore::SetInt("InhabitantsStock", inhabitantsStock);
-    SafeStore::SetInt("Horses", horses);
-    SafeStore::SetInt("Carts", carts);
-    SafeStore::SetInt("WorkersHunters", workersHunters);
-    SafeStore::SetInt("WorkersWater", workersWater);
+void WriteSave(SaveWriter& save) {
+    save.Int(kSave, SaveEncoding::plain, 0);
+    save.Int(kSaveFormatKey, SaveEncoding::plain, kSaveFormat);
+    save.Int(kBuildingsBuiltKey, SaveEncoding::plain,
+             static_cast<int32_t>(std::count_if(buildings.begin(), buildings.end(),
+                                                [](const Buildings& building) { return building.level > 0; })));
+    save.Text("LastSession", FormatDateTime(Clock::UtcNow()));
+    save.Float("AvailableIdleAwayTime", SaveEncoding::plain, availableIdleAwaySeconds);
+    save.Bool("Shop_ADS_State", SaveEncoding::protect, adsDisabled);
+    save.Text("LastAdsShow", timeLastShowAdsForFortune);
+    save.Bool("VolumeState", SaveEncoding::plain, volumeState);
+    save.Float("MusicVolume", SaveEncoding::plain, musicVolume);
+    save.Float("SoundsVolume", SaveEncoding::plain, soundsVolume);
+    save.Bool("Notifications_Beta", SaveEncoding::plain, disableBetaPanel);
+    save.Bool("Notifications_IdleAway", SaveEncoding::plain, showIdleAway);
+    save.Bool("Notifications_InfoPanel", SaveEncoding::plain, showInfoPanel);
+    save.Bool("Notifications_PushMessage", SaveEncoding::plain, showPushMessage);
+    save.Bool("Notifications_QuestOnStart", SaveEncoding::plain, showQuestOnStart);
+    save.Int("Inhabitants", SaveEncoding::protect, inhabitantsCurrent);
+    save.Int("InhabitantsStock", SaveEncoding::protect, inhabitantsStock);
+    save.Int("Horses", SaveEncoding::protect, horses);
+    save.Int("Carts", SaveEncoding::protect, carts);
+    save.Int("WorkersHunters", SaveEncoding::protect, workersHunters);
+    save.Int("WorkersWater", SaveEncoding::protect, workersWater);
 
-    for (const Quest& quest : quests) SaveRecord(kQuestKeys, quest);
-    for (const Resource& resource : resources) SetAmount(resource.name, resource.amount);
-    for (const Resource& resource : resourcesShop) SetAmount(resource.name + "Shop", resource.amount);
-    for (const Instrument& instrument : instruments) SetAmount(instrument.name, instrument.amount);
-    SaveIdleTimeWaiting();
-    SaveResourcesFollowed();
+    for (const Quest& quest : quests) SaveRecord(save, kQuestKeys, quest);
+    for (const Resource& resource : resources) save.Amount(resource.name, resource.amount);
+    for (const Resource& resource : resourcesShop) save.Amount(resource.name + "Shop", resource.amount);
+    for (const Instrument& instrument : instruments) save.Amount(instrument.name, instrument.amount);
+    SaveIdleTimeWaiting(save);
+    SaveResourcesFollowed(save);
 
-    for (const Buildings& building : buildings) SaveRecord(kBuildingKeys, building);
+    for (const Buildings& building : buildings) SaveRecord(save, kBuildingKeys, building);
 
-    prefs.SetInt("PrayType", static_cast<int32_t>(prayType));
-    for (const Research& research : researches) SaveRecord(kResearchKeys, research);
-    for (const People& hero : heroes) SaveRecord(kHeroKeys, hero);
-    for (const auto& [name, held] : boosts) SafeStore::SetInt(name, held);
+    save.Int("PrayType", SaveEncoding::plain, static_cast<int32_t>(prayType));
+    for (const Research& research : researches) SaveRecord(save, kResearchKeys, research);
+    for (const People& hero : heroes) SaveRecord(save, kHeroKeys, hero);
+    for (const auto& [name, held] : boosts) save.Int(name, SaveEncoding::protect, held);
     // Only running boosts keep an "Active" key, in whole seconds (one under a second from its
     // end truncates to 0 and ends here); every other boost loses it, so one that stopped
     // cannot come back to life on loading.
     for (const auto& [name, seconds] : boostsActive) {
         int32_t wholeSeconds = static_cast<int32_t>(seconds);
         if (IsBoostRunning(name) && wholeSeconds > 0)
-            SafeStore::SetInt(name + "Active", wholeSeconds);
+            save.Int(name + "Active", SaveEncoding::protect, wholeSeconds);
         else
-            SafeStore::DeleteKey(name + "Active");
+            save.Delete(name + "Active", SaveEncoding::protect);
     }
     for (const auto& [name, held] : boosts)
-        if (!boostsActive.count(name)) SafeStore::DeleteKey(name + "Active");
+        if (!boostsActive.count(name)) save.Delete(name + "Active", SaveEncoding::protect);
 }
 
 }  // namespace
@@ -475,7 +599,8 @@ bool SaveAllData() {
     {
         // Landing the rows in key order walks the file's pages once, however large the town.
         PreferenceStore::KeyOrderedWrites ordered(Prefs());
-        WriteSave();
+        SaveWriter save;
+        WriteSave(save);
     }
     if (transaction.Commit()) return true;
     Log::Error("The game could not be saved; the previous save is kept.");
@@ -484,10 +609,18 @@ bool SaveAllData() {
 
 void DeleteAllDataFromStore() {
     PreferenceStore::Transaction transaction(Prefs());
-    for (const Buildings& building : buildings) DeleteRecord(kBuildingKeys, building);
-    for (const Research& research : researches) DeleteRecord(kResearchKeys, research);
-    for (const People& hero : heroes) DeleteRecord(kHeroKeys, hero);
+    SaveWriter save;
+    for (const Buildings& building : buildings) DeleteRecord(save, kBuildingKeys, building);
+    for (const Research& research : researches) DeleteRecord(save, kResearchKeys, research);
+    for (const People& hero : heroes) DeleteRecord(save, kHeroKeys, hero);
     if (!transaction.Commit()) Log::Error("The saved progress could not be deleted.");
+}
+
+std::vector<SavedKey> SavedKeys() {
+    std::vector<SavedKey> keys;
+    SaveWriter listing(&keys);
+    WriteSave(listing);
+    return keys;
 }
 
 }  // namespace Global

@@ -34,10 +34,12 @@ StoreOpening OpenStore(const std::string& dataFolder) {
         if (lock.heldElsewhere)
             return {false, "Another copy of Dustmere is already running on the saved game in " + dataFolder +
                                "; close it first.", ""};
+        if (lock.cannotWrite) return {false, Texts::Format("saves.cannotWrite", {{"place", dataFolder}}), ""};
         return {false, "Dustmere cannot lock its save folder " + dataFolder + ": " + lock.error + ".", ""};
     }
     std::string path = (std::filesystem::path(dataFolder) / "prefs.sqlite3").string();
     PreferenceStore::OpenResult result = PreferenceStore::Open(path, Clock::UtcNow());
+    if (result.readOnly) return {false, Texts::Format("saves.cannotWrite", {{"place", path}}), ""};
     if (!result.store) return {false, WithNewestBackup(result.message, dataFolder), ""};
     current = std::move(result.store);
     folderLock = std::move(lock.lock);

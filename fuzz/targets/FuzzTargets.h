@@ -28,6 +28,10 @@ const std::filesystem::path& ScratchFolder();
 void InstallShippedContent();
 // A broken promise of a reader: says what and stops the process, so the fuzzer keeps the input.
 [[noreturn]] void Broken(const char* what);
+// What a start reads from the open store once its format proved usable: the settings, the
+// progress, the time away and the waiting push messages. (The store values target's; the suite's
+// table of bad store values reads the same way.)
+void ReadTheStoreAsAStartDoes();
 
 }  // namespace FuzzSupport
 

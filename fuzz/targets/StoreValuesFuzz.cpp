@@ -157,13 +157,7 @@ void Start() {
     const Global::StoreOpening opening = Global::OpenStore(Live().string());
     if (!opening.opened) FuzzSupport::Broken("a store of ours with odd values did not open");
     if (Global::PrepareSaveFormat().usable) {
-        Global::LoadSettings();
-        Global::LoadAllData();
-        Global::ReturnFromAbsence();
-        DesktopLocalNotifications notifications({}, [](const std::vector<std::string>&) { return -1; },
-                                                [] { return &Global::Preferences(); });
-        notifications.Initialize({{"game", "Game", ""}});
-        notifications.Update();
+        FuzzSupport::ReadTheStoreAsAStartDoes();
         Global::SaveAllData();
     }
     Global::CloseStore();
@@ -171,6 +165,20 @@ void Start() {
 }
 
 }  // namespace
+
+namespace FuzzSupport {
+
+void ReadTheStoreAsAStartDoes() {
+    Global::LoadSettings();
+    Global::LoadAllData();
+    Global::ReturnFromAbsence();
+    DesktopLocalNotifications notifications({}, [](const std::vector<std::string>&) { return -1; },
+                                            [] { return &Global::Preferences(); });
+    notifications.Initialize({{"game", "Game", ""}});
+    notifications.Update();
+}
+
+}  // namespace FuzzSupport
 
 namespace FuzzTargetsOf {
 

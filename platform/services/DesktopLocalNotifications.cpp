@@ -180,7 +180,8 @@ void DesktopLocalNotifications::Load() {
         if (notification)
             waiting_.push_back(std::move(*notification));
         else
-            Log::Warning("a damaged waiting push message was dropped: " + entry.dump());
+            // Named by its kind, not written out: a deeply nested one would overflow the stack.
+            Log::Warning(std::string("a damaged waiting push message (") + entry.type_name() + ") was dropped");
     }
 }
 

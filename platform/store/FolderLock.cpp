@@ -13,6 +13,7 @@ FolderLock::Result FolderLock::Take(const std::string& folder) {
     const std::string path = (std::filesystem::path(folder) / fileName).string();
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
+        result.cannotWrite = errno == EACCES || errno == EPERM || errno == EROFS;
         result.error = std::strerror(errno);
         return result;
     }

@@ -10,6 +10,7 @@ public:
         std::unique_ptr<FolderLock> lock;  // empty when the folder could not be locked
         bool heldElsewhere = false;        // another process holds it
         std::string error;                 // why it could not be locked otherwise
+        bool cannotWrite = false;          // the folder or its lock file may not be written
     };
     static Result Take(const std::string& folder);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -115,6 +116,18 @@ std::string CopyPages(sqlite3* from, sqlite3* to) {
     return "";
 }
 
+// Whether SQLite holds the value as this store writes one of the type: an Int a whole number
+// within 32 bits, a Float's bit pattern a whole number within 32 unsigned bits, a String a text.
+bool FitsType(sqlite3_stmt* stmt, int column, PreferenceStore::ValueType type) {
+    const int stored = sqlite3_column_type(stmt, column);
+    if (type == PreferenceStore::ValueType::String) return stored == SQLITE_TEXT;
+    if (stored != SQLITE_INTEGER) return false;
+    const int64_t number = sqlite3_column_int64(stmt, column);
+    if (type == PreferenceStore::ValueType::Int)
+        return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
+    return number >= 0 && number <= std::numeric_limits<uint32_t>::max();
+}
+
 // The row whose type sits in column `typeColumn` and its value in the next one; empty for a
 // type the game does not read. The key is left for the caller.
 std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
@@ -122,6 +135,8 @@ std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
     if (type < 0 || type > static_cast<int64_t>(PreferenceStore::ValueType::String)) return std::nullopt;
     PreferenceStore::Row row;
     row.type = static_cast<PreferenceStore::ValueType>(type);
+    row.readable = FitsType(stmt, typeColumn + 1, row.type);
+    if (!row.readable) return row;
     if (row.type == PreferenceStore::ValueType::String) {
         const unsigned char* text = sqlite3_column_text(stmt, typeColumn + 1);
         if (text) row.text.assign(reinterpret_cast<const char*>(text),
@@ -135,7 +150,8 @@ std::optional<PreferenceStore::Row> RowAt(sqlite3_stmt* stmt, int typeColumn) {
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs ORDER BY key";
 
 // Hands every row `stmt` (kSelectAll) gives to `take` with its key, in key order, and resets it;
-// false when the table cannot be read. A value of no kind the game reads is not handed on.
+// false when the table cannot be read. A row of a type the game does not read is not handed on;
+// one whose value is unreadable as its type is, marked so.
 template <class Take>
 bool ForEachRow(sqlite3_stmt* stmt, Take take) {
     int code;
@@ -151,12 +167,13 @@ bool ForEachRow(sqlite3_stmt* stmt, Take take) {
     return code == SQLITE_DONE;
 }
 
-// The open database's rows, or empty when its table cannot be read.
+// The open database's rows that hold a value of their type, or empty when its table cannot be read.
 std::optional<std::vector<PreferenceStore::Row>> RowsOf(sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, kSelectAll, -1, &stmt, nullptr) != SQLITE_OK) return std::nullopt;
     std::vector<PreferenceStore::Row> rows;
     bool read = ForEachRow(stmt, [&](std::string_view key, PreferenceStore::Row&& row) {
+        if (!row.readable) return;
         row.key = key;
         rows.push_back(std::move(row));
     });
@@ -220,6 +237,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
         return nullptr;
     };
     if (code != SQLITE_OK) return fail(code);
+    // SQLite quietly opens a file it may not write for reading only; every save would then fail.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error.text = "the file may not be written";
+        error.readOnly = true;
+        return nullptr;
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
 
@@ -274,6 +297,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path,
     if (result.store) return result;
 
     // The message is the caller's to show; it is not logged here as well.
+    result.readOnly = error.readOnly;
     if (error.inUse) {
         result.message = "The save file " + path + " is locked by another program; close it and start again.";
     } else if (std::error_code ignored; !fs::exists(path, ignored)) {
@@ -320,7 +344,7 @@ std::optional<PreferenceStore::Row> PreferenceStore::ReadRow(const std::string& 
     if (scannedRows) {
         std::optional<RowBuffer::Entry> found = scannedRows->Find(key);
         if (!found) return std::nullopt;
-        return Row{"", found->type, found->number, std::string(found->text)};
+        return Row{"", found->type, found->number, std::string(found->text), !found->unreadable};
     }
     sqlite3_stmt* stmt = selectValue->With(key);
     std::optional<Row> row;
@@ -341,7 +365,7 @@ bool PreferenceStore::HasKey(const std::string& key) {
 
 std::optional<int32_t> PreferenceStore::FindInt(const std::string& key) {
     std::optional<Row> row = ReadRow(key);
-    if (!row || row->type != ValueType::Int) return std::nullopt;
+    if (!row || row->type != ValueType::Int || !row->readable) return std::nullopt;
     return static_cast<int32_t>(row->number);
 }
 
@@ -349,16 +373,20 @@ int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
     return FindInt(key).value_or(defaultValue);
 }
 
-float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+std::optional<float> PreferenceStore::FindFloat(const std::string& key) {
     std::optional<Row> row = ReadRow(key);
     // Floats keep their bit pattern, so every value (NaN and -0 included) comes back exactly.
-    if (!row || row->type != ValueType::Float) return defaultValue;
+    if (!row || row->type != ValueType::Float || !row->readable) return std::nullopt;
     return std::bit_cast<float>(static_cast<uint32_t>(row->number));
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+    return FindFloat(key).value_or(defaultValue);
 }
 
 std::optional<std::string> PreferenceStore::FindString(const std::string& key) {
     std::optional<Row> row = ReadRow(key);
-    if (!row || row->type != ValueType::String) return std::nullopt;
+    if (!row || row->type != ValueType::String || !row->readable) return std::nullopt;
     return std::move(row->text);
 }
 
@@ -453,7 +481,8 @@ PreferenceStore::KeyOrderedWrites::~KeyOrderedWrites() {
 PreferenceStore::ScannedReads::ScannedReads(PreferenceStore& store) : store(store) {
     auto rows = std::make_unique<RowBuffer>();
     bool read = ForEachRow(store.selectAll->stmt, [&](std::string_view key, Row&& row) {
-        rows->Add(key, row.type, row.number, row.text);
+        // An unreadable row is kept too: its key is there, though its value reads as missing.
+        rows->Add(key, row.type, row.number, row.text, false, !row.readable);
     });
     // A table that cannot be scanned is read key by key, as without one.
     if (!read) return;

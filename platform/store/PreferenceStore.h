@@ -22,12 +22,14 @@ public:
         std::unique_ptr<PreferenceStore> store;  // empty when no store could be opened at all
         std::string message;  // for the player: why a file was moved aside, or why nothing opened
         std::string movedAside;  // the new name of a damaged file that was moved aside, else empty
+        bool readOnly = false;   // the file exists but may not be written: nothing was opened
     };
 
     // Opens or creates the file. A file that SQLite finds damaged or not a database, or that holds
     // another table shape, is moved aside as <path>.corrupt-<now as 20261223T120000Z> (never
-    // deleted) and a fresh store is created. Any other failure (a full disk, a read-only folder, an
-    // I/O error, a lock) opens nothing and leaves the file where it is.
+    // deleted) and a fresh store is created. Any other failure (a full disk, a read-only file or
+    // folder, an I/O error, a lock) opens nothing and leaves the file where it is: a store that
+    // could be read but never saved is not opened.
     static OpenResult Open(const std::string& path, std::chrono::system_clock::time_point now);
     // A store that lives only as long as the process (used before a real one is opened).
     static std::unique_ptr<PreferenceStore> OpenInMemory();
@@ -39,11 +41,12 @@ public:
     bool HasKey(const std::string& key);
     std::optional<ValueType> TypeOf(const std::string& key);
 
-    // A missing key, or one holding another type, gives the default.
+    // A missing key, or one holding another type or a value unreadable as its type, gives the default.
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
     float GetFloat(const std::string& key, float defaultValue = 0);
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
     std::optional<int32_t> FindInt(const std::string& key);
+    std::optional<float> FindFloat(const std::string& key);
     std::optional<std::string> FindString(const std::string& key);
 
     // Each returns false (and logs) when the value could not be written.
@@ -78,6 +81,9 @@ public:
         ValueType type = ValueType::Int;
         int64_t number = 0;
         std::string text;
+        // False when the file holds something else under the type (a blob, NULL, a number past
+        // 32 bits, a text under a number): the key is there, its value reads as missing.
+        bool readable = true;
         bool operator==(const Row&) const = default;
     };
 
@@ -108,7 +114,7 @@ public:
     private:
         PreferenceStore& store;
     };
-    // Every key of the store, in key order.
+    // Every key of the store holding a readable value, in key order.
     std::vector<Row> AllRows();
     // Every key replaced by `rows`, in one transaction: all of them land or none.
     bool ReplaceAllRows(const std::vector<Row>& rows);
@@ -134,6 +140,7 @@ private:
         std::string text;
         bool inUse = false;    // locked by another process
         bool damaged = false;  // the file itself is broken; anything else is never moved aside
+        bool readOnly = false;  // SQLite could open the file only for reading
     };
     static std::unique_ptr<PreferenceStore> Connect(const std::string& path, ConnectError& error);
     bool WriteRow(const Row& row);

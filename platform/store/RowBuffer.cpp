@@ -18,8 +18,9 @@ uint64_t LeadingBytes(std::string_view key) {
 }  // namespace
 
 void RowBuffer::Add(std::string_view key, PreferenceStore::ValueType type, int64_t number, std::string_view text,
-                    bool erase) {
-    Stored row{static_cast<uint32_t>(bytes.size()), static_cast<uint32_t>(key.size()), 0, 0, number, type, erase};
+                    bool erase, bool unreadable) {
+    Stored row{static_cast<uint32_t>(bytes.size()), static_cast<uint32_t>(key.size()), 0, 0, number, type, erase,
+               unreadable};
     bytes.append(key);
     row.text = static_cast<uint32_t>(bytes.size());
     row.textLength = static_cast<uint32_t>(text.size());
@@ -33,7 +34,8 @@ std::string_view RowBuffer::KeyOf(const Stored& row) const {
 
 RowBuffer::Entry RowBuffer::At(size_t index) const {
     const Stored& row = rows[index];
-    return {KeyOf(row), row.type, row.number, std::string_view(bytes).substr(row.text, row.textLength), row.erase};
+    return {KeyOf(row), row.type, row.number, std::string_view(bytes).substr(row.text, row.textLength), row.erase,
+            row.unreadable};
 }
 
 void RowBuffer::Clear() {

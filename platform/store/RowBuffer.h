@@ -19,10 +19,11 @@ public:
         int64_t number = 0;
         std::string_view text;
         bool erase = false;  // a delete of the key, not a value
+        bool unreadable = false;  // the key is there, its value unreadable as its type (Row::readable)
     };
 
     void Add(std::string_view key, PreferenceStore::ValueType type, int64_t number, std::string_view text,
-             bool erase = false);
+             bool erase = false, bool unreadable = false);
     size_t Size() const { return rows.size(); }
     Entry At(size_t index) const;
     // Every row gone; the memory stays for the next rows, which a save needs as many of each time.
@@ -42,6 +43,7 @@ private:
         int64_t number;
         PreferenceStore::ValueType type;
         bool erase;
+        bool unreadable;
     };
     struct Sorted {
         uint64_t lead;  // LeadingBytes of the key

@@ -1,9 +1,12 @@
 // The game binary against save folders in bad shape: damaged text, a second copy, a store that
-// cannot be opened or written.
+// cannot be opened or written, a folder or file the game may not write.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 
 #include "platform/store/FolderLock.h"
 #include "platform/store/PreferenceStore.h"
@@ -43,17 +46,20 @@ bool Notified(const nlohmann::json& dumped, const std::string& start) {
     return false;
 }
 
-TEST_F(SaveFolderEndToEnd, ADumpWritesSavedTextThatIsNotUtf8) {
+// Saved text that is not UTF-8 (a hero's place, edited by hand) is read without harm: it names no
+// building, so the hero stands nowhere, and the dump is written.
+TEST_F(SaveFolderEndToEnd, SavedTextThatIsNotUtf8IsReadWithoutHarm) {
     PlayOnce();
     OpenSave()->SetString("Person : Silas Crane: PlaceId", "Mill\xff\xfe");
     const RunResult run = RunGame(temp, "wait 6\ndump state.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto dumped = nlohmann::json::parse(TempDir::ReadBytes(temp.File("state.json")), nullptr, false);
     ASSERT_FALSE(dumped.is_discarded());
-    bool found = false;
     for (const auto& hero : dumped["heroes"])
-        if (hero["placeId"].get<std::string>().rfind("Mill", 0) == 0) found = true;
-    EXPECT_TRUE(found) << dumped["heroes"].dump();
+        if (hero["name"] == "Silas Crane") {
+            EXPECT_EQ(hero["placeId"], "") << dumped["heroes"].dump();
+        }
+    EXPECT_NE(run.output.find("\"Person : Silas Crane: PlaceId\" is out of its range"), std::string::npos) << run.output;
 }
 
 TEST_F(SaveFolderEndToEnd, AFailedSaveIsToldInTheGameAndTheFinalOneEndsWithExitOne) {
@@ -108,5 +114,89 @@ TEST_F(SaveFolderEndToEnd, ASecondCopyOnTheSameFolderIsRefused) {
     first.lock.reset();
     EXPECT_EQ(RunGame(temp, "wait 1\n").exitCode, 0) << "the lock goes with the copy that held it";
 }
+
+// What may not be written: the whole save folder, or only the save file in a folder that may.
+struct ReadOnlyCase {
+    const char* name;
+    bool wholeFolder;
+};
+
+class ReadOnlySave : public SaveFolderEndToEnd, public testing::WithParamInterface<ReadOnlyCase> {
+protected:
+    // Every file under the save folder and its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.File("data")))
+            if (entry.is_regular_file()) files[entry.path().string()] = TempDir::ReadBytes(entry.path().string());
+        return files;
+    }
+    // Root writes whatever the permission bits say, so as root the game runs as nobody, who may
+    // read the folder but owns nothing in it (except, where only the file is read-only, the folder).
+    static constexpr uid_t kNobody = 65534;
+    void MakeReadOnly(bool wholeFolder) {
+        namespace fs = std::filesystem;
+        const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        for (const auto& entry : fs::recursive_directory_iterator(temp.File("data")))
+            if (entry.is_regular_file() && (wholeFolder || entry.path().filename() == "prefs.sqlite3"))
+                fs::permissions(entry.path(), readOnly);
+        if (wholeFolder) {
+            for (const auto& entry : fs::recursive_directory_iterator(temp.File("data")))
+                if (entry.is_directory()) fs::permissions(entry.path(), readOnly | ExecuteBits());
+            fs::permissions(temp.File("data"), readOnly | ExecuteBits());
+        } else if (geteuid() == 0) {
+            ASSERT_EQ(chown(temp.File("data").c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(chown(temp.File("data/" + std::string(FolderLock::fileName)).c_str(), kNobody, kNobody), 0);
+        }
+    }
+    void MakeWritableAgain() {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(temp.File("data")))
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(temp.File("data"), fs::perms::owner_write, fs::perm_options::add);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(temp.File("data").c_str(), 0, 0), 0);
+        }
+    }
+    static std::filesystem::perms ExecuteBits() {
+        return std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+               std::filesystem::perms::others_exec;
+    }
+};
+
+TEST_P(ReadOnlySave, IsRefusedAtStartSayingTheTownCannotBeSavedAndNothingIsLost) {
+    std::string runAs;
+    if (geteuid() == 0) {
+        if (std::system("command -v setpriv > /dev/null") != 0)
+            GTEST_SKIP() << "running as root, and without setpriv the game cannot be run as a user the "
+                            "permission bits stop";
+        runAs = "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNobody) +
+                " --clear-groups --";
+        // nobody reads the script in the test's folder.
+        std::filesystem::permissions(temp.path, ExecuteBits() | std::filesystem::perms::others_read,
+                                     std::filesystem::perm_options::add);
+    }
+    PlayOnce();
+    const std::map<std::string, std::string> before = Files();
+    MakeReadOnly(GetParam().wholeFolder);
+
+    const RunResult run = RunGame(temp, "wait 6\n", "--headless", runAs);
+    const std::string place = GetParam().wholeFolder ? temp.File("data") : StoreFile();
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Dustmere may not write to " + place +
+                              ", so it could not save your town. Nothing was changed."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("saved"), std::string::npos) << "no save may be claimed: " << run.output;
+    EXPECT_TRUE(Files() == before) << "a file of the save folder was changed, added or removed";
+
+    MakeWritableAgain();
+    const RunResult next = RunGame(temp, "wait 6\ndump state.json\n");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.output.find("could not be read"), std::string::npos) << next.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadOnlySave,
+                         testing::Values(ReadOnlyCase{"WholeFolder", true}, ReadOnlyCase{"SaveFileOnly", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -153,6 +153,7 @@ TEST(SavesEndToEnd, TheCommandLineMovesATownAndRefusesADamagedCode) {
 
     const RunResult imported = RunCommand(temp, "--import-save '" + temp.File("town.txt") + "'");
     ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_EQ(imported.output, "The town was imported.\n") << "there was no town to keep as a backup";
     ASSERT_EQ(RunGame(temp, "wait 4\ndump moved.json\nquit\n").exitCode, 0);
     EXPECT_EQ(TownOf(temp, "moved.json"), TownOf(temp, "played.json"));
 }

@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         wood = &content.Resource("Wood");
-        content.Building("Sawmill");
-        content.Research("Saws");
+        content.Building("Sawmill").maxLevel = 5;
+        content.Research("Saws").maxLevel = 5;
         content.Hero("Sheriff");
         content.Install();
         SaveOldTown();

@@ -102,8 +102,10 @@ protected:
         StateTest::SetUp();
         wood = &content.Resource("Wood");
         for (const char* name : {"Stone", "Clay", "Water"}) content.Resource(name);
-        for (const char* name : {"Sawmill", "Quarry", "Chapel", "Well", "Bank", "Warehouse"}) content.Building(name);
-        for (const char* name : {"Saws", "Mortar", "Wheels"}) content.Research(name);
+        // The levels the steps give (up to 4 and 3) are ones the content has.
+        for (const char* name : {"Sawmill", "Quarry", "Chapel", "Well", "Bank", "Warehouse"})
+            content.Building(name).maxLevel = 4;
+        for (const char* name : {"Saws", "Mortar", "Wheels"}) content.Research(name).maxLevel = 3;
         for (const char* name : {"Sheriff", "Smith"}) content.Hero(name);
         content.Install();
     }

@@ -31,6 +31,8 @@ using ::testing::UnorderedElementsAreArray;
 constexpr int64_t kMaxAmount = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMinAmount = std::numeric_limits<int64_t>::min();
 
+const std::string kOldMill = "Мельница \"Old\" 'mill'";
+
 // A town with one asset of every kind the save knows about.
 class SaveStoreTest : public StateTest {
 protected:
@@ -40,10 +42,10 @@ protected:
         auto& wood = content.Resource("Wood");
         auto& stone = content.Resource("Stone");
         content.Dollars();
-        content.Tool("Axe");
+        auto& axe = content.Tool("Axe");
         content.Boost("Speed");
         content.Boost("Gold rush");
-        content.Hero("Sheriff");
+        content.Hero("Sheriff").needParts = {5, 10, 20};
         auto& planks = content.Recipe("Planks");
         planks.resultItem = &wood;
         auto& morePlanks = content.Recipe("More planks");  // same product: shares the keys
@@ -51,8 +53,11 @@ protected:
         auto& mill = content.Building("Sawmill");
         mill.minedResources = {{&wood, 100, 2}, {&stone, 10, 1}};
         mill.craft = {&planks, &morePlanks};
-        content.Building("Chapel");
-        content.Research("Saws");
+        mill.maxLevel = 10;
+        mill.miningTools = {&axe};
+        mill.transportationTools = {&axe, &axe};
+        content.Building(kOldMill);  // where the hero stands: a name with quotes, not in ASCII
+        content.Research("Saws").maxLevel = 5;
         content.Quest("First steps");
         content.Install();
         ASSERT_TRUE(Global::OpenStore(dir.path).opened);
@@ -144,7 +149,7 @@ protected:
         Global::researches[0] = {"Saws", 3, 99.5f, true, 4, Global::researches[0].item};
         Global::heroes[0].parts = 9;
         Global::heroes[0].level = 2;
-        Global::heroes[0].placeId = "Мельница \"Old\" 'mill'";
+        Global::heroes[0].placeId = kOldMill;
         Global::boosts["Speed"] = 2;
         Global::boostsActive["Speed"] = 12.9f;
     }
@@ -216,7 +221,7 @@ TEST_F(SaveStoreTest, EveryKindOfKeyComesBackAfterARestart) {
     EXPECT_EQ(saws.workers, 4);
     EXPECT_EQ(Global::heroes[0].parts, 9);
     EXPECT_EQ(Global::heroes[0].level, 2);
-    EXPECT_EQ(Global::heroes[0].placeId, "Мельница \"Old\" 'mill'");
+    EXPECT_EQ(Global::heroes[0].placeId, kOldMill);
     EXPECT_THAT(Global::boosts, ElementsAre(Pair("Gold rush", 0), Pair("Speed", 2)));
     EXPECT_THAT(Global::boostsActive, ElementsAre(Pair("Gold rush", 0.0f), Pair("Speed", 12.0f)));
     EXPECT_TRUE(Global::IsBoostRunning("Speed"));
@@ -396,10 +401,10 @@ TEST_F(SaveStoreTest, ANewGameDeletesExactlyTheProgressKeysOfBuildingsResearches
         expected.push_back(SafeStore::StringHash(key));
         expected.push_back(SafeStore::StringHash("_" + key));
     };
-    for (const char* building : {"Sawmill", "Chapel"})
+    for (const std::string& building : {std::string("Sawmill"), kOldMill})
         for (const char* field : {"Amount", "Level", "Time", "BuildComplete", "WorkersBuild", "WorkersMining",
                                   "WorkersTransportation", "LastMiningTime", "LastTransportationTime", "ADS"})
-            both(std::string(building) + field);
+            both(building + field);
     for (const char* field : {"Level", "Time", "State", "Workers"}) both(std::string("Saws") + field);
     both("Person : Sheriff: Parts");
     both("Person : Sheriff: Level");
@@ -461,7 +466,7 @@ TEST_P(InterruptedSaveTest, LeavesThePreviousSaveLoadableAndUnchanged) {
     EXPECT_EQ(Global::inhabitantsCurrent, 41);
     EXPECT_EQ(Global::resources[0].amount, kMaxAmount);
     EXPECT_EQ(Global::buildings[0].level, 4);
-    EXPECT_EQ(Global::heroes[0].placeId, "Мельница \"Old\" 'mill'");
+    EXPECT_EQ(Global::heroes[0].placeId, kOldMill);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, InterruptedSaveTest, ::testing::Values(false, true),

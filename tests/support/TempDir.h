@@ -8,8 +8,9 @@
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dustmere-test-XXXXXX").string();
+    // Under `base` when given (a test that syncs thousands of small saves takes a memory-backed one).
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "dustmere-test-XXXXXX").string();
         path = mkdtemp(pattern.data()) ? pattern : "";
     }
     ~TempDir() {
