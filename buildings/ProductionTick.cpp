@@ -127,7 +127,7 @@ void Recipes(size_t k, float dt) {
 
 // Carried goods reaching the storage.
 void Deliver(const ScriptableItem* item, int64_t amount) {
-    if (item) RewardFeedback::Show(*item, Global::AddResource({item, amount}));
+    if (item) RewardFeedback::Arrived(*item, Global::AddResource({item, amount}));
 }
 
 void Transport(size_t k, float dt) {
@@ -176,8 +176,8 @@ void Construction(size_t k, float dt) {
     FinishConstruction(r);
     Store(k, r);
     Global::LevelsChanged();
-    std::string text = Texts::Format("construction.completed", {{"building", ContentTexts::Name(b)}});
-    PlayerHooks::Info(text);
+    const TextMessage text = TextMessage::Keyed("construction.completed").Name("building", b);
+    PlayerHooks::Info(text.Compose());
     Global::AddNotification(Notifications{b.sprite, text, NotificationsType::building});
     Global::CheckAllQuestEvent();
     // The level is stored first, so the new housing counts at once.
@@ -203,7 +203,8 @@ float MinedPerMinute(const Buildings& record, const ScriptableItemForResources& 
     constexpr float frame = 1.0f / 60;
     const float eventsPerMinute = 60 / std::max(MiningInterval(record), frame);
     const float chance = static_cast<float>(std::clamp(mined.yield, 0, 100)) / 100;
-    return eventsPerMinute * chance * static_cast<float>(record.workersMining) * static_cast<float>(mined.amount);
+    return eventsPerMinute * chance * static_cast<float>(record.workersMining) *
+           static_cast<float>(mined.amount);
 }
 
 void ProductionTick(float dt) {

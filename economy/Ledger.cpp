@@ -56,7 +56,7 @@ int64_t WaterCapacity() {
 
 void RaiseStorageFull(const ScriptableItem* item) {
     if (!showInfoPanel) return;
-    AddNotificationUnlessListed(Notifications{nullptr, StorageFullText(item), NotificationsType::resource});
+    AddNotificationUnlessListed(Notifications{nullptr, StorageFull(item), NotificationsType::resource});
 }
 
 // What of a cost the shop stock covers, and what is left for the stored stock.
@@ -139,10 +139,14 @@ std::string GetStorageTypeForItem(const ScriptableItem* item) {
 }
 
 std::string StorageFullText(const ScriptableItem* item) {
+    return StorageFull(item).Compose();
+}
+
+TextMessage StorageFull(const ScriptableItem* item) {
     const std::string storage = GetStorageTypeForItem(item);
-    if (storage == "Bank") return Texts::Get("storage.bankFull");
-    if (storage == "Water Storage") return Texts::Get("storage.waterFull");
-    return Texts::Get("storage.warehouseFull");
+    if (storage == "Bank") return TextMessage::Keyed("storage.bankFull");
+    if (storage == "Water Storage") return TextMessage::Keyed("storage.waterFull");
+    return TextMessage::Keyed("storage.warehouseFull");
 }
 
 bool HasStorage(const ScriptableItem* item) {

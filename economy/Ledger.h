@@ -33,6 +33,8 @@ int64_t TotalWaterResources();
 std::string GetStorageTypeForItem(const ScriptableItem* item);
 // "The Warehouse is full" for the item's storage, in the player's language.
 std::string StorageFullText(const ScriptableItem* item);
+// The same kept as a message, for the notifications.
+TextMessage StorageFull(const ScriptableItem* item);
 // Tools and resources kept in a storage; coins have none and are never limited.
 bool HasStorage(const ScriptableItem* item);
 // Free space of the item's storage; may be negative when the stock stands above the capacity.

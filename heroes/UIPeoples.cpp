@@ -188,22 +188,28 @@ void UIPeoples::RefreshInfoPanel() {
     buttonUpgrade->interactable = canUpgrade && HeroCanUpgrade(entry);
 }
 
+// The options read in the player's language; the places they stand for stay the rule's names.
 void UIPeoples::FillDropDownList() {
+    places = HeroPlaces();
+    std::vector<std::string> labels{Texts::Get("heroes.noPlace")};
+    for (size_t i = 1; i < places.size(); ++i) {
+        const int index = Global::FindBuildingIndexInGlobalList(places[i]);
+        const ScriptableBuilding* building = index < 0 ? nullptr : Global::buildings[index].item;
+        labels.push_back(building ? ContentTexts::Name(*building) : places[i]);
+    }
     dropdownPlace->ClearOptions();
-    dropdownPlace->AddOptions(HeroPlaces());
+    dropdownPlace->AddOptions(labels);
 }
 
 int UIPeoples::FindDropDownValue(const std::string& name) const {
-    const std::vector<std::string>& options = dropdownPlace->options();
-    for (size_t i = 0; i < options.size(); ++i)
-        if (options[i] == name) return static_cast<int>(i);
+    for (size_t i = 0; i < places.size(); ++i)
+        if (places[i] == name) return static_cast<int>(i);
     return 0;
 }
 
 void UIPeoples::dropdownPlaceChageValue(int id) {
-    const std::vector<std::string>& options = dropdownPlace->options();
-    if (selectedPerson && id >= 0 && id < static_cast<int>(options.size()))
-        PlaceHero(selectedPerson->name, options[id]);
+    if (selectedPerson && id >= 0 && id < static_cast<int>(places.size()))
+        PlaceHero(selectedPerson->name, places[static_cast<size_t>(id)]);
 }
 
 Routine UIPeoples::Upgrade() {

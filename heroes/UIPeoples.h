@@ -56,6 +56,7 @@ public:
     void FillDropDownList();
     void dropdownPlaceChageValue(int id);
     int FindDropDownValue(const std::string& name) const;
+    std::vector<std::string> places;  // what the chooser's options stand for (HeroPlaces)
     // Turn of the rarity frame about its vertical axis, degrees in [0, 360).
     float rarityInfoRotation() const { return rarityInfoRotation_; }
 

@@ -4,8 +4,8 @@
 
 #include "economy/Ledger.h"
 #include "rewards/RewardFeedback.h"
-#include "state/PlayerHooks.h"
 #include "state/ContentTexts.h"
+#include "state/PlayerHooks.h"
 #include "state/Texts.h"
 
 namespace Global {
@@ -83,10 +83,12 @@ void CheckAllQuestEvent() {
             }
             continue;
         }
-        std::string text = Texts::Format("quest.completed", {{"quest", ContentTexts::Name(quest)}});
-        if (!AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest})) continue;
-        PlayerHooks::Info(text);
-        if (quest.questType == QuestType::achievement) RewardFeedback::ShowAchievement(ContentTexts::Name(quest));
+        const TextMessage text = TextMessage::Keyed("quest.completed").Name("quest", quest);
+        if (!AddNotificationUnlessListed(Notifications{quest.image, text, NotificationsType::quest}))
+            continue;
+        PlayerHooks::Info(text.Compose());
+        if (quest.questType == QuestType::achievement)
+            RewardFeedback::ShowAchievement(ContentTexts::Name(quest));
     }
 }
 

@@ -13,13 +13,16 @@ UIChapterEnd::~UIChapterEnd() {
 
 void UIChapterEnd::Awake() {
     singleton = this;
-    panel = &field(ScreenStyle::AddDialog(parent, "panel", 440));
+    panel = &field(ScreenStyle::AddDialog(parent, "panel", 490));
     Panel& box = ScreenStyle::DialogBox(*panel);
     const ScreenFields inside = field.Inside(*panel);
     textTitle = &inside(ScreenStyle::AddTitle(box, ""));
-    textBody = &inside(ScreenStyle::AddParagraph(box, "textBody", "", 80, 270));
+    // Room for a title of two lines: the story's last one runs long in French and German.
+    textTitle->offsetMax.y = 100;
+    textTitle->fontSize = 30;
+    textBody = &inside(ScreenStyle::AddParagraph(box, "textBody", "", 104, 290));
     textBody->fontSize = 24;
-    buttonContinue = &inside(ScreenStyle::AddDialogButton(box, "buttonContinue", "", 360));
+    buttonContinue = &inside(ScreenStyle::AddDialogButton(box, "buttonContinue", "", 410));
     FixedText::Bind(*buttonContinue->label(), "chapterEnd.continue");
     buttonContinue->onClick.AddSceneListener([this] {
         UIAudio::Click();

@@ -273,10 +273,10 @@ void UIQuests::OnClickOk() {
     }
     const int index = Global::FindQuestIndexInGlobalList(quest->name);
     if (IsStory(*quest) && index >= 0 && !Global::quests[index].accepted) {
-        const Notifications added{quest->image, Texts::Format("quest.added", {{"quest", ContentTexts::Name(*quest)}}),
+        const Notifications added{quest->image, TextMessage::Keyed("quest.added").Name("quest", *quest),
                                   NotificationsType::quest};
         if (Global::AddNotificationUnlessListed(added) && UIInfo::singleton)
-            UIInfo::singleton->Show(added.name);
+            UIInfo::singleton->Show(added.text.Compose());
     }
     ShowMenuBars();
     Global::CheckAllQuestEvent();

@@ -33,13 +33,13 @@ bool RequirementsMetWithALevelLeft(const Research& entry) {
            entry.level < research.maxLevel;
 }
 
-std::string CompletedResearchText(const ScriptableResearch& research) {
-    return Texts::Format("research.completed", {{"research", ContentTexts::Name(research)}});
+TextMessage CompletedResearch(const ScriptableResearch& research) {
+    return TextMessage::Keyed("research.completed").Name("research", research);
 }
 
 void SchedulePushMessage(const ScriptableResearch& research, float seconds) {
     // The same words the completion itself shows in the game.
-    if (Global::showPushMessage) PlayerHooks::PushMessage(CompletedResearchText(research), seconds);
+    if (Global::showPushMessage) PlayerHooks::PushMessage(CompletedResearch(research).Compose(), seconds);
 }
 
 }  // namespace
@@ -155,8 +155,8 @@ void CompleteResearch(int index) {
     entry.researching = false;
     entry.workers = 0;
     researches[index] = entry;
-    std::string text = CompletedResearchText(*entry.item);
-    PlayerHooks::Info(text);
+    const TextMessage text = CompletedResearch(*entry.item);
+    PlayerHooks::Info(text.Compose());
     AddNotification(Notifications{entry.item->sprite, text, NotificationsType::research});
 }
 

@@ -44,7 +44,7 @@ namespace Global {
 
 namespace {
 
-void Notify(const Sprite* image, const std::string& text, NotificationsType type) {
+void Notify(const Sprite* image, const TextMessage& text, NotificationsType type) {
     if (showInfoPanel) AddNotification({image, text, type});
 }
 
@@ -57,10 +57,11 @@ void GrantHeroParts(const ScriptablePeople& hero, int32_t amount, FortuneGrant& 
         return;
     }
     heroes[index].parts += amount;
-    Notify(hero.image, Texts::Format("fortune.wonHeroParts", {{"hero", name}, {"amount", std::to_string(amount)}}),
+    Notify(hero.image, TextMessage::Keyed("fortune.wonHeroParts").Name("hero", hero).Number("amount", amount),
            NotificationsType::people);
     if (HeroCanUpgrade(heroes[index])) {
-        Notify(hero.image, Texts::Format("fortune.heroPartsCollected", {{"hero", name}}), NotificationsType::none);
+        Notify(hero.image, TextMessage::Keyed("fortune.heroPartsCollected").Name("hero", hero),
+               NotificationsType::none);
         grant.heroReadyToUpgrade = true;
     }
 }
@@ -72,15 +73,15 @@ FortuneGrant AddFortuneReward(const Reward& reward) {
     if (reward.workers > 0) {
         grant.shown.push_back({Texts::Get("fortune.inhabitants"), reward.workers, reward.image});
         inhabitantsCurrent += reward.workers;  // a prize is not held back by the housing
-        Notify(reward.image, Texts::Format("fortune.wonWorkers", {{"amount", std::to_string(reward.workers)}}),
+        Notify(reward.image, TextMessage::Keyed("fortune.wonWorkers").Number("amount", reward.workers),
                NotificationsType::none);
     }
     const ScriptableItem* item = reward.item.item;
     if (item == nullptr) return grant;
     const int64_t amount = reward.item.amount;
     const auto amount32 = static_cast<int32_t>(amount);
-    const std::string won =
-        Texts::Format("fortune.wonItem", {{"item", ContentTexts::Name(*item)}, {"amount", std::to_string(amount)}});
+    const TextMessage won =
+        TextMessage::Keyed("fortune.wonItem").Name("item", *item).Number("amount", amount);
     if (const auto* hero = dynamic_cast<const ScriptablePeople*>(item)) {
         GrantHeroParts(*hero, amount32, grant);
     } else if (dynamic_cast<const ScriptableResource*>(item)) {

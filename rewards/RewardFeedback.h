@@ -13,6 +13,9 @@ namespace RewardFeedback {
 // The shown gain of amount of item; call it after the amount is added. A gain its counter does
 // not show (the shop's stock) is told with counted false: it is shown, and no counter waits for it.
 void Show(const ScriptableItem& item, int64_t amount, bool counted = true);
+// Goods reaching a storage by themselves (carriers, a finished batch): shown the same way, but
+// not over a dialog the player is reading.
+void Arrived(const ScriptableItem& item, int64_t amount);
 // An achievement completing: its own, larger moment.
 void ShowAchievement(const std::string& title);
 

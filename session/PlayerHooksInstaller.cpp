@@ -59,8 +59,8 @@ void PlayerHooksInstaller::Awake() {
             },
         .videoReward = PayVideoReward,
         .gain =
-            [](const ScriptableItem& item, int64_t amount, bool counted) {
-                if (UIRewardFeedback::singleton) UIRewardFeedback::singleton->ShowGain(item, amount, counted);
+            [](const ScriptableItem& item, int64_t amount, PlayerHooks::GainKind kind) {
+                if (UIRewardFeedback::singleton) UIRewardFeedback::singleton->ShowGain(item, amount, kind);
             },
         .achievement =
             [](const std::string& title) {

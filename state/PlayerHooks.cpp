@@ -44,8 +44,8 @@ void VideoReward(AdsType purpose) {
     if (installed.videoReward) installed.videoReward(purpose);
 }
 
-void Gain(const ScriptableItem& item, int64_t amount, bool counted) {
-    if (installed.gain) installed.gain(item, amount, counted);
+void Gain(const ScriptableItem& item, int64_t amount, GainKind kind) {
+    if (installed.gain) installed.gain(item, amount, kind);
 }
 
 void Achievement(const std::string& title) {

@@ -10,6 +10,10 @@
 
 namespace PlayerHooks {
 
+// How a gain came: paid to the player, into the shop's stock (no counter waits for it), or
+// goods reaching a storage by themselves.
+enum class GainKind { paid, shopStock, arrived };
+
 struct Hooks {
     // The one-line message over the map.
     std::function<void(const std::string& text)> info = {};
@@ -22,7 +26,7 @@ struct Hooks {
     // A rewarded video of that purpose was watched to the end: its screen pays the reward.
     std::function<void(AdsType purpose)> videoReward = {};
     // Something the player gained, told after it was added (rewards/RewardFeedback.h).
-    std::function<void(const ScriptableItem& item, int64_t amount, bool counted)> gain = {};
+    std::function<void(const ScriptableItem& item, int64_t amount, GainKind kind)> gain = {};
     // An achievement completed: its own moment.
     std::function<void(const std::string& title)> achievement = {};
     // The reward of a chapter's last story quest was claimed: its closing panel shows.
@@ -40,7 +44,7 @@ void PushMessage(const std::string& text, float seconds);
 void RecipeError(const std::string& text);
 void CheckQuests();
 void VideoReward(AdsType purpose);
-void Gain(const ScriptableItem& item, int64_t amount, bool counted);
+void Gain(const ScriptableItem& item, int64_t amount, GainKind kind);
 void Achievement(const std::string& title);
 void ChapterEnded(const ScriptableQuest& quest);
 

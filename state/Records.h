@@ -7,6 +7,7 @@
 
 #include "platform/assets/Sprite.h"
 #include "state/ContentDefinitions.h"
+#include "state/TextMessage.h"
 
 // Progress of one building type.
 struct Buildings {
@@ -72,9 +73,10 @@ struct People {
 };
 
 // One in-game notification. The image compares by identity: a picture is one Sprite object.
+// Its text is kept as a message, so the list reads in the language the player picks later.
 struct Notifications {
     const Sprite* image = nullptr;
-    std::string name;
+    TextMessage text;
     NotificationsType type = NotificationsType::none;
 
     bool operator==(const Notifications&) const = default;

@@ -95,7 +95,7 @@ json Value(const People& r) {
 }
 
 json Value(const Notifications& n) {
-    return {{"image", Path(n.image)}, {"name", n.name}, {"type", Value(n.type)}};
+    return {{"image", Path(n.image)}, {"name", n.text.Compose()}, {"type", Value(n.type)}};
 }
 
 json Value(const ScriptableItemAndAmount& entry) {

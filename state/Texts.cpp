@@ -78,15 +78,24 @@ const std::string& Get(std::string_view key) {
     return In(Global::language, key);
 }
 
-std::string Format(std::string_view key, std::initializer_list<Arg> args) {
-    std::string text = Get(key);
-    for (const Arg& arg : args) {
-        const std::string placeholder = "{" + std::string(arg.name) + "}";
+namespace {
+std::string Fill(std::string text, const Arg* begin, const Arg* end) {
+    for (const Arg* arg = begin; arg != end; ++arg) {
+        const std::string placeholder = "{" + std::string(arg->name) + "}";
         for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + arg.value.size()))
-            text.replace(at, placeholder.size(), arg.value);
+             at = text.find(placeholder, at + arg->value.size()))
+            text.replace(at, placeholder.size(), arg->value);
     }
     return text;
+}
+}  // namespace
+
+std::string Format(std::string_view key, std::initializer_list<Arg> args) {
+    return Fill(Get(key), args.begin(), args.end());
+}
+
+std::string FormatList(std::string_view key, const std::vector<Arg>& args) {
+    return Fill(Get(key), args.data(), args.data() + args.size());
 }
 
 std::string Number(int64_t value) {

@@ -31,6 +31,8 @@ std::vector<std::string> Load(const std::filesystem::path& assetsDir);
 const std::string& Get(std::string_view key);
 // The same with its placeholders filled in; placeholders without a value stay as they are.
 std::string Format(std::string_view key, std::initializer_list<Arg> args);
+// The same with values gathered at run time (state/TextMessage.h).
+std::string FormatList(std::string_view key, const std::vector<Arg>& args);
 // The text under key in a given language, with the same fallback.
 const std::string& In(Languages language, std::string_view key);
 

@@ -10,15 +10,15 @@
 #include "economy/Ledger.h"
 #include "heroes/Heroes.h"
 #include "platform/base/Random.h"
-#include "rewards/RewardFeedback.h"
 #include "platform/store/PreferenceStore.h"
 #include "quests/QuestEngine.h"
 #include "research/Research.h"
-#include "state/DateTimeText.h"
+#include "rewards/RewardFeedback.h"
 #include "state/ContentTexts.h"
+#include "state/DateTimeText.h"
 #include "state/PlayerHooks.h"
-#include "state/Texts.h"
 #include "state/StoreOpening.h"
+#include "state/Texts.h"
 
 namespace Global {
 
@@ -90,8 +90,8 @@ void CompleteConstruction(int index) {
     const ScriptableBuilding& definition = *building.item;
     FinishConstruction(building);
     buildings[index] = building;
-    std::string text = Texts::Format("construction.completed", {{"building", ContentTexts::Name(definition)}});
-    PlayerHooks::Info(text);
+    const TextMessage text = TextMessage::Keyed("construction.completed").Name("building", definition);
+    PlayerHooks::Info(text.Compose());
     AddNotification(Notifications{definition.sprite, text, NotificationsType::building});
     CheckAllQuestEvent();
 }

@@ -15,8 +15,8 @@ bool lastSaveSucceeded = true;
 std::string movedAsideSave;
 
 // On the message panel for a moment and in the notifications until the player reads it.
-void Tell(const std::string& text) {
-    if (UIInfo::singleton) UIInfo::singleton->Show(text);
+void Tell(const TextMessage& text) {
+    if (UIInfo::singleton) UIInfo::singleton->Show(text.Compose());
     Global::AddNotification({nullptr, text, NotificationsType::none});
 }
 

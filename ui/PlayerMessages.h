@@ -4,17 +4,18 @@
 #include <cstddef>
 #include <string>
 
+#include "state/TextMessage.h"
 #include "state/Texts.h"
 
 namespace PlayerMessages {
 
-inline std::string SaveFailed() {
-    return Texts::Get("messages.saveFailed");
+inline TextMessage SaveFailed() {
+    return TextMessage::Keyed("messages.saveFailed");
 }
 
 // The save file could not be read at start; it was kept under that file name.
-inline std::string SaveMovedAside(const std::string& keptAs) {
-    return Texts::Format("messages.saveMovedAside", {{"file", keptAs}});
+inline TextMessage SaveMovedAside(const std::string& keptAs) {
+    return TextMessage::Keyed("messages.saveMovedAside").Text("file", keptAs);
 }
 
 // Several push messages fell due at once; each is in the notifications.

@@ -22,9 +22,11 @@ void PushMessagesSystem::Awake() {
     // A burst (a long time away) is one line on the panel, not one panel per message.
     service.SetInGameDelivery([](const std::vector<LocalNotification>& due) {
         for (const LocalNotification& notification : due)
+            // Written when it was sent, maybe delivered by the desktop meanwhile: it stays so.
             Global::AddNotification({nullptr, notification.body, NotificationsType::none});
         if (!UIInfo::singleton || due.empty()) return;
-        UIInfo::singleton->Show(due.size() == 1 ? due.front().body : PlayerMessages::MessagesArrived(due.size()));
+        UIInfo::singleton->Show(due.size() == 1 ? due.front().body
+                                                : PlayerMessages::MessagesArrived(due.size()));
     });
 }
 

@@ -3,6 +3,13 @@
 #include "platform/engine/Scene.h"
 #include "state/Global.h"
 
+namespace {
+constexpr float top = 64 + 8;  // under the top bar
+constexpr float left = 148;    // right of the followed strip
+constexpr float width = 300;   // up to the wheel's button
+constexpr float height = 64;   // two lines
+}  // namespace
+
 UIInfo::UIInfo(Widget& parent) : parent(parent) {
     if (!singleton) singleton = this;
 }
@@ -13,18 +20,16 @@ UIInfo::~UIInfo() {
 
 void UIInfo::Awake() {
     panel = &field(parent.AddChild<Panel>("panel"));
-    // For its few seconds the message lies over the top bar: a panel's title and its buttons
-    // stay in sight, and presses pass through to the bar.
-    panel->anchorMin = {0, 0};
-    panel->anchorMax = {1, 0};
-    panel->offsetMin = {0, 0};
-    panel->offsetMax = {0, 64};
+    // For its few seconds the message lies just under the top bar, between the strip of followed
+    // resources and the wheel's button: the counters a gain flies to, the strip, the quest
+    // tracker, the menu and every dialog's box stay in sight, and presses pass through it.
+    panel->Place(left, top, width, height);
     panel->backgroundColor = {0.08f, 0.06f, 0.04f, 0.82f};
     panel->SetActive(false);
     text = &field(panel->AddChild<Text>("text"));
     text->Stretch(4);
     text->color = {1, 0.95f, 0.85f, 1};
-    text->fontSize = 22;
+    text->fontSize = 20;
 }
 
 void UIInfo::Show(const std::string& message) {

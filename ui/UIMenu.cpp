@@ -28,6 +28,8 @@ const Sprite boostsIcon{"ui/menu_boosts.png"};
 const Sprite shopIcon{"ui/menu_shop.png"};
 
 constexpr float topBarHeight = 64;
+constexpr float counterFontSize = 22;
+constexpr float dollarsFitChars = 11;  // what the dollars' box holds at the counters' size
 constexpr float bottomBarHeight = 104;
 
 void SelectTownTabs(bool info) {
@@ -113,7 +115,7 @@ void UIMenu::BuildScreen() {
         Text& value = field(button.AddChild<Text>(name, "0"));
         value.Place(44, 2, width - 44, 48);
         value.alignment = TextAlignment::Left;
-        value.fontSize = 22;
+        value.fontSize = counterFontSize;
         value.color = ScreenStyle::lightText;
         button.onClick.AddSceneListener([this, explain] { (this->*explain)(); });
         return &value;
@@ -195,6 +197,9 @@ void UIMenu::Update(float /*dt*/) {
     textCoinsValue->text = UIUtils::LongToString(std::max<int64_t>(0, coins));
     textDollars->text =
         UIUtils::LongToString(std::max<int64_t>(0, dollars)) + "/" + UIUtils::LongToString(Global::BankCapacity());
+    // "27.62K/30.00K" would run under the gear at the counters' size: a longer figure gets smaller.
+    textDollars->fontSize = std::min(counterFontSize, counterFontSize * dollarsFitChars /
+                                                          static_cast<float>(textDollars->text.size()));
     textInhabitantsValue->text = std::to_string(Global::WorkersFree());
     panelInfoBuild->SetActive(InterfaceFlags::showRedInfoBuild);
     panelInfoResearch->SetActive(InterfaceFlags::showRedInfoResearch);

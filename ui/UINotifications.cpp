@@ -91,7 +91,7 @@ void UINotifications::RefreshList() {
         const Notifications entry = list[i];
         UINotificationsSlot slot(*content->child(i));
         slot.image->sprite = entry.image ? entry.image : spriteNull;
-        slot.text->text = entry.name;
+        slot.text->text = entry.text.Compose();
         Extensions::SetListener(slot.buttonClose->onClick, [entry] {
             UIAudio::Click();
             std::vector<Notifications>& entries = Global::notifications;

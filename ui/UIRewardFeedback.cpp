@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "state/ContentTexts.h"
 #include "state/Texts.h"
+#include "ui/DialogQueue.h"
 #include "ui/ScreenStyle.h"
 #include "ui/UIMenu.h"
 #include "ui/UIResourceTracked.h"
@@ -42,18 +43,20 @@ void UIRewardFeedback::Awake() {
     gains->Stretch();  // takes no taps: the labels only pass over the game
 
     banner = &field(parent.AddChild<Panel>("banner"));
-    banner->Place((Canvas::referenceWidth - 440) / 2, 72, 440, 64);
+    // Where the info line shows, which says the same: clear of the strip and the wheel's button.
+    banner->Place(148, 72, 300, 64);
     banner->backgroundColor = ScreenStyle::achievementColor;
     banner->animation.hiddenOffset = {0, -150};
     banner->SetActive(false);
     textBanner = &field(banner->AddChild<Text>("textBanner"));
     textBanner->Stretch(6);
-    textBanner->fontSize = 24;
+    textBanner->fontSize = 22;
     textBanner->color = ScreenStyle::darkText;
 }
 
-void UIRewardFeedback::ShowGain(const ScriptableItem& item, int64_t amount, bool counted) {
-    const Counter counter = counted ? CounterOf(item) : Counter::none;
+void UIRewardFeedback::ShowGain(const ScriptableItem& item, int64_t amount, PlayerHooks::GainKind kind) {
+    if (kind == PlayerHooks::GainKind::arrived && DialogQueue::AnyOpen()) return;
+    const Counter counter = kind == PlayerHooks::GainKind::shopStock ? Counter::none : CounterOf(item);
     // Goods arriving in quick loads add up on one label while it still rises.
     for (size_t i = 0; i < flights.size(); ++i) {
         Gain& flight = flights[i];

@@ -11,6 +11,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/ContentDefinitions.h"
+#include "state/PlayerHooks.h"
 #include "ui/ScreenFields.h"
 
 class UIRewardFeedback : public Component {
@@ -31,7 +32,8 @@ public:
     void Awake() override;
     void Update(float dt) override;
 
-    void ShowGain(const ScriptableItem& item, int64_t amount, bool counted);
+    // Goods arriving while a dialog is open go to their counter without a label over it.
+    void ShowGain(const ScriptableItem& item, int64_t amount, PlayerHooks::GainKind kind);
     void ShowAchievement(const std::string& title);
 
     // What of the gains to a counter it does not show yet (on their way, or still counting up);

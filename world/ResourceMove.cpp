@@ -96,7 +96,7 @@ void ResourceMove::Deliver(Building& building) {
         const ScriptableItem* item = carried.goods.item;
         const int64_t stored = Fits(item, carried.goods.amount);
         // The ledger adds what fits and says when the storage is full.
-        RewardFeedback::Show(*item, Global::AddResource(carried.goods));
+        RewardFeedback::Arrived(*item, Global::AddResource(carried.goods));
         Log::Info("delivered " + item->name + " / " + std::to_string(stored));
         if (stored > 0) arrivals += (arrivals.empty() ? "" : "\n") + ArrivalText(*item, stored);
         if (stored < carried.goods.amount)

@@ -33,13 +33,15 @@ constexpr const char* kClaimTheChapterEnd =
 TEST(ChapterEndEndToEnd, TheSecondChapterClosesAndContinueLeadsToTheThird) {
     TempDir temp;
     TempDir town;
-    ASSERT_EQ(Simulate(town, "--until-chapter-end 2 --seed 1"), 0) << TempDir::ReadBytes(town.File("output.txt"));
+    ASSERT_EQ(Simulate(town, "--until-chapter-end 2 --seed 1"), 0)
+        << TempDir::ReadBytes(town.File("output.txt"));
     std::filesystem::rename(town.File("save"), temp.File("data"));
     std::filesystem::remove(temp.File("data/dustmere.lock"));
 
     const RunResult run = RunGame(temp, kClaimTheChapterEnd, "--headless --seed 1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json end = nlohmann::json::parse(TempDir::ReadBytes(temp.File("end.json")), nullptr, false);
+    const nlohmann::json end =
+        nlohmann::json::parse(TempDir::ReadBytes(temp.File("end.json")), nullptr, false);
     ASSERT_FALSE(end.is_discarded());
     bool claimed = false, next = false;
     for (const nlohmann::json& quest : end["quests"]) {

@@ -129,6 +129,26 @@ TEST_F(UIPeoplesTest, AnAssembledHeroIsPlacedInABuiltBuildingThatTakesAManager) 
     EXPECT_EQ(Martha().placeId, "None");
 }
 
+TEST_F(UIPeoplesTest, ThePlaceChooserReadsInThePlayersLanguage) {
+    saloon.nameGer = "Wirtshaus";
+    Global::language = Languages::Ger;
+    Martha().level = 1;
+    Martha().placeId = "Saloon";
+    Global::buildings[Global::FindBuildingIndexInGlobalList("Saloon")].level = 1;
+    Frame();
+    Click("UIPeoples/content/0/button");
+    auto* chooser = As<Dropdown>(At("UIPeoples/dropdownPlace"));
+    EXPECT_EQ(chooser->options(), (std::vector<std::string>{"Keins", "Wirtshaus"}));
+    EXPECT_EQ(TextAt("UIPeoples/dropdownPlace"), "Wirtshaus") << "the place the hero holds";
+
+    ASSERT_TRUE(canvas().Choose("UIPeoples/dropdownPlace", 0).ok);
+    Frame();
+    EXPECT_EQ(Martha().placeId, "None") << "the rule's name, whatever the label";
+    ASSERT_TRUE(canvas().Choose("UIPeoples/dropdownPlace", 1).ok);
+    Frame();
+    EXPECT_EQ(Martha().placeId, "Saloon");
+}
+
 TEST_F(UIPeoplesTest, AHeroNotYetAssembledCannotBePlaced) {
     Martha().parts = 10;
     Frame();

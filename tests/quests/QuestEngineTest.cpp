@@ -172,7 +172,7 @@ TEST_F(QuestEngineTest, WithoutScreensTheEngineStillRuns) {
     Global::CheckAllQuestEvent();
     EXPECT_TRUE(Record(quest).completed);
     EXPECT_EQ(Global::notifications.size(), 1u);
-    EXPECT_EQ(Global::notifications[0].name, "Quest " + open.name + " is Completed");
+    EXPECT_EQ(Global::notifications[0].text.Compose(), "Quest " + open.name + " is Completed");
 }
 
 TEST_F(QuestEngineTest, StoryChainLookups) {

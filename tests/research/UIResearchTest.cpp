@@ -198,7 +198,7 @@ TEST_F(UIResearchTest, StartingRunsTheCountdownOnTheTreeAndCompletesTheLevel) {
     EXPECT_FALSE(Shown("UIResearch/content/1/0/imageInProgress/1"));
     EXPECT_EQ(TextAt("UIInfo/text"), "Completed research Tools");
     ASSERT_EQ(Global::notifications.size(), 1u);
-    EXPECT_EQ(Global::notifications[0].name, "Completed research Tools");
+    EXPECT_EQ(Global::notifications[0].text.Compose(), "Completed research Tools");
     EXPECT_EQ(Global::notifications[0].type, NotificationsType::research);
     EXPECT_EQ(TextAt("UIResearch/textTimeLeftValue"), "");
 }

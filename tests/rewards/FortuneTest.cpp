@@ -74,7 +74,7 @@ protected:
     }
     std::vector<std::string> NotificationTexts() const {
         std::vector<std::string> texts;
-        for (const Notifications& n : Global::notifications) texts.push_back(n.name);
+        for (const Notifications& n : Global::notifications) texts.push_back(n.text.Compose());
         return texts;
     }
 };

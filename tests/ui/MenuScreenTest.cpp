@@ -109,6 +109,20 @@ TEST_F(MenuScreen, ResearchButtonWaitsForItsBuilding) {
     EXPECT_TRUE(canvas().Click("UIMenu/buttonResearch").ok);
 }
 
+// The interface font runs about half an em a character: the dollars' figure must fit the box
+// between its icon and the settings gear (126 units) however long it grows.
+TEST_F(MenuScreen, TheDollarsFigureKeepsClearOfTheGear) {
+    constexpr float boxWidth = 126;
+    for (int32_t capacity : {20000, 30000, 200000, 2000000}) {
+        Global::dollarsMaxDefault = capacity;
+        Global::IncreaseDollars(capacity - 1 - Global::GetDollarsAmount());
+        Frame();
+        const Text& figure = *UIMenu::singleton->textDollars;
+        EXPECT_LE(figure.fontSize * 0.5f * static_cast<float>(figure.text.size()), boxWidth) << figure.text;
+        EXPECT_GE(figure.fontSize, 15) << figure.text << " stays readable";
+    }
+}
+
 TEST_F(MenuScreen, TopBarShowsWhatThePlayerOwnsAndATapSaysWhatEachFigureIs) {
     Engine::ActiveScene()->Add<UIInfo>(canvas().root());
     Global::workersHunters = 3;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy/Ledger.h"
+#include "quests/QuestEngine.h"
 #include "state/Global.h"
 #include "state/InterfaceFlags.h"
 #include "tests/support/ContentFixture.h"
@@ -106,4 +108,37 @@ TEST_F(NotificationsTest, TappingAnEntryLeadsToItsScreenAndKeepsIt) {
             EXPECT_TRUE(InterfaceFlags::showBuilding);
         }
     }
+}
+
+// Entries the rules raise are written again in the language the player picks afterwards, and
+// the same event raised again in the new language is still listed once.
+TEST_F(NotificationsTest, EntriesReadInTheLanguagePickedAfterTheyWereRaised) {
+    screens.reset();
+    ContentFixture content;
+    ScriptableResource& wood = content.Resource("Wood");
+    ScriptableQuest& hoarder = content.Quest("Hoarder", QuestType::achievement);  // no criteria: met
+    hoarder.nameEng = "Hoarder";
+    hoarder.nameGer = "Hamsterer";
+    content.Install();
+    screens = std::make_unique<GameScreensScene>();
+    Global::itemsAmountMax = 10;
+    Global::AddResource({&wood, 10});
+    Global::AddResource({&wood, 5});  // the warehouse is full
+    Global::CheckAllQuestEvent();
+    ASSERT_EQ(Global::notifications.size(), 2u);
+    screens->Frame();
+    Open();
+    const auto shown = [&](size_t slot) {
+        return UINotificationsSlot(*screens->notifications->content->child(slot)).text->text;
+    };
+    EXPECT_EQ(shown(0), "Quest Hoarder is Completed");  // at the first addition
+    EXPECT_EQ(shown(1), "The Warehouse is full");
+
+    Global::language = Languages::Ger;
+    screens->Frame();
+    EXPECT_EQ(shown(0), "Auftrag „Hamsterer“ erfüllt");
+    EXPECT_EQ(shown(1), "Das Lager ist voll");
+    Global::AddResource({&wood, 5});
+    Global::CheckAllQuestEvent();
+    EXPECT_EQ(Global::notifications.size(), 2u) << "the same two events, not listed again";
 }

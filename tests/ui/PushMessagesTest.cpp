@@ -164,7 +164,7 @@ TEST_F(PushMessagesTest, ABurstOfDueMessagesIsOneLineAndEveryNotification) {
     store->SetString(DesktopLocalNotifications::pendingKey, list + "]");
     StartGame();  // back after a long time away: every one of them is due
     EXPECT_EQ(Global::notifications.size(), 2000u);
-    EXPECT_EQ(Global::notifications.back().name, "Completed research 1999");
+    EXPECT_EQ(Global::notifications.back().text.Compose(), "Completed research 1999");
     EXPECT_EQ(scene->Message(), "2,000 messages arrived; they are in your notifications.");
     EXPECT_TRUE(service->waiting().empty());
 }

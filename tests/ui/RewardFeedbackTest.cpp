@@ -12,6 +12,7 @@
 #include "rewards/RewardFeedback.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/GameScreensScene.h"
+#include "ui/DialogQueue.h"
 
 namespace {
 
@@ -111,6 +112,32 @@ TEST_F(RewardFeedbackTest, ACounterWaitsOnlyForTheGainsItShows) {
     Wait(kWhole);
     EXPECT_EQ(UIRewardFeedback::Pending(Counter::followed, "Wood"), 0);
     EXPECT_EQ(screens->At("UIRewardFeedback/gains")->childCount(), 0u);
+}
+
+// Goods reaching a storage by themselves do not rise over a dialog the player is reading: their
+// counter takes them at once. A payment is felt even so, and arrivals show again over the map.
+TEST_F(RewardFeedbackTest, GoodsArrivingWhileADialogIsOpenGoStraightToTheirCounter) {
+    Engine::ActiveScene()->Add<DialogQueue>();
+    quest->chapterEndTitleEng = "Chapter 1 complete";
+    screens->chapterEnd->Show(*quest);
+    screens->Frame();
+    ASSERT_TRUE(DialogQueue::AnyOpen());
+    const Widget& gains = *screens->At("UIRewardFeedback/gains");
+
+    RewardFeedback::Arrived(*dollars, Global::AddResource({dollars, 30}));
+    screens->Frame();
+    EXPECT_EQ(gains.childCount(), 0u);
+    EXPECT_EQ(DollarsShown(), 30) << "counted at once";
+    RewardFeedback::Show(*dollars, Global::AddResource({dollars, 20}));
+    screens->Frame();
+    EXPECT_EQ(gains.childCount(), 1u);
+
+    screens->Click("UIChapterEnd/panel/buttonContinue");
+    Wait(kWhole);
+    ASSERT_FALSE(DialogQueue::AnyOpen());
+    RewardFeedback::Arrived(*dollars, Global::AddResource({dollars, 5}));
+    screens->Frame();
+    EXPECT_EQ(gains.childCount(), 1u);
 }
 
 TEST_F(RewardFeedbackTest, AnAchievementCompletingHasItsBannerForAWhile) {
