@@ -3,7 +3,7 @@
 # the folder given). Run it again whenever a screen changes, and commit the pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/first_town_steps.sh
+source scripts/screenshot_steps.sh
 out=$(realpath -m "${1:-docs/screenshots}")
 scripts/setup.sh
 cmake --preset package >/dev/null

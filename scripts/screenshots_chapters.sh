@@ -9,16 +9,8 @@
 # GAME=path/to/dustmere uses a game already built instead of building the package one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:-/tmp/dustmere-chapters}")
-shift || true
-languages=("$@")
-[ ${#languages[@]} -gt 0 ] || languages=(Eng Rus Ita Ger Fre Spa)
-if [ -z "${GAME:-}" ]; then
-  scripts/setup.sh
-  cmake --preset package >/dev/null
-  cmake --build --preset package --target dustmere
-  GAME=$PWD/build/package/dustmere
-fi
+source scripts/screenshot_steps.sh
+read_shot_arguments /tmp/dustmere-chapters "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,17 +7,8 @@
 # GAME=path/to/dustmere uses a game already built instead of building the package one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/first_town_steps.sh
-out=$(realpath -m "${1:-/tmp/dustmere-languages}")
-shift || true
-languages=("$@")
-[ ${#languages[@]} -gt 0 ] || languages=(Eng Rus Ita Ger Fre Spa)
-if [ -z "${GAME:-}" ]; then
-  scripts/setup.sh
-  cmake --preset package >/dev/null
-  cmake --build --preset package --target dustmere
-  GAME=$PWD/build/package/dustmere
-fi
+source scripts/screenshot_steps.sh
+read_shot_arguments /tmp/dustmere-languages "$@"
 
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT

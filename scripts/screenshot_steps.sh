@@ -1,4 +1,21 @@
-# Script steps both screenshot scripts play in a new town, sourced by them.
+# What the screenshot scripts share, sourced by them.
+
+# The arguments of a script shooting per language: [OUT] [LANGUAGE...] into $out and
+# $languages (default: the six), and the game in $GAME (built as the package one unless given).
+read_shot_arguments() {
+  local default_out=$1
+  shift
+  out=$(realpath -m "${1:-$default_out}")
+  shift || true
+  languages=("$@")
+  [ ${#languages[@]} -gt 0 ] || languages=(Eng Rus Ita Ger Fre Spa)
+  if [ -z "${GAME:-}" ]; then
+    scripts/setup.sh
+    cmake --preset package >/dev/null
+    cmake --build --preset package --target dustmere
+    GAME=$PWD/build/package/dustmere
+  fi
+}
 
 # After the first quest's reward: build the first two mining buildings, each waited out, and
 # open the first one's manage panel.
