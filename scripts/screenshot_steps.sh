@@ -17,6 +17,27 @@ read_shot_arguments() {
   fi
 }
 
+# Past the start dialogs of a first start, the language picked in the settings and a new game
+# asked for (its confirmation left open), so the new town's chapter introduction reads in it.
+new_game_in_language_steps() {
+  local language=$1
+  cat <<STEPS
+wait 3
+click UIGameHelper/panelBetaEng/buttonClose
+wait 0.5
+click UIGameHelper/panelChapterEng/buttonContinue
+wait 4
+click UIQuests/buttonOk
+wait 0.5
+click UISettings/buttonSettingsOpen
+wait 0.5
+click UILanguages/button$language
+frames 1
+click UISettings/buttonNewGame
+wait 0.5
+STEPS
+}
+
 # After the first quest's reward: build the first two mining buildings, each waited out, and
 # open the first one's manage panel.
 first_mines_steps() {

@@ -24,19 +24,7 @@ for language in "${languages[@]}"; do
   mkdir -p "$shots"
   # The first chapter opens a new game: the language is picked, then a new game started.
   cat >"$work/opening.txt" <<EOF
-wait 3
-click UIGameHelper/panelBetaEng/buttonClose
-wait 0.5
-click UIGameHelper/panelChapterEng/buttonContinue
-wait 4
-click UIQuests/buttonOk
-wait 0.5
-click UISettings/buttonSettingsOpen
-wait 0.5
-click UILanguages/button$language
-frames 1
-click UISettings/buttonNewGame
-wait 0.5
+$(new_game_in_language_steps "$language")
 click UISettings/buttonConfirmNewGameApply
 wait 3
 screenshot $shots/chapter1-opening.png

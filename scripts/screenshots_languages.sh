@@ -20,19 +20,7 @@ for language in "${languages[@]}"; do
   # The language is picked in the settings and a new game started, so the chapter's
   # introduction reads in it too.
   cat >"$play/$language.txt" <<EOF
-wait 3
-click UIGameHelper/panelBetaEng/buttonClose
-wait 0.5
-click UIGameHelper/panelChapterEng/buttonContinue
-wait 4
-click UIQuests/buttonOk
-wait 0.5
-click UISettings/buttonSettingsOpen
-wait 0.5
-click UILanguages/button$language
-frames 1
-click UISettings/buttonNewGame
-wait 0.5
+$(new_game_in_language_steps "$language")
 screenshot $shots/settings-new-game.png
 click UISettings/buttonConfirmNewGameApply
 wait 3
