@@ -165,21 +165,28 @@ protected:
 
 TEST_P(ReadOnlySave, IsRefusedAtStartSayingTheTownCannotBeSavedAndNothingIsLost) {
     std::string runAs;
+    std::string binary = DUSTMERE_BINARY;
     if (geteuid() == 0) {
         if (std::system("command -v setpriv > /dev/null") != 0)
             GTEST_SKIP() << "running as root, and without setpriv the game cannot be run as a user the "
                             "permission bits stop";
         runAs = "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNobody) +
                 " --clear-groups --";
-        // nobody reads the script in the test's folder.
+        // nobody reads the script in the test's folder, and the game and its assets are copied
+        // there: the build folder may lie where only root may look.
         std::filesystem::permissions(temp.path, ExecuteBits() | std::filesystem::perms::others_read,
                                      std::filesystem::perm_options::add);
+        std::filesystem::create_directory(temp.File("game"));
+        std::filesystem::copy_file(DUSTMERE_BINARY, temp.File("game/dustmere"));
+        std::filesystem::copy(DUSTMERE_SOURCE_DIR "/assets", temp.File("game/assets"),
+                              std::filesystem::copy_options::recursive);
+        binary = temp.File("game/dustmere");
     }
     PlayOnce();
     const std::map<std::string, std::string> before = Files();
     MakeReadOnly(GetParam().wholeFolder);
 
-    const RunResult run = RunGame(temp, "wait 6\n", "--headless", runAs);
+    const RunResult run = RunGame(temp, "wait 6\n", "--headless", runAs, binary);
     const std::string place = GetParam().wholeFolder ? temp.File("data") : StoreFile();
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("Dustmere may not write to " + place +

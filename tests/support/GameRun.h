@@ -13,12 +13,14 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-// environment is prefixed to the command (for example "env -u DISPLAY").
+// environment is prefixed to the command (for example "env -u DISPLAY"); binary is the game to
+// run (a copy of it beside its own assets, for one another user must reach).
 inline RunResult RunGame(const TempDir& temp, const std::string& script,
-                         const std::string& arguments = "--headless", const std::string& environment = "") {
+                         const std::string& arguments = "--headless", const std::string& environment = "",
+                         const std::string& binary = DUSTMERE_BINARY) {
     TempDir::WriteBytes(temp.File("script.txt"), script);
     const std::string outputFile = temp.File("output.txt");
-    const std::string command = "cd '" + temp.path + "' && " + environment + " '" + DUSTMERE_BINARY + "' " +
+    const std::string command = "cd '" + temp.path + "' && " + environment + " '" + binary + "' " +
                                 arguments + " --data-dir '" + temp.File("data") +
                                 "' --script script.txt > '" + outputFile + "' 2>&1";
     const int status = std::system(command.c_str());
